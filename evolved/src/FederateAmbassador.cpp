@@ -1,0 +1,682 @@
+#include "FederateAmbassador.h"
+
+#include <iostream>
+
+#include "conversions.h"
+#include "handle_codec.h"
+#include "jni_env.h"
+
+namespace {
+
+// The callback diagnostic line: `line` is the line in this file of the
+// statement that failed.
+void callbackDiagnostic(int line, const std::string& text) {
+    std::cerr << "Internal Exception in FederateAmbassador callback. (" << line << ") : \"" << text << "\""
+              << std::endl;
+}
+
+// Runs one lookup through the RTI ambassador. On an RTI exception writes the
+// diagnostic line carrying `line` (the caller's __LINE__) and returns false.
+template <class Lookup>
+bool lookup(int line, Lookup&& run) {
+    try {
+        run();
+        return true;
+    } catch (const rti1516e::Exception& e) {
+        callbackDiagnostic(line, toString(e.what()));
+        return false;
+    }
+}
+
+// The received order handed to Java by the overloads without a time.
+constexpr jint kNoReceivedOrder = -1;
+
+// Fills `names` and `values` from a handle-value map in the map's order:
+// values[i] holds the bytes of entry i, one character per byte, and names[i]
+// the name that nameOf gives for its handle. False when a lookup failed (the
+// diagnostic line is written) or a string could not be made.
+template <class Map, class NameOf>
+bool fillNamesAndValues(JNIEnv* env, const Map& map, jobjectArray names, jobjectArray values, NameOf&& nameOf) {
+    jsize i = 0;
+    for (const auto& entry : map) {
+        jstring value = getString(static_cast<const char*>(entry.second.data()), entry.second.size());
+        std::string nameBytes;
+        if (!nameOf(entry.first, nameBytes)) return false;
+        jstring name = getString(nameBytes);
+        if (name == nullptr || value == nullptr) return false;
+        env->SetObjectArrayElement(values, i, value);
+        env->SetObjectArrayElement(names, i, name);
+        env->DeleteLocalRef(value);
+        env->DeleteLocalRef(name);
+        ++i;
+    }
+    return true;
+}
+
+jbyteArray producer(bool hasProducingFederate, const rti1516e::FederateHandle& producingFederate) {
+    return hasProducingFederate ? encode(producingFederate) : nullptr;
+}
+
+}  // namespace
+
+struct MyFederateAmbassador::Binding {
+    const char* name;
+    const char* signature;
+    jmethodID MyFederateAmbassador::*id;
+};
+
+// The Java callback methods in the order in which they are bound.
+const MyFederateAmbassador::Binding MyFederateAmbassador::kBindings[] = {
+    {"connectionLost", "(Ljava/lang/String;)V", &MyFederateAmbassador::connectionLost_methodID},
+    {"synchronizationPointRegistrationSucceeded", "(Ljava/lang/String;)V",
+     &MyFederateAmbassador::synchronizationPointRegistrationSucceeded_methodID},
+    {"synchronizationPointRegistrationFailed", "(Ljava/lang/String;I)V",
+     &MyFederateAmbassador::synchronizationPointRegistrationFailed_methodID},
+    {"announceSynchronizationPoint", "(Ljava/lang/String;[B)V",
+     &MyFederateAmbassador::announceSynchronizationPoint_methodID},
+    {"federationSynchronized", "(Ljava/lang/String;)V", &MyFederateAmbassador::federationSynchronized_methodID},
+    {"initiateFederateSave", "(Ljava/lang/String;[B)V", &MyFederateAmbassador::initiateFederateSave_methodID},
+    {"federationSaved", "()V", &MyFederateAmbassador::federationSaved_methodID},
+    {"federationNotSaved", "(I)V", &MyFederateAmbassador::federationNotSaved_methodID},
+    {"requestFederationRestoreSucceeded", "(Ljava/lang/String;)V",
+     &MyFederateAmbassador::requestFederationRestoreSucceeded_methodID},
+    {"requestFederationRestoreFailed", "(Ljava/lang/String;)V",
+     &MyFederateAmbassador::requestFederationRestoreFailed_methodID},
+    {"federationRestoreBegun", "()V", &MyFederateAmbassador::federationRestoreBegun_methodID},
+    {"initiateFederateRestore", "(Ljava/lang/String;[BLjava/lang/String;)V",
+     &MyFederateAmbassador::initiateFederateRestore_methodID},
+    {"federationRestored", "()V", &MyFederateAmbassador::federationRestored_methodID},
+    {"federationNotRestored", "(I)V", &MyFederateAmbassador::federationNotRestored_methodID},
+    {"objectInstanceNameReservationSucceeded", "(Ljava/lang/String;)V",
+     &MyFederateAmbassador::objectInstanceNameReservationSucceeded_methodID},
+    {"objectInstanceNameReservationFailed", "(Ljava/lang/String;)V",
+     &MyFederateAmbassador::objectInstanceNameReservationFailed_methodID},
+    {"discoverObjectInstance", "([B[BLjava/lang/String;[B)V", &MyFederateAmbassador::discoverObjectInstance_methodID},
+    {"reflectAttributeValues", "([B[Ljava/lang/String;[Ljava/lang/String;[BII[BI[B)V",
+     &MyFederateAmbassador::reflectAttributeValues_methodID},
+    {"removeObjectInstance", "([B[BI[BI[B)V", &MyFederateAmbassador::removeObjectInstance_methodID},
+    {"provideAttributeValueUpdate", "([B[Ljava/lang/String;[B)V",
+     &MyFederateAmbassador::provideAttributeValueUpdate_methodID},
+    {"receiveInteraction", "([B[Ljava/lang/String;[Ljava/lang/String;[BII[BI[B)V",
+     &MyFederateAmbassador::receiveInteraction_methodID},
+    {"requestAttributeOwnershipRelease", "([B[Ljava/lang/String;[B)V",
+     &MyFederateAmbassador::requestAttributeOwnershipRelease_methodID},
+    {"attributeOwnershipAcquisitionNotification", "([B[Ljava/lang/String;[B)V",
+     &MyFederateAmbassador::attributeOwnershipAcquisitionNotification_methodID},
+    {"requestAttributeOwnershipAssumption", "([B[Ljava/lang/String;[B)V",
+     &MyFederateAmbassador::requestAttributeOwnershipAssumption_methodID},
+    {"attributeOwnershipUnavailable", "([B[Ljava/lang/String;)V",
+     &MyFederateAmbassador::attributeOwnershipUnavailable_methodID},
+    {"confirmAttributeOwnershipAcquisitionCancellation", "([B[Ljava/lang/String;)V",
+     &MyFederateAmbassador::confirmAttributeOwnershipAcquisitionCancellation_methodID},
+    {"informAttributeOwnership", "([BLjava/lang/String;Z[B)V",
+     &MyFederateAmbassador::informAttributeOwnership_methodID},
+    {"timeRegulationEnabled", "([B)V", &MyFederateAmbassador::timeRegulationEnabled_methodID},
+    {"timeConstrainedEnabled", "([B)V", &MyFederateAmbassador::timeConstrainedEnabled_methodID},
+    {"timeAdvanceGrant", "([B)V", &MyFederateAmbassador::timeAdvanceGrant_methodID},
+};
+
+bool MyFederateAmbassador::canBind(JNIEnv* env, jobject target) {
+    jclass cls = env->GetObjectClass(target);
+    bool complete = true;
+    for (const Binding& binding : kBindings) {
+        if (env->GetMethodID(cls, binding.name, binding.signature) == nullptr) {
+            complete = false;  // NoSuchMethodError is pending
+            break;
+        }
+    }
+    env->DeleteLocalRef(cls);
+    return complete;
+}
+
+MyFederateAmbassador::MyFederateAmbassador(JNIEnv* env, jobject target, rti1516e::RTIambassador* rtiAmbassador)
+    : callbackTarget(env->NewGlobalRef(target)), rtiAmbassador(rtiAmbassador) {
+    jclass cls = env->GetObjectClass(target);
+    for (const Binding& binding : kBindings) this->*binding.id = env->GetMethodID(cls, binding.name, binding.signature);
+    env->DeleteLocalRef(cls);
+}
+
+// The library never destroys a federate ambassador; the global reference
+// would go with the process.
+MyFederateAmbassador::~MyFederateAmbassador() = default;
+
+void MyFederateAmbassador::ni(const std::string& /*name*/) {}
+
+template <class Body>
+void MyFederateAmbassador::deliver(Body&& body) noexcept {
+    JNIEnv* env = getThisTreadsEnv();
+    if (env == nullptr) return;
+    // A Java exception of an earlier callback of the same tick is kept aside,
+    // so this callback may use JNI, and raised again unless a newer one replaced it.
+    jthrowable earlier = env->ExceptionOccurred();
+    if (earlier != nullptr) env->ExceptionClear();
+    {
+        LocalFrame frame(env, 16);
+        if (frame.pushed()) {
+            try {
+                body(env);
+            } catch (const rti1516e::Exception& e) {
+                callbackDiagnostic(__LINE__, toString(e.what()));
+            } catch (const std::exception& e) {
+                callbackDiagnostic(__LINE__, e.what());
+            } catch (...) {
+                callbackDiagnostic(__LINE__, "unknown exception");
+            }
+        }
+    }
+    if (earlier != nullptr) {
+        if (!env->ExceptionCheck()) env->Throw(earlier);
+        env->DeleteLocalRef(earlier);
+    }
+}
+
+// Federation management.
+
+void MyFederateAmbassador::connectionLost(std::wstring const& faultDescription) {
+    deliver([&](JNIEnv* env) {
+        env->CallVoidMethod(callbackTarget, connectionLost_methodID, newJavaString(toString(faultDescription)));
+    });
+}
+
+void MyFederateAmbassador::reportFederationExecutions(rti1516e::FederationExecutionInformationVector const&) {
+    ni("reportFederationExecutions");
+}
+
+void MyFederateAmbassador::synchronizationPointRegistrationSucceeded(std::wstring const& label) {
+    deliver([&](JNIEnv* env) {
+        env->CallVoidMethod(callbackTarget, synchronizationPointRegistrationSucceeded_methodID,
+                            newJavaString(toString(label)));
+    });
+}
+
+void MyFederateAmbassador::synchronizationPointRegistrationFailed(std::wstring const& label,
+                                                                  rti1516e::SynchronizationPointFailureReason reason) {
+    deliver([&](JNIEnv* env) {
+        env->CallVoidMethod(callbackTarget, synchronizationPointRegistrationFailed_methodID,
+                            newJavaString(toString(label)), static_cast<jint>(reason));
+    });
+}
+
+void MyFederateAmbassador::announceSynchronizationPoint(std::wstring const& label,
+                                                        rti1516e::VariableLengthData const& theUserSuppliedTag) {
+    deliver([&](JNIEnv* env) {
+        jstring javaLabel = newJavaString(toString(label));
+        jbyteArray tag = getByteArray(theUserSuppliedTag);
+        env->CallVoidMethod(callbackTarget, announceSynchronizationPoint_methodID, javaLabel, tag);
+    });
+}
+
+void MyFederateAmbassador::federationSynchronized(std::wstring const& label, rti1516e::FederateHandleSet const&) {
+    federationSynchronized(label);
+}
+
+void MyFederateAmbassador::federationSynchronized(std::wstring const& label) {
+    deliver([&](JNIEnv* env) {
+        env->CallVoidMethod(callbackTarget, federationSynchronized_methodID, newJavaString(toString(label)));
+    });
+}
+
+void MyFederateAmbassador::initiateFederateSave(std::wstring const& label) {
+    deliver([&](JNIEnv* env) {
+        env->CallVoidMethod(callbackTarget, initiateFederateSave_methodID, newJavaString(toString(label)), nullptr);
+    });
+}
+
+void MyFederateAmbassador::initiateFederateSave(std::wstring const& label, rti1516e::LogicalTime const& theTime) {
+    deliver([&](JNIEnv* env) {
+        jstring javaLabel = newJavaString(toString(label));
+        jbyteArray time = getLogicalTime(theTime);
+        env->CallVoidMethod(callbackTarget, initiateFederateSave_methodID, javaLabel, time);
+    });
+}
+
+void MyFederateAmbassador::federationSaved() {
+    deliver([&](JNIEnv* env) { env->CallVoidMethod(callbackTarget, federationSaved_methodID); });
+}
+
+void MyFederateAmbassador::federationNotSaved(rti1516e::SaveFailureReason theSaveFailureReason) {
+    deliver([&](JNIEnv* env) {
+        env->CallVoidMethod(callbackTarget, federationNotSaved_methodID, static_cast<jint>(theSaveFailureReason));
+    });
+}
+
+void MyFederateAmbassador::federationSaveStatusResponse(rti1516e::FederateHandleSaveStatusPairVector const&) {
+    ni("federationSaveStatusResponse");
+}
+
+void MyFederateAmbassador::requestFederationRestoreSucceeded(std::wstring const& label) {
+    deliver([&](JNIEnv* env) {
+        env->CallVoidMethod(callbackTarget, requestFederationRestoreSucceeded_methodID, newJavaString(toString(label)));
+    });
+}
+
+void MyFederateAmbassador::requestFederationRestoreFailed(std::wstring const& label) {
+    deliver([&](JNIEnv* env) {
+        env->CallVoidMethod(callbackTarget, requestFederationRestoreFailed_methodID, newJavaString(toString(label)));
+    });
+}
+
+void MyFederateAmbassador::federationRestoreBegun() {
+    deliver([&](JNIEnv* env) { env->CallVoidMethod(callbackTarget, federationRestoreBegun_methodID); });
+}
+
+// Java receives the handle before the name, the reverse of the RTI's order.
+void MyFederateAmbassador::initiateFederateRestore(std::wstring const& label, std::wstring const& federateName,
+                                                   rti1516e::FederateHandle handle) {
+    deliver([&](JNIEnv* env) {
+        jstring javaLabel = newJavaString(toString(label));
+        jstring name = newJavaString(toString(federateName));
+        jbyteArray federate = encode(handle);
+        env->CallVoidMethod(callbackTarget, initiateFederateRestore_methodID, javaLabel, federate, name);
+    });
+}
+
+void MyFederateAmbassador::federationRestored() {
+    deliver([&](JNIEnv* env) { env->CallVoidMethod(callbackTarget, federationRestored_methodID); });
+}
+
+void MyFederateAmbassador::federationNotRestored(rti1516e::RestoreFailureReason theRestoreFailureReason) {
+    deliver([&](JNIEnv* env) {
+        env->CallVoidMethod(callbackTarget, federationNotRestored_methodID, static_cast<jint>(theRestoreFailureReason));
+    });
+}
+
+void MyFederateAmbassador::federationRestoreStatusResponse(rti1516e::FederateRestoreStatusVector const&) {
+    ni("federationRestoreStatusResponse");
+}
+
+// Declaration management: Java receives none of these.
+
+void MyFederateAmbassador::startRegistrationForObjectClass(rti1516e::ObjectClassHandle) {
+    ni("startRegistrationForObjectClass");
+}
+
+void MyFederateAmbassador::stopRegistrationForObjectClass(rti1516e::ObjectClassHandle) {
+    ni("stopRegistrationForObjectClass");
+}
+
+void MyFederateAmbassador::turnInteractionsOn(rti1516e::InteractionClassHandle) { ni("turnInteractionsOn"); }
+
+void MyFederateAmbassador::turnInteractionsOff(rti1516e::InteractionClassHandle) { ni("turnInteractionsOff"); }
+
+// Object management.
+
+void MyFederateAmbassador::objectInstanceNameReservationSucceeded(std::wstring const& theObjectInstanceName) {
+    deliver([&](JNIEnv* env) {
+        env->CallVoidMethod(callbackTarget, objectInstanceNameReservationSucceeded_methodID,
+                            newJavaString(toString(theObjectInstanceName)));
+    });
+}
+
+void MyFederateAmbassador::objectInstanceNameReservationFailed(std::wstring const& theObjectInstanceName) {
+    deliver([&](JNIEnv* env) {
+        env->CallVoidMethod(callbackTarget, objectInstanceNameReservationFailed_methodID,
+                            newJavaString(toString(theObjectInstanceName)));
+    });
+}
+
+void MyFederateAmbassador::multipleObjectInstanceNameReservationSucceeded(std::set<std::wstring> const&) {
+    ni("multipleObjectInstanceNameReservationSucceeded");
+}
+
+void MyFederateAmbassador::multipleObjectInstanceNameReservationFailed(std::set<std::wstring> const&) {
+    ni("multipleObjectInstanceNameReservationFailed");
+}
+
+void MyFederateAmbassador::discoverObjectInstance(rti1516e::ObjectInstanceHandle theObject,
+                                                  rti1516e::ObjectClassHandle theObjectClass,
+                                                  std::wstring const& theObjectInstanceName) {
+    discoverObjectInstance(theObject, theObjectClass, theObjectInstanceName, rti1516e::FederateHandle());
+}
+
+void MyFederateAmbassador::discoverObjectInstance(rti1516e::ObjectInstanceHandle theObject,
+                                                  rti1516e::ObjectClassHandle theObjectClass,
+                                                  std::wstring const& theObjectInstanceName,
+                                                  rti1516e::FederateHandle producingFederate) {
+    deliver([&](JNIEnv* env) {
+        jstring name = newJavaString(toString(theObjectInstanceName));
+        jbyteArray federate = encode(producingFederate);
+        jbyteArray objectClass = encode(theObjectClass);
+        jbyteArray instance = encode(theObject);
+        env->CallVoidMethod(callbackTarget, discoverObjectInstance_methodID, instance, objectClass, name, federate);
+    });
+}
+
+void MyFederateAmbassador::reflectAttributeValues(rti1516e::ObjectInstanceHandle theObject,
+                                                  rti1516e::AttributeHandleValueMap const& theAttributeValues,
+                                                  rti1516e::VariableLengthData const& theUserSuppliedTag,
+                                                  rti1516e::OrderType sentOrder, rti1516e::TransportationType theType,
+                                                  rti1516e::SupplementalReflectInfo theReflectInfo) {
+    deliver([&](JNIEnv*) {
+        reflectAttributeValues0(theObject, theAttributeValues, theUserSuppliedTag, sentOrder, theType, nullptr,
+                                kNoReceivedOrder, theReflectInfo);
+    });
+}
+
+void MyFederateAmbassador::reflectAttributeValues(rti1516e::ObjectInstanceHandle theObject,
+                                                  rti1516e::AttributeHandleValueMap const& theAttributeValues,
+                                                  rti1516e::VariableLengthData const& theUserSuppliedTag,
+                                                  rti1516e::OrderType sentOrder, rti1516e::TransportationType theType,
+                                                  rti1516e::LogicalTime const& theTime,
+                                                  rti1516e::OrderType receivedOrder,
+                                                  rti1516e::SupplementalReflectInfo theReflectInfo) {
+    deliver([&](JNIEnv* env) {
+        jbyteArray time = getLogicalTime(theTime);
+        reflectAttributeValues0(theObject, theAttributeValues, theUserSuppliedTag, sentOrder, theType, time,
+                                receivedOrder, theReflectInfo);
+        env->DeleteLocalRef(time);
+    });
+}
+
+void MyFederateAmbassador::reflectAttributeValues(rti1516e::ObjectInstanceHandle theObject,
+                                                  rti1516e::AttributeHandleValueMap const& theAttributeValues,
+                                                  rti1516e::VariableLengthData const& theUserSuppliedTag,
+                                                  rti1516e::OrderType sentOrder, rti1516e::TransportationType theType,
+                                                  rti1516e::LogicalTime const& theTime,
+                                                  rti1516e::OrderType receivedOrder,
+                                                  rti1516e::MessageRetractionHandle,
+                                                  rti1516e::SupplementalReflectInfo theReflectInfo) {
+    reflectAttributeValues(theObject, theAttributeValues, theUserSuppliedTag, sentOrder, theType, theTime,
+                           receivedOrder, theReflectInfo);
+}
+
+void MyFederateAmbassador::reflectAttributeValues0(rti1516e::ObjectInstanceHandle theObject,
+                                                   rti1516e::AttributeHandleValueMap const& theAttributeValues,
+                                                   rti1516e::VariableLengthData const& theUserSuppliedTag,
+                                                   rti1516e::OrderType sentOrder, rti1516e::TransportationType theType,
+                                                   jbyteArray theTime, jint receivedOrder,
+                                                   rti1516e::SupplementalReflectInfo theReflectInfo) {
+    JNIEnv* env = getThisTreadsEnv();
+    const auto count = static_cast<jint>(theAttributeValues.size());
+    jobjectArray names = getStringArray(count);
+    if (names == nullptr) return;
+    jobjectArray values = getStringArray(count);
+    if (values == nullptr) return;
+    rti1516e::ObjectClassHandle objectClass;
+    if (!lookup(__LINE__, [&] { objectClass = rtiAmbassador->getKnownObjectClassHandle(theObject); })) return;
+    auto attributeName = [&](const rti1516e::AttributeHandle& attribute, std::string& name) {
+        return lookup(__LINE__, [&] { name = toString(rtiAmbassador->getAttributeName(objectClass, attribute)); });
+    };
+    if (!fillNamesAndValues(env, theAttributeValues, names, values, attributeName)) return;
+    jbyteArray tag = getByteArray(theUserSuppliedTag);
+    jbyteArray federate = producer(theReflectInfo.hasProducingFederate, theReflectInfo.producingFederate);
+    jbyteArray instance = encode(theObject);
+    env->CallVoidMethod(callbackTarget, reflectAttributeValues_methodID, instance, names, values, tag,
+                        static_cast<jint>(sentOrder), static_cast<jint>(theType), theTime, receivedOrder, federate);
+}
+
+void MyFederateAmbassador::receiveInteraction(rti1516e::InteractionClassHandle theInteraction,
+                                              rti1516e::ParameterHandleValueMap const& theParameterValues,
+                                              rti1516e::VariableLengthData const& theUserSuppliedTag,
+                                              rti1516e::OrderType sentOrder, rti1516e::TransportationType theType,
+                                              rti1516e::SupplementalReceiveInfo theReceiveInfo) {
+    deliver([&](JNIEnv*) {
+        receiveInteraction0(theInteraction, theParameterValues, theUserSuppliedTag, sentOrder, theType, nullptr,
+                            kNoReceivedOrder, theReceiveInfo);
+    });
+}
+
+void MyFederateAmbassador::receiveInteraction(rti1516e::InteractionClassHandle theInteraction,
+                                              rti1516e::ParameterHandleValueMap const& theParameterValues,
+                                              rti1516e::VariableLengthData const& theUserSuppliedTag,
+                                              rti1516e::OrderType sentOrder, rti1516e::TransportationType theType,
+                                              rti1516e::LogicalTime const& theTime, rti1516e::OrderType receivedOrder,
+                                              rti1516e::SupplementalReceiveInfo theReceiveInfo) {
+    deliver([&](JNIEnv* env) {
+        jbyteArray time = getLogicalTime(theTime);
+        receiveInteraction0(theInteraction, theParameterValues, theUserSuppliedTag, sentOrder, theType, time,
+                            receivedOrder, theReceiveInfo);
+        env->DeleteLocalRef(time);
+    });
+}
+
+void MyFederateAmbassador::receiveInteraction(rti1516e::InteractionClassHandle theInteraction,
+                                              rti1516e::ParameterHandleValueMap const& theParameterValues,
+                                              rti1516e::VariableLengthData const& theUserSuppliedTag,
+                                              rti1516e::OrderType sentOrder, rti1516e::TransportationType theType,
+                                              rti1516e::LogicalTime const& theTime, rti1516e::OrderType receivedOrder,
+                                              rti1516e::MessageRetractionHandle,
+                                              rti1516e::SupplementalReceiveInfo theReceiveInfo) {
+    receiveInteraction(theInteraction, theParameterValues, theUserSuppliedTag, sentOrder, theType, theTime,
+                       receivedOrder, theReceiveInfo);
+}
+
+void MyFederateAmbassador::receiveInteraction0(rti1516e::InteractionClassHandle theInteraction,
+                                               rti1516e::ParameterHandleValueMap const& theParameterValues,
+                                               rti1516e::VariableLengthData const& theUserSuppliedTag,
+                                               rti1516e::OrderType sentOrder, rti1516e::TransportationType theType,
+                                               jbyteArray theTime, jint receivedOrder,
+                                               rti1516e::SupplementalReceiveInfo theReceiveInfo) {
+    JNIEnv* env = getThisTreadsEnv();
+    const auto count = static_cast<jint>(theParameterValues.size());
+    jobjectArray names = getStringArray(count);
+    if (names == nullptr) return;
+    jobjectArray values = getStringArray(count);
+    if (values == nullptr) return;
+    auto parameterName = [&](const rti1516e::ParameterHandle& parameter, std::string& name) {
+        return lookup(__LINE__, [&] { name = toString(rtiAmbassador->getParameterName(theInteraction, parameter)); });
+    };
+    if (!fillNamesAndValues(env, theParameterValues, names, values, parameterName)) return;
+    jbyteArray tag = getByteArray(theUserSuppliedTag);
+    jbyteArray federate = producer(theReceiveInfo.hasProducingFederate, theReceiveInfo.producingFederate);
+    jbyteArray interaction = encode(theInteraction);
+    env->CallVoidMethod(callbackTarget, receiveInteraction_methodID, interaction, names, values, tag,
+                        static_cast<jint>(sentOrder), static_cast<jint>(theType), theTime, receivedOrder, federate);
+}
+
+void MyFederateAmbassador::removeObjectInstance(rti1516e::ObjectInstanceHandle theObject,
+                                                rti1516e::VariableLengthData const& theUserSuppliedTag,
+                                                rti1516e::OrderType sentOrder,
+                                                rti1516e::SupplementalRemoveInfo theRemoveInfo) {
+    deliver([&](JNIEnv*) {
+        removeObjectInstance0(theObject, theUserSuppliedTag, sentOrder, nullptr, kNoReceivedOrder, theRemoveInfo);
+    });
+}
+
+void MyFederateAmbassador::removeObjectInstance(rti1516e::ObjectInstanceHandle theObject,
+                                                rti1516e::VariableLengthData const& theUserSuppliedTag,
+                                                rti1516e::OrderType sentOrder, rti1516e::LogicalTime const& theTime,
+                                                rti1516e::OrderType receivedOrder,
+                                                rti1516e::SupplementalRemoveInfo theRemoveInfo) {
+    deliver([&](JNIEnv* env) {
+        jbyteArray time = getLogicalTime(theTime);
+        removeObjectInstance0(theObject, theUserSuppliedTag, sentOrder, time, receivedOrder, theRemoveInfo);
+        env->DeleteLocalRef(time);
+    });
+}
+
+void MyFederateAmbassador::removeObjectInstance(rti1516e::ObjectInstanceHandle theObject,
+                                                rti1516e::VariableLengthData const& theUserSuppliedTag,
+                                                rti1516e::OrderType sentOrder, rti1516e::LogicalTime const& theTime,
+                                                rti1516e::OrderType receivedOrder, rti1516e::MessageRetractionHandle,
+                                                rti1516e::SupplementalRemoveInfo theRemoveInfo) {
+    removeObjectInstance(theObject, theUserSuppliedTag, sentOrder, theTime, receivedOrder, theRemoveInfo);
+}
+
+void MyFederateAmbassador::removeObjectInstance0(rti1516e::ObjectInstanceHandle theObject,
+                                                 rti1516e::VariableLengthData const& theUserSuppliedTag,
+                                                 rti1516e::OrderType sentOrder, jbyteArray theTime,
+                                                 jint receivedOrder, rti1516e::SupplementalRemoveInfo theRemoveInfo) {
+    JNIEnv* env = getThisTreadsEnv();
+    jbyteArray tag = getByteArray(theUserSuppliedTag);
+    jbyteArray federate = producer(theRemoveInfo.hasProducingFederate, theRemoveInfo.producingFederate);
+    jbyteArray instance = encode(theObject);
+    env->CallVoidMethod(callbackTarget, removeObjectInstance_methodID, instance, tag, static_cast<jint>(sentOrder),
+                        theTime, receivedOrder, federate);
+}
+
+void MyFederateAmbassador::attributesInScope(rti1516e::ObjectInstanceHandle, rti1516e::AttributeHandleSet const&) {
+    ni("attributesInScope");
+}
+
+void MyFederateAmbassador::attributesOutOfScope(rti1516e::ObjectInstanceHandle, rti1516e::AttributeHandleSet const&) {
+    ni("attributesOutOfScope");
+}
+
+void MyFederateAmbassador::provideAttributeValueUpdate(rti1516e::ObjectInstanceHandle theObject,
+                                                       rti1516e::AttributeHandleSet const& theAttributes,
+                                                       rti1516e::VariableLengthData const& theUserSuppliedTag) {
+    attributeSetCallback(provideAttributeValueUpdate_methodID, theObject, theAttributes, &theUserSuppliedTag);
+}
+
+void MyFederateAmbassador::turnUpdatesOnForObjectInstance(rti1516e::ObjectInstanceHandle,
+                                                          rti1516e::AttributeHandleSet const&) {
+    ni("turnUpdatesOnForObjectInstance");
+}
+
+void MyFederateAmbassador::turnUpdatesOnForObjectInstance(rti1516e::ObjectInstanceHandle,
+                                                          rti1516e::AttributeHandleSet const&, std::wstring const&) {
+    ni("turnUpdatesOnForObjectInstance");
+}
+
+void MyFederateAmbassador::turnUpdatesOffForObjectInstance(rti1516e::ObjectInstanceHandle,
+                                                           rti1516e::AttributeHandleSet const&) {
+    ni("turnUpdatesOffForObjectInstance");
+}
+
+void MyFederateAmbassador::confirmAttributeTransportationTypeChange(rti1516e::ObjectInstanceHandle,
+                                                                    rti1516e::AttributeHandleSet,
+                                                                    rti1516e::TransportationType) {
+    ni("confirmAttributeTransportationTypeChange");
+}
+
+void MyFederateAmbassador::reportAttributeTransportationType(rti1516e::ObjectInstanceHandle, rti1516e::AttributeHandle,
+                                                             rti1516e::TransportationType) {
+    ni("reportAttributeTransportationType");
+}
+
+void MyFederateAmbassador::confirmInteractionTransportationTypeChange(rti1516e::InteractionClassHandle,
+                                                                      rti1516e::TransportationType) {
+    ni("confirmInteractionTransportationTypeChange");
+}
+
+void MyFederateAmbassador::reportInteractionTransportationType(rti1516e::FederateHandle,
+                                                               rti1516e::InteractionClassHandle,
+                                                               rti1516e::TransportationType) {
+    ni("reportInteractionTransportationType");
+}
+
+// Ownership management.
+
+void MyFederateAmbassador::requestAttributeOwnershipAssumption(rti1516e::ObjectInstanceHandle theObject,
+                                                               rti1516e::AttributeHandleSet const& offeredAttributes,
+                                                               rti1516e::VariableLengthData const& theUserSuppliedTag) {
+    attributeSetCallback(requestAttributeOwnershipAssumption_methodID, theObject, offeredAttributes,
+                         &theUserSuppliedTag);
+}
+
+void MyFederateAmbassador::requestDivestitureConfirmation(rti1516e::ObjectInstanceHandle,
+                                                          rti1516e::AttributeHandleSet const&) {
+    ni("requestDivestitureConfirmation");
+}
+
+void MyFederateAmbassador::attributeOwnershipAcquisitionNotification(
+    rti1516e::ObjectInstanceHandle theObject, rti1516e::AttributeHandleSet const& securedAttributes,
+    rti1516e::VariableLengthData const& theUserSuppliedTag) {
+    attributeSetCallback(attributeOwnershipAcquisitionNotification_methodID, theObject, securedAttributes,
+                         &theUserSuppliedTag);
+}
+
+void MyFederateAmbassador::attributeOwnershipUnavailable(rti1516e::ObjectInstanceHandle theObject,
+                                                         rti1516e::AttributeHandleSet const& theAttributes) {
+    attributeSetCallback(attributeOwnershipUnavailable_methodID, theObject, theAttributes, nullptr);
+}
+
+void MyFederateAmbassador::requestAttributeOwnershipRelease(rti1516e::ObjectInstanceHandle theObject,
+                                                            rti1516e::AttributeHandleSet const& candidateAttributes,
+                                                            rti1516e::VariableLengthData const& theUserSuppliedTag) {
+    attributeSetCallback(requestAttributeOwnershipRelease_methodID, theObject, candidateAttributes,
+                         &theUserSuppliedTag);
+}
+
+void MyFederateAmbassador::confirmAttributeOwnershipAcquisitionCancellation(
+    rti1516e::ObjectInstanceHandle theObject, rti1516e::AttributeHandleSet const& theAttributes) {
+    attributeSetCallback(confirmAttributeOwnershipAcquisitionCancellation_methodID, theObject, theAttributes, nullptr);
+}
+
+// The six attribute-set callbacks: instance bytes, the names of the set in
+// the set's order, and the tag where the callback has one.
+void MyFederateAmbassador::attributeSetCallback(jmethodID method, rti1516e::ObjectInstanceHandle theObject,
+                                                rti1516e::AttributeHandleSet const& theAttributes,
+                                                rti1516e::VariableLengthData const* theUserSuppliedTag) {
+    deliver([&](JNIEnv* env) {
+        jobjectArray names = getStringArray(static_cast<jint>(theAttributes.size()));
+        if (names == nullptr) return;
+        rti1516e::ObjectClassHandle objectClass;
+        if (!lookup(__LINE__, [&] { objectClass = rtiAmbassador->getKnownObjectClassHandle(theObject); })) return;
+        jsize i = 0;
+        for (const rti1516e::AttributeHandle& attribute : theAttributes) {
+            std::string name;
+            if (!lookup(__LINE__, [&] { name = toString(rtiAmbassador->getAttributeName(objectClass, attribute)); })) {
+                return;
+            }
+            jstring javaName = getString(name);
+            if (javaName == nullptr) return;
+            env->SetObjectArrayElement(names, i++, javaName);
+            env->DeleteLocalRef(javaName);
+        }
+        jbyteArray instance = encode(theObject);
+        if (theUserSuppliedTag != nullptr) {
+            jbyteArray tag = getByteArray(*theUserSuppliedTag);
+            env->CallVoidMethod(callbackTarget, method, instance, names, tag);
+        } else {
+            env->CallVoidMethod(callbackTarget, method, instance, names);
+        }
+    });
+}
+
+void MyFederateAmbassador::informAttributeOwnership(rti1516e::ObjectInstanceHandle theObject,
+                                                    rti1516e::AttributeHandle theAttribute,
+                                                    rti1516e::FederateHandle theOwner) {
+    ownershipInformation(theObject, theAttribute, JNI_FALSE, &theOwner);
+}
+
+void MyFederateAmbassador::attributeIsNotOwned(rti1516e::ObjectInstanceHandle theObject,
+                                               rti1516e::AttributeHandle theAttribute) {
+    ownershipInformation(theObject, theAttribute, JNI_FALSE, nullptr);
+}
+
+void MyFederateAmbassador::attributeIsOwnedByRTI(rti1516e::ObjectInstanceHandle theObject,
+                                                 rti1516e::AttributeHandle theAttribute) {
+    ownershipInformation(theObject, theAttribute, JNI_TRUE, nullptr);
+}
+
+// The three ownership-information callbacks all reach Java's informAttributeOwnership.
+void MyFederateAmbassador::ownershipInformation(rti1516e::ObjectInstanceHandle theObject,
+                                                rti1516e::AttributeHandle theAttribute, jboolean ownedByRti,
+                                                rti1516e::FederateHandle const* owner) {
+    deliver([&](JNIEnv* env) {
+        rti1516e::ObjectClassHandle objectClass;
+        if (!lookup(__LINE__, [&] { objectClass = rtiAmbassador->getKnownObjectClassHandle(theObject); })) return;
+        std::string name;
+        if (!lookup(__LINE__, [&] { name = toString(rtiAmbassador->getAttributeName(objectClass, theAttribute)); })) {
+            return;
+        }
+        jstring javaName = getString(name);
+        if (javaName == nullptr) return;
+        jbyteArray ownerBytes = owner != nullptr ? encode(*owner) : nullptr;
+        jbyteArray instance = encode(theObject);
+        env->CallVoidMethod(callbackTarget, informAttributeOwnership_methodID, instance, javaName, ownedByRti,
+                            ownerBytes);
+    });
+}
+
+// Time management.
+
+void MyFederateAmbassador::timeRegulationEnabled(rti1516e::LogicalTime const& theFederateTime) {
+    timeCallback(timeRegulationEnabled_methodID, theFederateTime);
+}
+
+void MyFederateAmbassador::timeConstrainedEnabled(rti1516e::LogicalTime const& theFederateTime) {
+    timeCallback(timeConstrainedEnabled_methodID, theFederateTime);
+}
+
+void MyFederateAmbassador::timeAdvanceGrant(rti1516e::LogicalTime const& theTime) {
+    timeCallback(timeAdvanceGrant_methodID, theTime);
+}
+
+void MyFederateAmbassador::timeCallback(jmethodID method, rti1516e::LogicalTime const& theTime) {
+    deliver([&](JNIEnv* env) { env->CallVoidMethod(callbackTarget, method, getLogicalTime(theTime)); });
+}
+
+void MyFederateAmbassador::requestRetraction(rti1516e::MessageRetractionHandle) { ni("requestRetraction"); }

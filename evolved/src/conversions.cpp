@@ -1,0 +1,79 @@
+#include "conversions.h"
+
+#include <cstring>
+#include <vector>
+
+#include "jni_env.h"
+
+std::wstring toWString(const char* bytes) {
+    std::wstring text;
+    for (const char* p = bytes; *p != '\0'; ++p) {
+        text.push_back(static_cast<wchar_t>(static_cast<signed char>(*p)));
+    }
+    return text;
+}
+
+std::string toString(const std::wstring& text) {
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (wchar_t c : text) bytes.push_back(static_cast<char>(c & 0xFF));
+    return bytes;
+}
+
+jstring getString(const char* bytes, unsigned long count) {
+    JNIEnv* env = getThisTreadsEnv();
+    std::vector<jchar> chars(count);
+    for (unsigned long i = 0; i < count; ++i) {
+        chars[i] = static_cast<jchar>(static_cast<jshort>(static_cast<signed char>(bytes[i])));
+    }
+    return env->NewString(chars.data(), static_cast<jsize>(count));
+}
+
+jstring getString(const std::string& bytes) { return getString(bytes.data(), bytes.size()); }
+
+jstring getString(const char* bytes) { return getString(bytes, std::strlen(bytes)); }
+
+bool isModifiedUtf8(const std::string& bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.c_str());
+    auto continuation = [](unsigned char c) { return (c & 0xC0) == 0x80; };
+    while (*p != 0) {
+        if (*p < 0x80) {
+            p += 1;
+        } else if ((*p & 0xE0) == 0xC0) {
+            if (!continuation(p[1])) return false;
+            p += 2;
+        } else if ((*p & 0xF0) == 0xE0) {
+            if (!continuation(p[1]) || !continuation(p[2])) return false;
+            p += 3;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+jstring newJavaString(const std::string& bytes) {
+    const std::string text(bytes.c_str());
+    if (isModifiedUtf8(text)) return getThisTreadsEnv()->NewStringUTF(text.c_str());
+    return getString(text);
+}
+
+jobjectArray getStringArray(int count) {
+    JNIEnv* env = getThisTreadsEnv();
+    jclass stringClass = env->FindClass("java/lang/String");
+    if (stringClass == nullptr) return nullptr;
+    jobjectArray array = env->NewObjectArray(count, stringClass, nullptr);
+    env->DeleteLocalRef(stringClass);
+    return array;
+}
+
+jbyteArray getByteArray(const rti1516e::VariableLengthData& data) {
+    JNIEnv* env = getThisTreadsEnv();
+    const auto size = static_cast<jsize>(data.size());
+    jbyteArray array = env->NewByteArray(size);
+    if (array == nullptr) return nullptr;  // OutOfMemoryError is pending; nothing to copy into
+    if (size > 0) env->SetByteArrayRegion(array, 0, size, static_cast<const jbyte*>(data.data()));
+    return array;
+}
+
+jbyteArray getLogicalTime(const rti1516e::LogicalTime& time) { return getByteArray(time.encode()); }

@@ -1,0 +1,35 @@
+// What every native of the library builds on: the state record, conversions,
+// wrappers, handle codec, name and time conversions, exception translation
+// and the native frame. Natives include this header only.
+#pragma once
+
+#include <jni.h>
+
+#include <RTI/RTI1516.h>
+
+#include "clauses.h"
+#include "conversions.h"
+#include "handle_codec.h"
+#include "java_exceptions.h"
+#include "jni_env.h"
+#include "object_state.h"
+#include "rti_conversions.h"
+#include "wrappers.h"
+
+// Defines the exported native `name` of the Java class
+// krelvo.orvane.impl.hla1516eCpp.Kelvoran.
+#define KELVORAN_NATIVE(ResultType, name) \
+    extern "C" JNIEXPORT ResultType JNICALL Java_krelvo_orvane_impl_hla1516eCpp_Kelvoran_##name
+
+// The native frame: inside the guard of `Clauses`, fetch the state record and
+// its connected RTI ambassador, then run body(rti) and return its result. On
+// any failure a Java exception is pending and `failure` is returned.
+template <class Clauses, class Result, class Body>
+Result serviceNative(JNIEnv* env, jobject self, Result failure, Body&& body) noexcept {
+    return guard<Clauses>(failure, [&]() -> Result { return body(requireRtiAmbassador(env, self)); });
+}
+
+template <class Clauses, class Body>
+void serviceNative(JNIEnv* env, jobject self, Body&& body) noexcept {
+    guard<Clauses>([&] { body(requireRtiAmbassador(env, self)); });
+}

@@ -1,0 +1,68 @@
+#include "java_exceptions.h"
+
+#include <cstring>
+#include <iostream>
+
+#include "conversions.h"
+#include "jni_env.h"
+
+static const char kExceptionPackage[] = "krelvo/orvane/api/exceptions/";
+
+// Throws `cls` with `message`, which ends at its first zero byte as it would in
+// ThrowNew. Text that is not valid modified UTF-8 is handed over one character
+// per byte through the (String) constructor instead of through ThrowNew.
+static void throwWithMessage(JNIEnv* env, jclass cls, const std::string& message) {
+    const std::string text(message.c_str());
+    if (isModifiedUtf8(text)) {
+        env->ThrowNew(cls, text.c_str());
+        return;
+    }
+    jmethodID constructor = env->GetMethodID(cls, "<init>", "(Ljava/lang/String;)V");
+    if (constructor == nullptr) return;  // NoSuchMethodError is pending
+    jstring javaText = getString(text);
+    if (javaText == nullptr) return;  // OutOfMemoryError is pending
+    jobject exception = env->NewObject(cls, constructor, javaText);
+    env->DeleteLocalRef(javaText);
+    if (exception == nullptr) return;
+    env->Throw(static_cast<jthrowable>(exception));
+    env->DeleteLocalRef(exception);
+}
+
+void throwJavaException(std::string name, std::string message) {
+    JNIEnv* env = getThisTreadsEnv();
+    if (env == nullptr) return;
+    if (env->ExceptionCheck()) env->ExceptionClear();  // the newest exception wins
+    const std::string path = kExceptionPackage + name;
+    jclass cls = env->FindClass(path.c_str());
+    if (cls == nullptr) {
+        std::cerr << "RTI Driver KelvoranEvolved: throwJavaException failed to find Java exception '" << path << "'"
+                  << std::endl;
+        return;  // the VM's class-lookup error stays pending
+    }
+    throwWithMessage(env, cls, message);
+    env->DeleteLocalRef(cls);
+}
+
+void throwInternalJavaException(std::string message) { throwJavaException("RTIinternalError", std::move(message)); }
+
+void throwInternalJavaException(std::string name, std::string message) {
+    throwInternalJavaException(name + ": " + message);
+}
+
+static void throwJavaLang(JNIEnv* env, const char* className, const char* message) {
+    if (env->ExceptionCheck()) env->ExceptionClear();
+    jclass cls = env->FindClass(className);
+    if (cls == nullptr) return;
+    env->ThrowNew(cls, message);
+    env->DeleteLocalRef(cls);
+}
+
+void throwNullArgument(JNIEnv* env, const char* parameter) {
+    const std::string message = std::string(parameter) + " must not be null";
+    throwJavaLang(env, "java/lang/NullPointerException", message.c_str());
+}
+
+void throwOutOfMemory(JNIEnv* env) {
+    // No allocation on this path: the message is a literal.
+    throwJavaLang(env, "java/lang/OutOfMemoryError", "native memory exhausted in the RTI adapter");
+}

@@ -1,0 +1,31 @@
+// Raising Java exceptions from native code.
+//
+// Every Java exception of the library goes through throwJavaException, which
+// finds "krelvo/orvane/api/exceptions/<name>" and throws it with the message.
+// A new exception always replaces one that is already pending.
+#pragma once
+
+#include <string>
+
+#include <jni.h>
+
+// Thrown inside the library (never out of it) once a Java exception has been
+// raised and the native must stop: the native guard returns its failure value.
+struct JavaExceptionPending {};
+
+void throwJavaException(std::string name, std::string message);
+void throwInternalJavaException(std::string message);
+void throwInternalJavaException(std::string name, std::string message);
+
+// java.lang.NullPointerException naming the Java parameter that was null.
+void throwNullArgument(JNIEnv* env, const char* parameter);
+// java.lang.OutOfMemoryError, for std::bad_alloc inside a native.
+void throwOutOfMemory(JNIEnv* env);
+
+// Raises NullPointerException and stops the native when `ref` is null.
+inline void requireNonNull(JNIEnv* env, jobject ref, const char* parameter) {
+    if (ref == nullptr) {
+        throwNullArgument(env, parameter);
+        throw JavaExceptionPending{};
+    }
+}

@@ -1,0 +1,63 @@
+// Conversions that go through the RTI: attribute and parameter names to
+// handles, and Java time bytes to the RTI's logical times. They run inside a
+// native's guard; the RTI's exceptions pass to the native's clauses, and a
+// failed copy stops the native (JavaExceptionPending) before any RTI call.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <jni.h>
+
+#include <RTI/RTI1516.h>
+
+#include "java_exceptions.h"
+#include "wrappers.h"
+
+// Calls visit(index, name) for each element of a Java String[] in order, with
+// the element's wide-string copy. A null element raises RTIinternalError
+// "Failed to allocate array" and stops the native; so does a failed copy.
+// Each element's local reference is deleted after use.
+template <class Visit>
+void forEachString(JNIEnv* env, jobjectArray strings, Visit&& visit) {
+    requireNonNull(env, strings, "names");
+    const jsize count = env->GetArrayLength(strings);
+    for (jsize i = 0; i < count; ++i) {
+        auto element = static_cast<jstring>(env->GetObjectArrayElement(strings, i));
+        if (element == nullptr) {
+            if (!env->ExceptionCheck()) throwInternalJavaException("Failed to allocate array");
+            throw JavaExceptionPending{};
+        }
+        JavaStringWrapper copy(env, element);
+        env->DeleteLocalRef(element);
+        if (!copy.valid) throw JavaExceptionPending{};
+        visit(i, copy.c_str());
+    }
+}
+
+// Every element of a Java String[] as a wide string, in order.
+std::vector<std::wstring> toWStringVector(JNIEnv* env, jobjectArray strings);
+
+// Attribute names of `objectClass` to the set of their handles (each once).
+rti1516e::AttributeHandleSet toAttributeHandleSet(JNIEnv* env, rti1516e::RTIambassador& rti,
+                                                  rti1516e::ObjectClassHandle objectClass, jobjectArray names);
+
+// Parameter names of `interactionClass` to their handles, one per name, in order.
+std::vector<rti1516e::ParameterHandle> toParameterHandles(JNIEnv* env, rti1516e::RTIambassador& rti,
+                                                          rti1516e::InteractionClassHandle interactionClass,
+                                                          jobjectArray names);
+
+// A logical time (or interval) decoded through a time factory obtained anew
+// for this call. Both are released together when the native leaves.
+struct DecodedTime {
+    std::unique_ptr<rti1516e::LogicalTimeFactory> factory;
+    std::unique_ptr<rti1516e::LogicalTime> time;
+};
+struct DecodedInterval {
+    std::unique_ptr<rti1516e::LogicalTimeFactory> factory;
+    std::unique_ptr<rti1516e::LogicalTimeInterval> interval;
+};
+
+DecodedTime toLogicalTime(JNIEnv* env, rti1516e::RTIambassador& rti, jbyteArray bytes);
+DecodedInterval toLogicalTimeInterval(JNIEnv* env, rti1516e::RTIambassador& rti, jbyteArray bytes);

@@ -1,0 +1,17 @@
+#include "Ambassador.h"
+
+#include <RTI/RTIambassadorFactory.h>
+
+namespace rti1516e
+{
+RTIambassadorFactory::RTIambassadorFactory() = default;
+
+RTIambassadorFactory::~RTIambassadorFactory() = default;
+
+std::unique_ptr<RTIambassador> RTIambassadorFactory::createRTIambassador()
+{
+    if (!standin1516e::detail::bare())
+        standin1516e::detail::recordUnlocked(-1, "createRTIambassador", {});
+    return std::unique_ptr<RTIambassador>(new standin1516e::detail::Ambassador);
+}
+}

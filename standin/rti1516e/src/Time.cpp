@@ -1,0 +1,348 @@
+// Times, intervals and their factory, all double-based.
+#include "Time.h"
+
+#include "Codec.h"
+#include "Render.h"
+#include "State.h"
+
+#include <RTI/Exception.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace standin1516e
+{
+namespace detail
+{
+const wchar_t* const TimeImplementationName = L"HLAfloat64Time";
+
+namespace
+{
+std::atomic<int> liveTimes{0};
+std::atomic<int> liveIntervals{0};
+std::atomic<int> liveFactories{0};
+
+const double FinalTime = std::numeric_limits<double>::max();
+const double Epsilon = std::numeric_limits<double>::denorm_min();
+
+std::uint64_t bitsOf(double value)
+{
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+double doubleOf(std::uint64_t bits)
+{
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+double decodeDouble(void const* data, size_t size, unsigned char tag, const wchar_t* what)
+{
+    double value = doubleOf(decodeTagged(data, size, tag, what));
+    if (std::isnan(value))
+        throw rti1516e::CouldNotDecode(std::wstring(L"the bytes hold no number for the ") + what);
+    return value;
+}
+
+size_t encodeDouble(double value, unsigned char tag, void* buffer, size_t bufferSize)
+{
+    if (bufferSize < EncodedLength)
+        throw rti1516e::CouldNotEncode(L"the buffer is too small for the logical time");
+    writeTagged(tag, bitsOf(value), static_cast<unsigned char*>(buffer));
+    return EncodedLength;
+}
+
+double timeValue(rti1516e::LogicalTime const& time)
+{
+    double value;
+    if (!valueOf(time, value))
+        throw rti1516e::InvalidLogicalTime(L"not a time of " + std::wstring(TimeImplementationName));
+    return value;
+}
+
+double intervalValue(rti1516e::LogicalTimeInterval const& interval)
+{
+    double value;
+    if (!valueOf(interval, value))
+        throw rti1516e::InvalidLogicalTimeInterval(L"not an interval of " + std::wstring(TimeImplementationName));
+    return value;
+}
+}
+
+// Float64Time
+
+Float64Time::Float64Time(double value) : _value(value)
+{
+    ++liveTimes;
+}
+
+Float64Time::Float64Time(Float64Time const& other) : rti1516e::LogicalTime(other), _value(other._value)
+{
+    ++liveTimes;
+}
+
+Float64Time::~Float64Time()
+{
+    --liveTimes;
+}
+
+void Float64Time::setInitial() { _value = 0.0; }
+bool Float64Time::isInitial() const { return _value == 0.0; }
+void Float64Time::setFinal() { _value = FinalTime; }
+bool Float64Time::isFinal() const { return _value == FinalTime; }
+
+rti1516e::LogicalTime& Float64Time::operator=(rti1516e::LogicalTime const& value)
+{
+    _value = timeValue(value);
+    return *this;
+}
+
+rti1516e::LogicalTime& Float64Time::operator+=(rti1516e::LogicalTimeInterval const& addend)
+{
+    double sum = _value + intervalValue(addend);
+    if (std::isinf(sum))
+        throw rti1516e::IllegalTimeArithmetic(L"the sum leaves the range of logical time");
+    _value = sum;
+    return *this;
+}
+
+rti1516e::LogicalTime& Float64Time::operator-=(rti1516e::LogicalTimeInterval const& subtrahend)
+{
+    double difference = _value - intervalValue(subtrahend);
+    if (difference < 0.0)
+        throw rti1516e::IllegalTimeArithmetic(L"the difference lies before the initial time");
+    _value = difference;
+    return *this;
+}
+
+bool Float64Time::operator>(rti1516e::LogicalTime const& value) const { return _value > timeValue(value); }
+bool Float64Time::operator<(rti1516e::LogicalTime const& value) const { return _value < timeValue(value); }
+bool Float64Time::operator==(rti1516e::LogicalTime const& value) const { return _value == timeValue(value); }
+bool Float64Time::operator>=(rti1516e::LogicalTime const& value) const { return _value >= timeValue(value); }
+bool Float64Time::operator<=(rti1516e::LogicalTime const& value) const { return _value <= timeValue(value); }
+
+rti1516e::VariableLengthData Float64Time::encode() const
+{
+    return encodeTagged(TimeTag, bitsOf(_value));
+}
+
+size_t Float64Time::encode(void* buffer, size_t bufferSize) const
+{
+    return encodeDouble(_value, TimeTag, buffer, bufferSize);
+}
+
+size_t Float64Time::encodedLength() const { return EncodedLength; }
+
+void Float64Time::decode(rti1516e::VariableLengthData const& encodedLogicalTime)
+{
+    _value = decodeDouble(encodedLogicalTime.data(), encodedLogicalTime.size(), TimeTag, L"logical time");
+}
+
+void Float64Time::decode(void* buffer, size_t bufferSize)
+{
+    _value = decodeDouble(buffer, bufferSize, TimeTag, L"logical time");
+}
+
+std::wstring Float64Time::toString() const { return formatDouble(_value); }
+std::wstring Float64Time::implementationName() const { return TimeImplementationName; }
+
+// Float64Interval
+
+Float64Interval::Float64Interval(double value) : _value(value)
+{
+    ++liveIntervals;
+}
+
+Float64Interval::Float64Interval(Float64Interval const& other)
+    : rti1516e::LogicalTimeInterval(other), _value(other._value)
+{
+    ++liveIntervals;
+}
+
+Float64Interval::~Float64Interval()
+{
+    --liveIntervals;
+}
+
+void Float64Interval::setZero() { _value = 0.0; }
+bool Float64Interval::isZero() const { return _value == 0.0; }
+void Float64Interval::setEpsilon() { _value = Epsilon; }
+bool Float64Interval::isEpsilon() const { return _value == Epsilon; }
+
+rti1516e::LogicalTimeInterval& Float64Interval::operator=(rti1516e::LogicalTimeInterval const& value)
+{
+    _value = intervalValue(value);
+    return *this;
+}
+
+void Float64Interval::setToDifference(rti1516e::LogicalTime const& minuend, rti1516e::LogicalTime const& subtrahend)
+{
+    _value = timeValue(minuend) - timeValue(subtrahend);
+}
+
+rti1516e::LogicalTimeInterval& Float64Interval::operator+=(rti1516e::LogicalTimeInterval const& addend)
+{
+    _value += intervalValue(addend);
+    return *this;
+}
+
+rti1516e::LogicalTimeInterval& Float64Interval::operator-=(rti1516e::LogicalTimeInterval const& subtrahend)
+{
+    _value -= intervalValue(subtrahend);
+    return *this;
+}
+
+bool Float64Interval::operator>(rti1516e::LogicalTimeInterval const& value) const { return _value > intervalValue(value); }
+bool Float64Interval::operator<(rti1516e::LogicalTimeInterval const& value) const { return _value < intervalValue(value); }
+bool Float64Interval::operator==(rti1516e::LogicalTimeInterval const& value) const { return _value == intervalValue(value); }
+bool Float64Interval::operator>=(rti1516e::LogicalTimeInterval const& value) const { return _value >= intervalValue(value); }
+bool Float64Interval::operator<=(rti1516e::LogicalTimeInterval const& value) const { return _value <= intervalValue(value); }
+
+rti1516e::VariableLengthData Float64Interval::encode() const
+{
+    return encodeTagged(IntervalTag, bitsOf(_value));
+}
+
+size_t Float64Interval::encode(void* buffer, size_t bufferSize) const
+{
+    return encodeDouble(_value, IntervalTag, buffer, bufferSize);
+}
+
+size_t Float64Interval::encodedLength() const { return EncodedLength; }
+
+void Float64Interval::decode(rti1516e::VariableLengthData const& encodedValue)
+{
+    _value = decodeDouble(encodedValue.data(), encodedValue.size(), IntervalTag, L"logical time interval");
+}
+
+void Float64Interval::decode(void* buffer, size_t bufferSize)
+{
+    _value = decodeDouble(buffer, bufferSize, IntervalTag, L"logical time interval");
+}
+
+std::wstring Float64Interval::toString() const { return formatDouble(_value); }
+std::wstring Float64Interval::implementationName() const { return TimeImplementationName; }
+
+// Float64TimeFactory
+
+Float64TimeFactory::Float64TimeFactory(int ambassador) : _ambassador(ambassador)
+{
+    ++liveFactories;
+}
+
+Float64TimeFactory::~Float64TimeFactory()
+{
+    --liveFactories;
+}
+
+std::unique_ptr<rti1516e::LogicalTime> Float64TimeFactory::makeInitial()
+{
+    if (!bare())
+        recordUnlocked(_ambassador, "makeInitial", {});
+    return std::unique_ptr<rti1516e::LogicalTime>(new Float64Time(0.0));
+}
+
+std::unique_ptr<rti1516e::LogicalTimeInterval> Float64TimeFactory::makeZero()
+{
+    if (!bare())
+        recordUnlocked(_ambassador, "makeZero", {});
+    return std::unique_ptr<rti1516e::LogicalTimeInterval>(new Float64Interval(0.0));
+}
+
+std::unique_ptr<rti1516e::LogicalTimeInterval> Float64TimeFactory::makeEpsilon()
+{
+    if (!bare())
+        recordUnlocked(_ambassador, "makeEpsilon", {});
+    return std::unique_ptr<rti1516e::LogicalTimeInterval>(new Float64Interval(Epsilon));
+}
+
+std::unique_ptr<rti1516e::LogicalTime> Float64TimeFactory::decodeLogicalTime(
+    rti1516e::VariableLengthData const& encodedLogicalTime)
+{
+    return decodeLogicalTime(const_cast<void*>(encodedLogicalTime.data()), encodedLogicalTime.size());
+}
+
+std::unique_ptr<rti1516e::LogicalTime> Float64TimeFactory::decodeLogicalTime(void* buffer, size_t bufferSize)
+{
+    if (!bare())
+        recordUnlocked(_ambassador, "decodeLogicalTime", {hexBytes(buffer, bufferSize)});
+    return std::unique_ptr<rti1516e::LogicalTime>(
+        new Float64Time(decodeDouble(buffer, bufferSize, TimeTag, L"logical time")));
+}
+
+std::unique_ptr<rti1516e::LogicalTimeInterval> Float64TimeFactory::decodeLogicalTimeInterval(
+    rti1516e::VariableLengthData const& encodedValue)
+{
+    return decodeLogicalTimeInterval(const_cast<void*>(encodedValue.data()), encodedValue.size());
+}
+
+std::unique_ptr<rti1516e::LogicalTimeInterval> Float64TimeFactory::decodeLogicalTimeInterval(void* buffer,
+                                                                                             size_t bufferSize)
+{
+    if (!bare())
+        recordUnlocked(_ambassador, "decodeLogicalTimeInterval", {hexBytes(buffer, bufferSize)});
+    return std::unique_ptr<rti1516e::LogicalTimeInterval>(
+        new Float64Interval(decodeDouble(buffer, bufferSize, IntervalTag, L"logical time interval")));
+}
+
+std::wstring Float64TimeFactory::getLogicalTimeImplementationName()
+{
+    return TimeImplementationName;
+}
+
+// Helpers
+
+bool valueOf(rti1516e::LogicalTime const& time, double& value)
+{
+    auto ours = dynamic_cast<Float64Time const*>(&time);
+    if (ours == nullptr)
+        return false;
+    value = ours->value();
+    return true;
+}
+
+bool valueOf(rti1516e::LogicalTimeInterval const& interval, double& value)
+{
+    auto ours = dynamic_cast<Float64Interval const*>(&interval);
+    if (ours == nullptr)
+        return false;
+    value = ours->value();
+    return true;
+}
+
+void assign(rti1516e::LogicalTime& time, double value)
+{
+    try
+    {
+        time.decode(encodeTagged(TimeTag, bitsOf(value)));
+    }
+    catch (rti1516e::Exception const& e)
+    {
+        throw rti1516e::InvalidLogicalTime(L"the time cannot take a value of " +
+                                           std::wstring(TimeImplementationName) + L": " + e.what());
+    }
+}
+
+void assign(rti1516e::LogicalTimeInterval& interval, double value)
+{
+    try
+    {
+        interval.decode(encodeTagged(IntervalTag, bitsOf(value)));
+    }
+    catch (rti1516e::Exception const& e)
+    {
+        throw rti1516e::InvalidLogicalTime(L"the interval cannot take a value of " +
+                                           std::wstring(TimeImplementationName) + L": " + e.what());
+    }
+}
+
+int liveTimeCount() { return liveTimes.load(); }
+int liveIntervalCount() { return liveIntervals.load(); }
+int liveFactoryCount() { return liveFactories.load(); }
+}
+}

@@ -1,0 +1,131 @@
+// The stand-in's time implementation: times and intervals held as doubles,
+// and the factory that getTimeFactory() hands out. Every object counts
+// itself while it lives, so tests can see that none leaked.
+#pragma once
+
+#include <RTI/LogicalTime.h>
+#include <RTI/LogicalTimeFactory.h>
+#include <RTI/LogicalTimeInterval.h>
+
+namespace standin1516e
+{
+namespace detail
+{
+extern const wchar_t* const TimeImplementationName;  // L"HLAfloat64Time"
+
+class Float64Time final : public rti1516e::LogicalTime
+{
+public:
+    explicit Float64Time(double value = 0.0);
+    Float64Time(Float64Time const& other);
+    ~Float64Time() override;
+
+    double value() const { return _value; }
+
+    void setInitial() override;
+    bool isInitial() const override;
+    void setFinal() override;
+    bool isFinal() const override;
+
+    rti1516e::LogicalTime& operator=(rti1516e::LogicalTime const& value) override;
+    rti1516e::LogicalTime& operator+=(rti1516e::LogicalTimeInterval const& addend) override;
+    rti1516e::LogicalTime& operator-=(rti1516e::LogicalTimeInterval const& subtrahend) override;
+
+    bool operator>(rti1516e::LogicalTime const& value) const override;
+    bool operator<(rti1516e::LogicalTime const& value) const override;
+    bool operator==(rti1516e::LogicalTime const& value) const override;
+    bool operator>=(rti1516e::LogicalTime const& value) const override;
+    bool operator<=(rti1516e::LogicalTime const& value) const override;
+
+    rti1516e::VariableLengthData encode() const override;
+    size_t encode(void* buffer, size_t bufferSize) const override;
+    size_t encodedLength() const override;
+    void decode(rti1516e::VariableLengthData const& encodedLogicalTime) override;
+    void decode(void* buffer, size_t bufferSize) override;
+
+    std::wstring toString() const override;
+    std::wstring implementationName() const override;
+
+private:
+    double _value;
+};
+
+class Float64Interval final : public rti1516e::LogicalTimeInterval
+{
+public:
+    explicit Float64Interval(double value = 0.0);
+    Float64Interval(Float64Interval const& other);
+    ~Float64Interval() override;
+
+    double value() const { return _value; }
+
+    void setZero() override;
+    bool isZero() const override;
+    void setEpsilon() override;
+    bool isEpsilon() const override;
+
+    rti1516e::LogicalTimeInterval& operator=(rti1516e::LogicalTimeInterval const& value) override;
+    void setToDifference(rti1516e::LogicalTime const& minuend, rti1516e::LogicalTime const& subtrahend) override;
+    rti1516e::LogicalTimeInterval& operator+=(rti1516e::LogicalTimeInterval const& addend) override;
+    rti1516e::LogicalTimeInterval& operator-=(rti1516e::LogicalTimeInterval const& subtrahend) override;
+
+    bool operator>(rti1516e::LogicalTimeInterval const& value) const override;
+    bool operator<(rti1516e::LogicalTimeInterval const& value) const override;
+    bool operator==(rti1516e::LogicalTimeInterval const& value) const override;
+    bool operator>=(rti1516e::LogicalTimeInterval const& value) const override;
+    bool operator<=(rti1516e::LogicalTimeInterval const& value) const override;
+
+    rti1516e::VariableLengthData encode() const override;
+    size_t encode(void* buffer, size_t bufferSize) const override;
+    size_t encodedLength() const override;
+    void decode(rti1516e::VariableLengthData const& encodedValue) override;
+    void decode(void* buffer, size_t bufferSize) override;
+
+    std::wstring toString() const override;
+    std::wstring implementationName() const override;
+
+private:
+    double _value;
+};
+
+// The factory remembers the ambassador that made it, so that its calls land
+// in the log (and meet their scripts) under that ambassador's number.
+class Float64TimeFactory final : public rti1516e::LogicalTimeFactory
+{
+public:
+    explicit Float64TimeFactory(int ambassador);
+    ~Float64TimeFactory() override;
+
+    std::unique_ptr<rti1516e::LogicalTime> makeInitial() override;
+    std::unique_ptr<rti1516e::LogicalTimeInterval> makeZero() override;
+    std::unique_ptr<rti1516e::LogicalTimeInterval> makeEpsilon() override;
+
+    std::unique_ptr<rti1516e::LogicalTime> decodeLogicalTime(
+        rti1516e::VariableLengthData const& encodedLogicalTime) override;
+    std::unique_ptr<rti1516e::LogicalTime> decodeLogicalTime(void* buffer, size_t bufferSize) override;
+    std::unique_ptr<rti1516e::LogicalTimeInterval> decodeLogicalTimeInterval(
+        rti1516e::VariableLengthData const& encodedValue) override;
+    std::unique_ptr<rti1516e::LogicalTimeInterval> decodeLogicalTimeInterval(void* buffer,
+                                                                             size_t bufferSize) override;
+
+    std::wstring getLogicalTimeImplementationName() override;
+
+private:
+    int _ambassador;
+};
+
+// The value of a time or interval of this implementation; false for one of
+// another implementation.
+bool valueOf(rti1516e::LogicalTime const& time, double& value);
+bool valueOf(rti1516e::LogicalTimeInterval const& interval, double& value);
+
+// Sets a time or interval of any implementation to `value` through its own
+// decode(); throws InvalidLogicalTime if it cannot take our encoding.
+void assign(rti1516e::LogicalTime& time, double value);
+void assign(rti1516e::LogicalTimeInterval& interval, double value);
+
+int liveTimeCount();
+int liveIntervalCount();
+int liveFactoryCount();
+}
+}

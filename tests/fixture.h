@@ -1,0 +1,35 @@
+// The fixture every adapter test uses: a fresh stand-in RTI, a Kelvoran
+// adapter object with its native state, and a recording callback object.
+// Each test runs in its own local frame and fails if the JVM reported JNI
+// misuse while it ran.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <standin1516e/Control.h>
+
+#include "jvm.h"
+
+class AdapterTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // connect(recorder, {}, "") on `adapter`, expecting success.
+    void connect(jobject adapter);
+    void connect() { connect(kelvoran); }
+    // connect(), then join the stand-in's federation execution "Test" directly
+    // (not through the join native), for tests about other services.
+    void connectAndJoin();
+
+    // The service names the stand-in recorded, in order.
+    static std::vector<std::string> services();
+    // The arguments of the only recorded call of `service`.
+    static std::vector<std::wstring> argsOf(const std::string& service);
+
+    jobject kelvoran = nullptr;  // initInstance has run
+    jobject recorder = nullptr;  // kelvoran.test.RecordingCallbacks
+};

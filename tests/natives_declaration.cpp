@@ -1,0 +1,6 @@
+#include <standin1516e/Control.h>
+
+#include "jvm.h"
+#include "natives.h"
+
+std::vector<NativeSpec> declarationNatives() { return {}; }

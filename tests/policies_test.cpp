@@ -1,0 +1,94 @@
+// What every native does off the happy path: no state record, no RTI
+// ambassador, null arguments, exceptions off its list.
+
+#include "fixture.h"
+#include "natives.h"
+
+namespace {
+
+std::string nameOf(const ::testing::TestParamInfo<NativeSpec>& info) { return info.param.name; }
+
+class EveryNative : public AdapterTest, public ::testing::WithParamInterface<NativeSpec> {};
+
+TEST_P(EveryNative, BeforeInitInstanceRaisesRTIinternalError) {
+    jobject bare = kt::newKelvoran();
+    callNative(bare, GetParam(), GetParam().arguments());
+    EXPECT_JAVA_EXCEPTION("RTIinternalError", "The adapter has no native state: initInstance has not been called");
+}
+
+TEST_P(EveryNative, BeforeConnectRaisesNotConnected) {
+    callNative(kelvoran, GetParam(), GetParam().arguments());
+    EXPECT_JAVA_EXCEPTION("NotConnected", "The adapter is not connected: connect has not been called");
+    EXPECT_TRUE(standin1516e::calls().empty());
+}
+
+TEST_P(EveryNative, NullArgumentRaisesNullPointerExceptionAndCallsNothing) {
+    connect();
+    const NativeSpec& native = GetParam();
+    const std::vector<bool> refs = referenceParameters(native.signature);
+    for (std::size_t i = 0; i < refs.size(); ++i) {
+        if (!refs[i] || native.nullable.count(static_cast<int>(i)) != 0) continue;
+        SCOPED_TRACE("parameter " + std::to_string(i));
+        std::vector<jvalue> arguments = native.arguments();
+        arguments[i].l = nullptr;
+        const std::size_t before = standin1516e::calls().size();
+        callNative(kelvoran, native, arguments);
+        EXPECT_JAVA_EXCEPTION("java.lang.NullPointerException", "* must not be null");
+        EXPECT_EQ(standin1516e::calls().size(), before);
+    }
+}
+
+TEST_P(EveryNative, UnlistedExceptionsNeverEscape) {
+    connect();
+    const NativeSpec& native = GetParam();
+    // The first service the native calls with ordinary arguments.
+    const std::size_t before = standin1516e::calls().size();
+    callNative(kelvoran, native, native.arguments());
+    kt::takeException();
+    const auto calls = standin1516e::calls();
+    ASSERT_GT(calls.size(), before);
+    const std::string service = calls[before].service;
+
+    standin1516e::throwOn(service, "InvalidResignAction", L"not on any list here");
+    callNative(kelvoran, native, native.arguments());
+    EXPECT_JAVA_EXCEPTION("RTIinternalError", "not on any list here");
+
+    standin1516e::throwBadAllocOn(service);
+    callNative(kelvoran, native, native.arguments());
+    EXPECT_JAVA_EXCEPTION("java.lang.OutOfMemoryError", nullptr);
+
+    standin1516e::throwStdExceptionOn(service);
+    callNative(kelvoran, native, native.arguments());
+    EXPECT_JAVA_EXCEPTION("RTIinternalError", "C++ exception: *");
+}
+
+INSTANTIATE_TEST_SUITE_P(Natives, EveryNative, ::testing::ValuesIn(serviceNatives()), nameOf);
+
+using Policies = AdapterTest;
+
+TEST_F(Policies, ConnectRejectsNullArguments) {
+    const char* sig = "(Ljava/lang/Object;[Ljava/lang/String;Ljava/lang/String;)V";
+    kt::callVoid(kelvoran, "connect", sig, nullptr, kt::strings({}), kt::str(""));
+    EXPECT_JAVA_EXCEPTION("java.lang.NullPointerException", "callbacks must not be null");
+    kt::callVoid(kelvoran, "connect", sig, recorder, nullptr, kt::str(""));
+    EXPECT_JAVA_EXCEPTION("java.lang.NullPointerException", "arguments must not be null");
+    kt::callVoid(kelvoran, "connect", sig, recorder, kt::strings({}), nullptr);
+    EXPECT_JAVA_EXCEPTION("java.lang.NullPointerException", "localSettingsDesignator must not be null");
+    EXPECT_EQ(standin1516e::ambassadorCount(), 0);
+}
+
+TEST_F(Policies, MissingJavaExceptionClassIsReported) {
+    // Run with a jar from which the class AlreadyConnected was removed.
+    if (std::getenv("KELVORAN_TEST_JAR") == nullptr) GTEST_SKIP() << "needs the jar without AlreadyConnected";
+    connect();
+    standin1516e::throwOn("connect", "AlreadyConnected", L"twice");
+    testing::internal::CaptureStderr();
+    kt::callVoid(kelvoran, "connect", "(Ljava/lang/Object;[Ljava/lang/String;Ljava/lang/String;)V", recorder,
+                 kt::strings({}), kt::str(""));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "RTI Driver KelvoranEvolved: throwJavaException failed to find Java exception "
+              "'krelvo/orvane/api/exceptions/AlreadyConnected'\n");
+    EXPECT_JAVA_EXCEPTION("java.lang.NoClassDefFoundError", nullptr);
+}
+
+}  // namespace
