@@ -38,6 +38,15 @@ const std::vector<NativeSpec>& serviceNatives() {
     return natives;
 }
 
+const NativeSpec& serviceNative(const std::string& name) {
+    for (const NativeSpec& native : serviceNatives()) {
+        if (name == native.name) return native;
+    }
+    ADD_FAILURE() << "no native " << name << " in the table";
+    static const NativeSpec none{"", "()V", [] { return std::vector<jvalue>{}; }};
+    return none;
+}
+
 std::vector<bool> referenceParameters(const char* signature) {
     std::vector<bool> refs;
     const char* p = signature + 1;  // past '('

@@ -24,6 +24,9 @@ struct NativeSpec {
 // the tables of each service group, in one list.
 const std::vector<NativeSpec>& serviceNatives();
 
+// The native of that name from serviceNatives(); fails the test when there is none.
+const NativeSpec& serviceNative(const std::string& name);
+
 // The tables of the service groups (natives_<group>.cpp).
 std::vector<NativeSpec> lifecycleAndSupportNatives();
 std::vector<NativeSpec> federationNatives();

@@ -17,7 +17,8 @@
 
 // Calls visit(index, name) for each element of a Java String[] in order, with
 // the element's wide-string copy. A null element raises RTIinternalError
-// "Failed to allocate array" and stops the native; so does a failed copy.
+// "Failed to allocate array" and stops the native; so does a failed copy, and
+// an element that is not a String (IllegalArgumentException).
 // Each element's local reference is deleted after use.
 template <class Visit>
 void forEachString(JNIEnv* env, jobjectArray strings, Visit&& visit) {
@@ -27,6 +28,10 @@ void forEachString(JNIEnv* env, jobjectArray strings, Visit&& visit) {
         auto element = static_cast<jstring>(env->GetObjectArrayElement(strings, i));
         if (element == nullptr) {
             if (!env->ExceptionCheck()) throwInternalJavaException("Failed to allocate array");
+            throw JavaExceptionPending{};
+        }
+        if (!checkElementType(env, element, "java/lang/String", "String", "names", i)) {
+            env->DeleteLocalRef(element);
             throw JavaExceptionPending{};
         }
         JavaStringWrapper copy(env, element);

@@ -55,13 +55,14 @@ public class Kelvoran {
     public native void federateRestoreComplete();
     public native void federateRestoreNotComplete();
 
-    // Declaration management: object class publication and subscription by attribute names.
-    public native void publishObjectClass0(byte[] objectClass, String[] attributeNames);
+    // Declaration management: object class publication and subscription by attribute names
+    // (Object[] whose elements are Strings).
+    public native void publishObjectClass0(byte[] objectClass, Object[] attributeNames);
     public native void unpublishObjectClass(byte[] objectClass);
-    public native void unpublishObjectClassAttributes0(byte[] objectClass, String[] attributeNames);
-    public native void subscribeObjectClassAttributes0(byte[] objectClass, String[] attributeNames, boolean passive);
+    public native void unpublishObjectClassAttributes0(byte[] objectClass, Object[] attributeNames);
+    public native void subscribeObjectClassAttributes0(byte[] objectClass, Object[] attributeNames, boolean passive);
     public native void unsubscribeObjectClass(byte[] objectClass);
-    public native void unsubscribeObjectClassAttributes0(byte[] objectClass, String[] attributeNames);
+    public native void unsubscribeObjectClassAttributes0(byte[] objectClass, Object[] attributeNames);
 
     // Declaration management: interaction class publication and subscription.
     public native void publishInteractionClass(byte[] interactionClass);
@@ -78,12 +79,13 @@ public class Kelvoran {
     public native void deleteObjectInstance(byte[] objectInstance, byte[] tag, byte[] time);
     public native void localDeleteObjectInstance(byte[] objectInstance);
 
-    // Object management: updates, interactions (values paired with names by index) and update requests.
-    public native void updateAttributeValues0(byte[] objectInstance, String[] attributeNames,
-            byte[][] values, byte[] tag, byte[] time);
-    public native void sendInteraction0(byte[] interactionClass, String[] parameterNames,
-            byte[][] values, byte[] tag, byte[] time);
-    public native void requestObjectAttributeValueUpdate0(byte[] objectInstance, String[] attributeNames, byte[] tag);
+    // Object management: updates, interactions and update requests. Names are Object[] of String,
+    // values Object[] of byte[], paired with the names by index (values may be longer, not shorter).
+    public native void updateAttributeValues0(byte[] objectInstance, Object[] attributeNames,
+            Object[] values, byte[] tag, byte[] time);
+    public native void sendInteraction0(byte[] interactionClass, Object[] parameterNames,
+            Object[] values, byte[] tag, byte[] time);
+    public native void requestObjectAttributeValueUpdate0(byte[] objectInstance, Object[] attributeNames, byte[] tag);
 
     // Time management: regulation, constraint and asynchronous delivery (true when the RTI accepted).
     public native boolean enableTimeRegulation(byte[] lookahead);

@@ -1,0 +1,108 @@
+// Object management: attribute updates, interactions and requests for
+// attribute value updates. Attributes and parameters cross by name; values
+// are byte[] paired with the names by index.
+
+#include "core.h"
+#include "object_clauses.h"
+#include "pinned_values.h"
+#include "tag_and_time.h"
+
+namespace {
+
+using UpdateClauses = AttributeServiceClauses<Same<rti1516e::InvalidLogicalTime>,
+                                              Internal<rti1516e::InternalError>,
+                                              Same<rti1516e::ObjectInstanceNotKnown>,
+                                              Same<rti1516e::AttributeNotDefined>,
+                                              Same<rti1516e::AttributeNotOwned>>;
+using SendClauses = MemberServiceClauses<Same<rti1516e::InvalidLogicalTime>,
+                                         Same<rti1516e::NameNotFound>,
+                                         Internal<rti1516e::InvalidInteractionClassHandle>,
+                                         Internal<rti1516e::CouldNotDecode>,
+                                         Internal<rti1516e::InternalError>,
+                                         Same<rti1516e::InteractionClassNotDefined>,
+                                         Same<rti1516e::InteractionClassNotPublished>,
+                                         Same<rti1516e::InteractionParameterNotDefined>>;
+using RequestUpdateClauses =
+    AttributeServiceClauses<Same<rti1516e::ObjectInstanceNotKnown>, Same<rti1516e::AttributeNotDefined>>;
+
+// The frame of updates and interactions: null checks, then body(rti, values)
+// with the values held until body (and so the service) has returned.
+template <class Clauses, class Body>
+void withValues(JNIEnv* env, jobject self, jbyteArray handle, const char* handleName, jobjectArray names,
+                const char* namesName, jobjectArray values, jbyteArray tag, Body body) {
+    serviceNative<Clauses>(env, self, [&](rti1516e::RTIambassador& rti) {
+        requireNonNull(env, handle, handleName);
+        requireNonNull(env, names, namesName);
+        requireNonNull(env, values, "values");
+        requireNonNull(env, tag, "tag");
+        PinnedValues pinned(env, values, env->GetArrayLength(names));
+        body(rti, pinned);
+    });
+}
+
+// Pairs names[j] with values[j]: handleOf(name) gives the handle, and its
+// map entry gets a copy of the value's bytes (a repeated name keeps the
+// value of its last occurrence).
+template <class Map, class HandleOf>
+Map toValueMap(JNIEnv* env, jobjectArray names, PinnedValues& values, HandleOf handleOf) {
+    Map map;
+    forEachString(env, names, [&](jsize index, const std::wstring& name) {
+        const auto handle = handleOf(name);
+        const PinnedValues::Bytes value = values.pin(index);
+        map[handle].setData(value.data, static_cast<std::size_t>(value.length));
+    });
+    return map;
+}
+
+}  // namespace
+
+// A null time updates without a time; the retraction handle of the timed
+// update does not reach Java.
+KELVORAN_NATIVE(void, updateAttributeValues0)(JNIEnv* env, jobject self, jbyteArray objectInstance,
+                                              jobjectArray attributeNames, jobjectArray values, jbyteArray tag,
+                                              jbyteArray time) {
+    withValues<UpdateClauses>(
+        env, self, objectInstance, "objectInstance", attributeNames, "attributeNames", values, tag,
+        [&](rti1516e::RTIambassador& rti, PinnedValues& pinned) {
+            const rti1516e::ObjectInstanceHandle instance = decodeObjectInstanceHandle(env, &rti, objectInstance);
+            const rti1516e::ObjectClassHandle cls = rti.getKnownObjectClassHandle(instance);
+            const auto map = toValueMap<rti1516e::AttributeHandleValueMap>(
+                env, attributeNames, pinned, [&](const std::wstring& name) { return rti.getAttributeHandle(cls, name); });
+            withTagAndTime(env, rti, tag, time, [&](const rti1516e::VariableLengthData& userTag, const auto&... when) {
+                rti.updateAttributeValues(instance, map, userTag, when...);
+            });
+        });
+}
+
+// As updateAttributeValues0, for the parameters of an interaction class.
+KELVORAN_NATIVE(void, sendInteraction0)(JNIEnv* env, jobject self, jbyteArray interactionClass,
+                                        jobjectArray parameterNames, jobjectArray values, jbyteArray tag,
+                                        jbyteArray time) {
+    withValues<SendClauses>(
+        env, self, interactionClass, "interactionClass", parameterNames, "parameterNames", values, tag,
+        [&](rti1516e::RTIambassador& rti, PinnedValues& pinned) {
+            const rti1516e::InteractionClassHandle cls = decodeInteractionClassHandle(env, &rti, interactionClass);
+            const auto map = toValueMap<rti1516e::ParameterHandleValueMap>(
+                env, parameterNames, pinned, [&](const std::wstring& name) { return rti.getParameterHandle(cls, name); });
+            withTagAndTime(env, rti, tag, time, [&](const rti1516e::VariableLengthData& userTag, const auto&... when) {
+                rti.sendInteraction(cls, map, userTag, when...);
+            });
+        });
+}
+
+// Asks the owners of the named attributes of one instance to provide their
+// values (provideAttributeValueUpdate at the owners).
+KELVORAN_NATIVE(void, requestObjectAttributeValueUpdate0)(JNIEnv* env, jobject self, jbyteArray objectInstance,
+                                                          jobjectArray attributeNames, jbyteArray tag) {
+    serviceNative<RequestUpdateClauses>(env, self, [&](rti1516e::RTIambassador& rti) {
+        requireNonNull(env, objectInstance, "objectInstance");
+        requireNonNull(env, attributeNames, "attributeNames");
+        requireNonNull(env, tag, "tag");
+        const rti1516e::ObjectInstanceHandle instance = decodeObjectInstanceHandle(env, &rti, objectInstance);
+        const rti1516e::ObjectClassHandle cls = rti.getKnownObjectClassHandle(instance);
+        const rti1516e::AttributeHandleSet attributes = toAttributeHandleSet(env, rti, cls, attributeNames);
+        JavaTagWrapper userTag(env, tag);
+        if (!userTag.valid) return;
+        rti.requestAttributeValueUpdate(instance, attributes, userTag.c_data());
+    });
+}
