@@ -1,0 +1,379 @@
+// Object management natives: registration, deletion, updates and
+// interactions (what the RTI receives, and that every fetched value is given
+// back), and the data exchange between two adapter objects through the
+// stand-in's federation model.
+
+#include <array>
+#include <cstring>
+#include <sstream>
+
+#include "fixture.h"
+#include "natives.h"
+
+namespace {
+
+const char* const kConnectSig = "(Ljava/lang/Object;[Ljava/lang/String;Ljava/lang/String;)V";
+
+jbyteArray javaBytes(const rti1516e::VariableLengthData& data) { return kt::bytes(standin1516e::bytes(data)); }
+
+// Bytes as the recording callbacks render them: "[04 00 ... 01]".
+std::string rendered(const rti1516e::VariableLengthData& data) {
+    std::ostringstream out;
+    out << '[';
+    const auto bytes = standin1516e::bytes(data);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        static const char* const digits = "0123456789abcdef";
+        out << (i > 0 ? " " : "") << digits[bytes[i] >> 4] << digits[bytes[i] & 0xf];
+    }
+    out << ']';
+    return out.str();
+}
+
+// A Java Object[] of the given elements (nullptr for null).
+jobjectArray objectArray(std::initializer_list<jobject> elements) {
+    JNIEnv* env = kt::env();
+    jclass objectClass = env->FindClass("java/lang/Object");
+    jobjectArray array = env->NewObjectArray(static_cast<jsize>(elements.size()), objectClass, nullptr);
+    env->DeleteLocalRef(objectClass);
+    jsize i = 0;
+    for (jobject element : elements) env->SetObjectArrayElement(array, i++, element);
+    return array;
+}
+
+// Publishes Car (Name, Speed, Position) and Message and registers instance 1,
+// which the adapter's federate then owns.
+jbyteArray publishAndRegisterCar(jobject adapter) {
+    jbyteArray car = javaBytes(standin1516e::objectClassHandle(2).encode());
+    kt::callVoid(adapter, "publishObjectClass0", "([B[Ljava/lang/Object;)V", car,
+                 kt::strings({"Name", "Speed", "Position"}));
+    kt::callVoid(adapter, "publishInteractionClass", "([B)V", javaBytes(standin1516e::interactionClassHandle(2).encode()));
+    auto instance = static_cast<jbyteArray>(
+        kt::callObject(adapter, "registerObjectInstance", "([BLjava/lang/String;)[B", car, nullptr));
+    EXPECT_NO_JAVA_EXCEPTION();
+    return instance;
+}
+
+// ---------------------------------------------------------------------------
+
+class Registration : public AdapterTest {
+protected:
+    jobject registerCar(jstring name) {
+        return kt::callObject(kelvoran, "registerObjectInstance", "([BLjava/lang/String;)[B",
+                              javaBytes(standin1516e::objectClassHandle(2).encode()), name);
+    }
+};
+
+TEST_F(Registration, NullNameRegistersUnnamedAndEmptyNameRegistersNamed) {
+    connectAndJoin();
+    kt::callVoid(kelvoran, "publishObjectClass0", "([B[Ljava/lang/Object;)V",
+                 javaBytes(standin1516e::objectClassHandle(2).encode()), kt::strings({"Name"}));
+
+    auto handle = static_cast<jbyteArray>(registerCar(nullptr));
+    EXPECT_NO_JAVA_EXCEPTION();
+    ASSERT_NE(handle, nullptr);
+    EXPECT_EQ(kt::toBytes(handle), standin1516e::bytes(standin1516e::objectInstanceHandle(1).encode()));
+    EXPECT_EQ(standin1516e::calls("registerObjectInstance").back().args, (std::vector<std::wstring>{L"ObjectClass(2)"}));
+    // The bytes go back to the RTI as the same handle.
+    auto name = static_cast<jstring>(kt::callObject(kelvoran, "getObjectInstanceName", "([B)Ljava/lang/String;", handle));
+    EXPECT_NO_JAVA_EXCEPTION();
+    EXPECT_EQ(kt::render(name), "HLAobject1");
+
+    // "" is a name: the named registration, which the RTI refuses as not reserved.
+    EXPECT_EQ(registerCar(kt::str("")), nullptr);
+    EXPECT_JAVA_EXCEPTION("ObjectInstanceNameNotReserved", nullptr);
+    EXPECT_EQ(standin1516e::calls("registerObjectInstance").back().args,
+              (std::vector<std::wstring>{L"ObjectClass(2)", L""}));
+}
+
+TEST_F(Registration, HandleThatCannotBeEncodedIsReported) {
+    connectAndJoin();
+    kt::callVoid(kelvoran, "publishObjectClass0", "([B[Ljava/lang/Object;)V",
+                 javaBytes(standin1516e::objectClassHandle(2).encode()), kt::strings({"Name"}));
+    standin1516e::unencodableResults("registerObjectInstance");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(registerCar(nullptr), nullptr);
+    const std::string diagnostic = testing::internal::GetCapturedStderr();
+    EXPECT_JAVA_EXCEPTION("RTIinternalError", "CouldNotEncode: *");
+    EXPECT_EQ(diagnostic.rfind("Internal Exception in FederateAmbassador callback. Failed to encode ObjectInstanceHandle", 0),
+              0u)
+        << diagnostic;
+}
+
+using Deletion = AdapterTest;
+
+TEST_F(Deletion, NullTimeDeletesWithoutTimeAndTheTagGetsItsZeroByte) {
+    connectAndJoin();
+    struct Case {
+        std::vector<std::uint8_t> tag;
+        bool timed;
+        std::vector<std::wstring> args;
+    };
+    for (const Case& c : {Case{{7}, false, {L"ObjectInstance(1)", L"07 00"}},
+                          Case{{}, true, {L"ObjectInstance(2)", L"00", L"2.5"}}}) {
+        jbyteArray instance = publishAndRegisterCar(kelvoran);
+        kt::callVoid(kelvoran, "deleteObjectInstance", "([B[B[B)V", instance, kt::bytes(c.tag),
+                     c.timed ? kt::bytes(standin1516e::timeBytes(2.5)) : nullptr);
+        EXPECT_NO_JAVA_EXCEPTION();
+        EXPECT_EQ(standin1516e::calls("deleteObjectInstance").back().args, c.args);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Updates and interactions: one design, so every test runs on both natives.
+
+struct ValuesNative {
+    const char* native;
+    const char* service;
+    std::array<const char*, 2> names;
+    std::array<const wchar_t*, 2> handles;  // the names' handles, as the call log shows them
+};
+
+std::ostream& operator<<(std::ostream& out, const ValuesNative& v) { return out << v.native; }
+
+// Counts what the adapter does with the elements of Java byte arrays:
+// GetByteArrayElements and ReleaseByteArrayElements reach the VM through a
+// copy of this thread's JNI function table that records them on the way.
+class ByteArraySpy {
+public:
+    struct Fetch {
+        int watched;  // index into the watched arrays, -1 for another array
+        jbyte* elements;
+    };
+    struct Release {
+        int fetch;  // index into fetches of the fetch it gives back, -1 for none
+        jint mode;
+        std::size_t serviceCalls;  // calls of the service logged by then
+    };
+
+    ByteArraySpy(const std::vector<jbyteArray>& watched, std::string service) : service_(std::move(service)) {
+        JNIEnv* env = kt::env();
+        // Global references: the hooks compare them inside the native's own frame.
+        for (jbyteArray array : watched) watched_.push_back(static_cast<jbyteArray>(env->NewGlobalRef(array)));
+        original_ = env->functions;
+        table_ = *original_;
+        table_.GetByteArrayElements = &get;
+        table_.ReleaseByteArrayElements = &release;
+        active_ = this;
+        env->functions = &table_;
+    }
+    ~ByteArraySpy() {
+        JNIEnv* env = kt::env();
+        env->functions = original_;
+        active_ = nullptr;
+        for (jbyteArray array : watched_) env->DeleteGlobalRef(array);
+    }
+    ByteArraySpy(const ByteArraySpy&) = delete;
+    ByteArraySpy& operator=(const ByteArraySpy&) = delete;
+
+    std::vector<Fetch> fetches;
+    std::vector<Release> releases;
+
+    // The fetches of watched arrays, in order.
+    std::vector<int> watchedFetches() const {
+        std::vector<int> order;
+        for (const Fetch& f : fetches) {
+            if (f.watched >= 0) order.push_back(f.watched);
+        }
+        return order;
+    }
+
+private:
+    bool isReleased(int fetch) const {
+        for (const Release& r : releases) {
+            if (r.fetch == fetch) return true;
+        }
+        return false;
+    }
+
+    static jbyte* JNICALL get(JNIEnv* env, jbyteArray array, jboolean* isCopy) {
+        jbyte* elements = active_->original_->GetByteArrayElements(env, array, isCopy);
+        int watched = -1;
+        for (std::size_t i = 0; i < active_->watched_.size(); ++i) {
+            if (active_->original_->IsSameObject(env, array, active_->watched_[i])) watched = static_cast<int>(i);
+        }
+        if (elements != nullptr) active_->fetches.push_back({watched, elements});
+        return elements;
+    }
+    static void JNICALL release(JNIEnv* env, jbyteArray array, jbyte* elements, jint mode) {
+        // The newest fetch of these elements not given back yet (the VM may
+        // hand out an address again once it has been given back).
+        int fetch = -1;
+        for (int i = static_cast<int>(active_->fetches.size()) - 1; i >= 0 && fetch < 0; --i) {
+            if (active_->fetches[i].elements == elements && !active_->isReleased(i)) fetch = i;
+        }
+        active_->releases.push_back({fetch, mode, standin1516e::calls(active_->service_).size()});
+        active_->original_->ReleaseByteArrayElements(env, array, elements, mode);
+    }
+
+    static ByteArraySpy* active_;
+    std::vector<jbyteArray> watched_;
+    std::string service_;
+    const JNINativeInterface_* original_ = nullptr;
+    JNINativeInterface_ table_{};
+};
+ByteArraySpy* ByteArraySpy::active_ = nullptr;
+
+class ValuesTest : public AdapterTest, public ::testing::WithParamInterface<ValuesNative> {
+protected:
+    void SetUp() override {
+        AdapterTest::SetUp();
+        connectAndJoin();
+        instance_ = publishAndRegisterCar(kelvoran);
+    }
+
+    jbyteArray target() const {
+        return std::string(GetParam().native) == "updateAttributeValues0"
+                   ? instance_
+                   : javaBytes(standin1516e::interactionClassHandle(2).encode());
+    }
+    jstring name(int i) const { return kt::str(GetParam().names[static_cast<std::size_t>(i)]); }
+
+    void call(jobject names, jobject values, jbyteArray tag, jbyteArray time, jbyteArray handle = nullptr) {
+        const NativeSpec& native = serviceNative(GetParam().native);
+        callNative(kelvoran, native, {objectArg(handle != nullptr ? handle : target()), objectArg(names),
+                                      objectArg(values), objectArg(tag), objectArg(time)});
+    }
+    std::vector<std::wstring> lastArgs() const {
+        const auto calls = standin1516e::calls(GetParam().service);
+        return calls.empty() ? std::vector<std::wstring>{} : calls.back().args;
+    }
+    std::wstring entry(int handle, const char* hex) const {
+        return std::wstring(GetParam().handles[static_cast<std::size_t>(handle)]) + L"=" +
+               std::wstring(hex, hex + std::strlen(hex));
+    }
+
+    jbyteArray instance_ = nullptr;
+};
+
+TEST_P(ValuesTest, ValuesReachTheRtiByteForByte) {
+    // A third value without a name is ignored.
+    call(objectArray({name(0), name(1)}), kt::byteArrays({{0x00, 0x41, 0xff}, {}, {0x99}}), kt::bytes({}), nullptr);
+    EXPECT_NO_JAVA_EXCEPTION();
+    EXPECT_EQ(lastArgs().at(1), L"{" + entry(0, "00 41 ff") + L"," + entry(1, "") + L"}");
+}
+
+TEST_P(ValuesTest, RepeatedNameKeepsTheLastValue) {
+    call(objectArray({name(0), name(1), name(0)}), kt::byteArrays({{1}, {2}, {3}}), kt::bytes({}), nullptr);
+    EXPECT_NO_JAVA_EXCEPTION();
+    EXPECT_EQ(lastArgs().at(1), L"{" + entry(0, "03") + L"," + entry(1, "02") + L"}");
+}
+
+TEST_P(ValuesTest, NullTimeSelectsTheUntimedServiceAndTheTagGetsItsZeroByte) {
+    struct Case {
+        std::vector<std::uint8_t> tag;
+        bool timed;
+        std::vector<std::wstring> tail;  // the arguments after the map
+    };
+    for (const Case& c : {Case{{1, 2}, false, {L"01 02 00"}}, Case{{}, true, {L"00", L"1.5"}}}) {
+        call(objectArray({name(0)}), kt::byteArrays({{5}}), kt::bytes(c.tag),
+             c.timed ? kt::bytes(standin1516e::timeBytes(1.5)) : nullptr);
+        EXPECT_NO_JAVA_EXCEPTION();
+        const auto args = lastArgs();
+        ASSERT_EQ(args.size(), 2 + c.tail.size());
+        EXPECT_EQ(std::vector<std::wstring>(args.begin() + 2, args.end()), c.tail);
+    }
+}
+
+// Many values stay fetched at once; their local references must stay within
+// what the native reserved (-Xcheck:jni warns otherwise, and the fixture fails).
+TEST_P(ValuesTest, ManyValuesAtOnce) {
+    const jsize count = 300;
+    JNIEnv* env = kt::env();
+    jclass objectClass = env->FindClass("java/lang/Object");
+    jobjectArray names = env->NewObjectArray(count, objectClass, name(0));
+    jobjectArray values = env->NewObjectArray(count, objectClass, nullptr);
+    for (jsize i = 0; i < count; ++i) {
+        jbyteArray value = kt::bytes({static_cast<std::uint8_t>(i)});
+        env->SetObjectArrayElement(values, i, value);
+        env->DeleteLocalRef(value);
+    }
+    ByteArraySpy spy({}, GetParam().service);
+    call(names, values, kt::bytes({}), nullptr);
+    EXPECT_NO_JAVA_EXCEPTION();
+    EXPECT_EQ(lastArgs().at(1), L"{" + entry(0, "2b") + L"}");  // 299 = 0x12b, as a byte 2b
+    EXPECT_EQ(spy.releases.size(), spy.fetches.size());
+}
+
+// Every way out of the native: whatever it fetched of the values it gave back,
+// with JNI_ABORT, and the Java arrays hold what they held.
+TEST_P(ValuesTest, EveryWayOutReleasesEveryFetchedValue) {
+    struct WayOut {
+        const char* what;
+        const char* javaClass;  // nullptr: success
+        const char* message;
+        int fetched;            // values fetched before the way out
+    };
+    const WayOut ways[] = {
+        {"success", nullptr, nullptr, 2},
+        {"null name at index 1", "RTIinternalError", "Failed to allocate array", 1},
+        {"null value at index 1", "RTIinternalError", "Failed to allocate array", 1},
+        {"value of another type at index 1", "java.lang.IllegalArgumentException", "element 1 of values is not a byte[]",
+         1},
+        {"unknown name at index 1", "NameNotFound", nullptr, 1},
+        {"bad handle bytes", "RTIinternalError", "CouldNotDecode: *", 0},
+        {"bad time", "RTIinternalError", "CouldNotDecode: *", 2},
+        {"service exception", "SaveInProgress", "scripted", 2},
+        {"values shorter than names", "java.lang.IllegalArgumentException", "values has 1 elements for 2 names", 0},
+    };
+    for (const WayOut& way : ways) {
+        SCOPED_TRACE(way.what);
+        const std::string what = way.what;
+        const std::vector<std::uint8_t> first{0x11, 0x22}, second{0x33};
+        jbyteArray v0 = kt::bytes(first), v1 = kt::bytes(second);
+        jobject names = objectArray({name(0), name(1)});
+        jobject values = objectArray({v0, v1});
+        jbyteArray handle = target();
+        jbyteArray time = nullptr;
+        if (what == "null name at index 1") names = objectArray({name(0), nullptr});
+        if (what == "null value at index 1") values = objectArray({v0, nullptr});
+        if (what == "value of another type at index 1") values = objectArray({v0, kt::str("text")});
+        if (what == "unknown name at index 1") names = objectArray({name(0), kt::str("Nope")});
+        if (what == "bad handle bytes") handle = kt::bytes({1, 2, 3});
+        if (what == "bad time") time = kt::bytes({9, 9});
+        if (what == "service exception") standin1516e::throwOn(GetParam().service, "SaveInProgress", L"scripted");
+        if (what == "values shorter than names") values = objectArray({v0});
+
+        const std::size_t callsBefore = standin1516e::calls().size();
+        const std::size_t serviceBefore = standin1516e::calls(GetParam().service).size();
+        {
+            ByteArraySpy spy({v0, v1}, GetParam().service);
+            call(names, values, kt::bytes({}), time, handle);
+            std::vector<int> fetchedInOrder;
+            for (int i = 0; i < way.fetched; ++i) fetchedInOrder.push_back(i);
+            EXPECT_EQ(spy.watchedFetches(), fetchedInOrder);
+            // Every fetch given back once, with JNI_ABORT.
+            ASSERT_EQ(spy.releases.size(), spy.fetches.size());
+            std::vector<int> releasedOf(spy.fetches.size(), 0);
+            for (const auto& release : spy.releases) {
+                ASSERT_GE(release.fetch, 0) << "elements given back that were not fetched";
+                ++releasedOf[static_cast<std::size_t>(release.fetch)];
+                EXPECT_EQ(release.mode, JNI_ABORT);
+                // Values are held until the service has been called.
+                if (way.javaClass == nullptr && spy.fetches[static_cast<std::size_t>(release.fetch)].watched >= 0) {
+                    EXPECT_EQ(release.serviceCalls, serviceBefore + 1);
+                }
+            }
+            EXPECT_EQ(releasedOf, std::vector<int>(spy.fetches.size(), 1));
+        }
+        if (way.javaClass == nullptr) {
+            EXPECT_NO_JAVA_EXCEPTION();
+        } else {
+            EXPECT_JAVA_EXCEPTION(way.javaClass, way.message);
+        }
+        if (what == "values shorter than names") {
+            EXPECT_EQ(standin1516e::calls().size(), callsBefore) << "the RTI was called";
+        }
+        EXPECT_EQ(kt::toBytes(v0), first);
+        EXPECT_EQ(kt::toBytes(v1), second);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Natives, ValuesTest,
+    ::testing::Values(ValuesNative{"updateAttributeValues0", "updateAttributeValues", {"Name", "Speed"},
+                                   {L"Attribute(2)", L"Attribute(3)"}},
+                      ValuesNative{"sendInteraction0", "sendInteraction", {"Text", "Sender"},
+                                   {L"Parameter(1)", L"Parameter(2)"}}),
+    [](const ::testing::TestParamInfo<ValuesNative>& info) { return info.param.native; });
+
+}  // namespace
