@@ -376,4 +376,106 @@ INSTANTIATE_TEST_SUITE_P(
                                    {L"Parameter(1)", L"Parameter(2)"}}),
     [](const ::testing::TestParamInfo<ValuesNative>& info) { return info.param.native; });
 
+// ---------------------------------------------------------------------------
+// Two adapter objects joined to one federation of the stand-in: what one
+// federate sends arrives at the other as the callbacks of its Java object.
+
+class TwoFederates : public AdapterTest {
+protected:
+    void SetUp() override {
+        AdapterTest::SetUp();
+        connect(kelvoran);
+        sender = standin1516e::joinDirectly(L"Test", L"sender", 0);
+        receiver = kt::newKelvoran();
+        kt::callVoid(receiver, "initInstance", "()V");
+        receiverCallbacks = kt::newObject("kelvoran/test/RecordingCallbacks");
+        kt::callVoid(receiver, "connect", kConnectSig, receiverCallbacks, kt::strings({}), kt::str(""));
+        EXPECT_NO_JAVA_EXCEPTION();
+        standin1516e::joinDirectly(L"Test", L"receiver", 1);
+    }
+
+    // What `callbacks` received during one tick of `adapter`.
+    static std::vector<std::string> tick(jobject adapter, jobject callbacks) {
+        kt::callVoid(adapter, "tick", "(DD)V", 0.0, 0.1);
+        EXPECT_NO_JAVA_EXCEPTION();
+        return kt::drain(callbacks);
+    }
+
+    void subscribeToCarsAndMessages() {
+        kt::callVoid(receiver, "subscribeObjectClassAttributes0", "([B[Ljava/lang/Object;Z)V",
+                     javaBytes(standin1516e::objectClassHandle(2).encode()), kt::strings({"Name", "Speed"}), false);
+        kt::callVoid(receiver, "subscribeInteractionClass", "([BZ)V",
+                     javaBytes(standin1516e::interactionClassHandle(2).encode()), false);
+        EXPECT_NO_JAVA_EXCEPTION();
+    }
+
+    // Callback arguments as the recording object renders them.
+    std::string car1() const { return rendered(standin1516e::objectInstanceHandle(1).encode()); }
+    std::string from() const { return rendered(sender.encode()); }
+
+    rti1516e::FederateHandle sender;
+    jobject receiver = nullptr;
+    jobject receiverCallbacks = nullptr;
+};
+
+TEST_F(TwoFederates, DiscoveryReflectionInteractionAndRemovalArrive) {
+    subscribeToCarsAndMessages();
+    jbyteArray instance = publishAndRegisterCar(kelvoran);
+    EXPECT_EQ(tick(receiver, receiverCallbacks),
+              (std::vector<std::string>{"discoverObjectInstance(" + car1() + ", " +
+                                        rendered(standin1516e::objectClassHandle(2).encode()) + ", \"HLAobject1\", " +
+                                        from() + ")"}));
+
+    // Position is not subscribed: it does not arrive.
+    kt::callVoid(kelvoran, "updateAttributeValues0", "([B[Ljava/lang/Object;[Ljava/lang/Object;[B[B)V", instance,
+                 kt::strings({"Speed", "Name", "Position"}), kt::byteArrays({{'f', 'a', 0xff}, {'C', 'a', 'r'}, {1}}),
+                 kt::bytes({7}), nullptr);
+    EXPECT_NO_JAVA_EXCEPTION();
+    kt::callVoid(kelvoran, "updateAttributeValues0", "([B[Ljava/lang/Object;[Ljava/lang/Object;[B[B)V", instance,
+                 kt::strings({"Speed"}), kt::byteArrays({{0}}), kt::bytes({}), kt::bytes(standin1516e::timeBytes(3)));
+    EXPECT_NO_JAVA_EXCEPTION();
+    kt::callVoid(kelvoran, "sendInteraction0", "([B[Ljava/lang/Object;[Ljava/lang/Object;[B[B)V",
+                 javaBytes(standin1516e::interactionClassHandle(2).encode()), kt::strings({"Text"}),
+                 kt::byteArrays({{'h', 'i'}}), kt::bytes({}), nullptr);
+    EXPECT_NO_JAVA_EXCEPTION();
+    kt::callVoid(kelvoran, "deleteObjectInstance", "([B[B[B)V", instance, kt::bytes({9}), nullptr);
+    EXPECT_NO_JAVA_EXCEPTION();
+
+    EXPECT_EQ(tick(receiver, receiverCallbacks),
+              (std::vector<std::string>{
+                  "reflectAttributeValues(" + car1() + ", {\"Name\",\"Speed\"}, {\"Car\",\"fa\\uffff\"}, [07 00], 0, 0, null, -1, " +
+                      from() + ")",
+                  "reflectAttributeValues(" + car1() + ", {\"Speed\"}, {\"\\u0000\"}, [00], 0, 0, " +
+                      rendered(standin1516e::data(standin1516e::timeBytes(3))) + ", 0, " + from() + ")",
+                  "receiveInteraction(" + rendered(standin1516e::interactionClassHandle(2).encode()) +
+                      ", {\"Text\"}, {\"hi\"}, [00], 0, 0, null, -1, " + from() + ")",
+                  "removeObjectInstance(" + car1() + ", [09 00], 0, null, -1, " + from() + ")"}));
+    EXPECT_TRUE(tick(kelvoran, recorder).empty());
+}
+
+TEST_F(TwoFederates, UpdateRequestReachesTheOwner) {
+    subscribeToCarsAndMessages();
+    jbyteArray instance = publishAndRegisterCar(kelvoran);
+    tick(receiver, receiverCallbacks);
+    kt::callVoid(receiver, "requestObjectAttributeValueUpdate0", "([B[Ljava/lang/Object;[B)V", instance,
+                 kt::strings({"Speed", "Speed"}), kt::bytes({5}));
+    EXPECT_NO_JAVA_EXCEPTION();
+    EXPECT_EQ(tick(kelvoran, recorder),
+              (std::vector<std::string>{"provideAttributeValueUpdate(" + car1() + ", {\"Speed\"}, [05 00])"}));
+}
+
+TEST_F(TwoFederates, ReservedNameNamesTheDiscoveredInstance) {
+    subscribeToCarsAndMessages();
+    kt::callVoid(kelvoran, "reserveObjectInstanceName", "(Ljava/lang/String;)V", kt::str("Truck"));
+    EXPECT_NO_JAVA_EXCEPTION();
+    EXPECT_EQ(tick(kelvoran, recorder), (std::vector<std::string>{"objectInstanceNameReservationSucceeded(\"Truck\")"}));
+    jbyteArray car = javaBytes(standin1516e::objectClassHandle(2).encode());
+    kt::callVoid(kelvoran, "publishObjectClass0", "([B[Ljava/lang/Object;)V", car, kt::strings({"Name"}));
+    kt::callObject(kelvoran, "registerObjectInstance", "([BLjava/lang/String;)[B", car, kt::str("Truck"));
+    EXPECT_NO_JAVA_EXCEPTION();
+    const auto received = tick(receiver, receiverCallbacks);
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_NE(received.front().find(", \"Truck\", "), std::string::npos) << received.front();
+}
+
 }  // namespace

@@ -238,6 +238,9 @@ public:
 
     // The instance, when this federate knows it; ObjectInstanceNotKnown otherwise.
     Instance& knownInstance(rti1516e::ObjectInstanceHandle const& handle) const;
+    // An instance deleted elsewhere that this federate has not been told of
+    // yet (its support lookups still answer for it); null for any other.
+    Federate::Leaving const* leavingInstance(rti1516e::ObjectInstanceHandle const& handle) const;
     // The class this federate knows an instance as.
     Id knownClass(Instance const& instance) const { return federate->known.at(instance.handle); }
 

@@ -65,6 +65,8 @@ ObjectClassHandle Ambassador::getKnownObjectClassHandle(ObjectInstanceHandle the
     if (bare())
         return ObjectClassHandle(1);
     ServiceCall call(*this, "getKnownObjectClassHandle", Needs::Membership, theObject);
+    if (Federate::Leaving const* leaving = call.leavingInstance(theObject))
+        return call.answer(ObjectClassHandle(leaving->objectClass));
     Instance& instance = call.knownInstance(theObject);
     return call.answer(ObjectClassHandle(call.knownClass(instance)));
 }
@@ -74,6 +76,8 @@ std::wstring Ambassador::getObjectInstanceName(ObjectInstanceHandle theHandle)
     if (bare())
         return BareName;
     ServiceCall call(*this, "getObjectInstanceName", Needs::Membership, theHandle);
+    if (Federate::Leaving const* leaving = call.leavingInstance(theHandle))
+        return leaving->name;
     return call.knownInstance(theHandle).name;
 }
 

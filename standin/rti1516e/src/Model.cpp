@@ -102,11 +102,18 @@ void removeInstance(State& s, Federation& federation, Id instance, Id remover, V
 {
     ObjectInstanceHandle handle(instance);
     SupplementalRemoveInfo info{FederateHandle(remover)};
+    std::wstring const name = federation.instances.at(instance).name;
     for (auto& entry : federation.federates)
     {
         Federate& receiver = entry.second;
-        if (receiver.known.erase(instance) == 0 || receiver.handle == remover)
+        auto known = receiver.known.find(instance);
+        if (known == receiver.known.end())
             continue;
+        Id knownClass = known->second;
+        receiver.known.erase(known);
+        if (receiver.handle == remover)
+            continue;
+        receiver.leaving[instance] = Federate::Leaving{knownClass, name};
         OrderType received = receivedOrder(receiver, timing);
         Callback callback;
         if (!timing.timed)
@@ -124,6 +131,22 @@ void removeInstance(State& s, Federation& federation, Id instance, Id remover, V
                 Float64Time time(timing.time);
                 fa.removeObjectInstance(handle, tag, RECEIVE, time, RECEIVE, info);
             };
+        // The receiver forgets the instance when it is told of the removal.
+        callback = [federationName = federation.name, receiverHandle = receiver.handle, instance,
+                    remove = std::move(callback)](FederateAmbassador& fa) {
+            {
+                State& shared = state();
+                std::lock_guard<std::mutex> lock(shared.mutex);
+                auto found = shared.federations.find(federationName);
+                if (found != shared.federations.end())
+                {
+                    auto federate = found->second.federates.find(receiverHandle);
+                    if (federate != found->second.federates.end())
+                        federate->second.leaving.erase(instance);
+                }
+            }
+            remove(fa);
+        };
         deliver(s, receiver, received == TIMESTAMP, timing.time, std::move(callback));
     }
     federation.instances.erase(instance);

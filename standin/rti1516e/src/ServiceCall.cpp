@@ -60,6 +60,12 @@ Instance& ServiceCall::knownInstance(ObjectInstanceHandle const& handle) const
     return found->second;
 }
 
+Federate::Leaving const* ServiceCall::leavingInstance(ObjectInstanceHandle const& handle) const
+{
+    auto found = federate->leaving.find(idOf(handle));
+    return found == federate->leaving.end() ? nullptr : &found->second;
+}
+
 void ServiceCall::attributesDefined(Id objectClass, AttributeHandleSet const& attributes) const
 {
     for (auto const& attribute : attributes)

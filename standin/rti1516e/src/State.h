@@ -122,6 +122,15 @@ struct Federate
     std::set<Id> publishedInteractions;
     std::set<Id> subscribedInteractions;
     std::map<Id, Id> known;                 // instance -> the class this federate knows it as
+    // Instances deleted elsewhere whose removeObjectInstance this federate has
+    // not received yet. Until then its callbacks (reflections queued before the
+    // deletion) can still look up their class and name.
+    struct Leaving
+    {
+        Id objectClass;
+        std::wstring name;
+    };
+    std::map<Id, Leaving> leaving;
     std::map<Id, rti1516e::OrderType> interactionOrder;
 
     bool regulating = false;

@@ -53,7 +53,10 @@
 //   Subscriptions add up; a federate discovers an instance as the nearest
 //   class it subscribes to (producing federate: the registrar) and gets the
 //   attributes it subscribes there; interactions reach the subscribers of
-//   the class or of its nearest subscribed superclass.
+//   the class or of its nearest subscribed superclass. A deleted instance
+//   stays known to each receiver for getKnownObjectClassHandle and
+//   getObjectInstanceName until its removeObjectInstance is delivered, so
+//   reflections queued before the deletion can still be converted.
 // - Without a time, reflect/receive/remove use the overloads without time
 //   (RECEIVE order). With a time from a regulating sender whose preferred
 //   order is TIMESTAMP (the default), they use the overloads with a
