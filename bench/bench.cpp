@@ -22,6 +22,8 @@
 #include <RTI/RTI1516.h>
 #include <standin1516e/Control.h>
 
+#include "vm_start.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -33,21 +35,6 @@ void check(bool ok, const char* what) {
     if (env->ExceptionCheck()) env->ExceptionDescribe();
     std::fprintf(stderr, "benchmark setup failed: %s\n", what);
     std::exit(1);
-}
-
-void startVm(const std::string& classPath) {
-    const std::string option = "-Djava.class.path=" + classPath;
-    JavaVMOption options[] = {{const_cast<char*>(option.c_str()), nullptr},
-                              {const_cast<char*>("-Xms256m"), nullptr}};
-    JavaVMInitArgs args{};
-    args.version = JNI_VERSION_1_8;
-    args.nOptions = 2;
-    args.options = options;
-    JavaVM* vm = nullptr;
-    if (JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &args) != JNI_OK) {
-        std::fprintf(stderr, "cannot start the JVM\n");
-        std::exit(1);
-    }
 }
 
 jclass findClass(const char* name) {
@@ -271,12 +258,8 @@ struct Bench {
 int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
     const bool updateOnly = argc > 3 && std::strcmp(argv[2], "--only") == 0 && std::strcmp(argv[3], "update") == 0;
-    startVm(KELVORAN_BENCH_CLASSPATH);
-
-    jclass nativeLoader = findClass("kelvoran/test/NativeLoader");
-    env->CallStaticVoidMethod(nativeLoader, env->GetStaticMethodID(nativeLoader, "load", "(Ljava/lang/String;)V"),
-                              env->NewStringUTF(KELVORAN_EVOLVED_LIBRARY));
-    check(true, "System.load");
+    env = startJvm(KELVORAN_JAVA_JAR, {{const_cast<char*>("-Xms256m"), nullptr}});
+    loadAdapterLibrary(env, KELVORAN_EVOLVED_LIBRARY);
 
     standin1516e::reset();
     standin1516e::setBare(true);
@@ -286,7 +269,7 @@ int main(int argc, char** argv) {
     env->CallVoidMethod(adapter,
                         env->GetMethodID(adapterClass, "connect",
                                          "(Ljava/lang/Object;[Ljava/lang/String;Ljava/lang/String;)V"),
-                        newObject("kelvoran/bench/EmptyCallbacks"),
+                        newObject("kelvoran/test/EmptyCallbacks"),
                         env->NewObjectArray(0, findClass("java/lang/String"), nullptr), env->NewStringUTF(""));
     check(true, "connect");
 
@@ -296,7 +279,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<rti1516e::RTIambassador> rti(created.release());
     rti->connect(empty, rti1516e::HLA_EVOKED, L"");
 
-    Bench bench{rounds, adapter, findClass("kelvoran/bench/Loops"), rti.get()};
+    Bench bench{rounds, adapter, findClass("kelvoran/test/Loops"), rti.get()};
     std::printf("%-30s %-34s %10s %9s\n", "path", "", "ns/op", "library/");
     bench.update("update, 10 x 16 bytes", payload(L"attribute", 10, 16), 100000);
     if (!updateOnly) {

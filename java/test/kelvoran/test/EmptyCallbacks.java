@@ -1,4 +1,4 @@
-package kelvoran.bench;
+package kelvoran.test;
 
 /** A callback object whose thirty methods do nothing but count reflections. */
 public final class EmptyCallbacks {

@@ -1,8 +1,8 @@
-package kelvoran.bench;
+package kelvoran.test;
 
 import krelvo.orvane.impl.hla1516eCpp.Kelvoran;
 
-/** The Java side of the benchmark: tight loops over one native each. */
+/** Tight loops over one native each, for the benchmark and the soak run. */
 public final class Loops {
     private Loops() {
     }
