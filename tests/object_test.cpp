@@ -380,7 +380,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Two adapter objects joined to one federation of the stand-in: what one
 // federate sends arrives at the other as the callbacks of its Java object.
 
-class TwoFederates : public AdapterTest {
+class DataExchange : public AdapterTest {
 protected:
     void SetUp() override {
         AdapterTest::SetUp();
@@ -418,7 +418,7 @@ protected:
     jobject receiverCallbacks = nullptr;
 };
 
-TEST_F(TwoFederates, DiscoveryReflectionInteractionAndRemovalArrive) {
+TEST_F(DataExchange, DiscoveryReflectionInteractionAndRemovalArrive) {
     subscribeToCarsAndMessages();
     jbyteArray instance = publishAndRegisterCar(kelvoran);
     EXPECT_EQ(tick(receiver, receiverCallbacks),
@@ -453,7 +453,7 @@ TEST_F(TwoFederates, DiscoveryReflectionInteractionAndRemovalArrive) {
     EXPECT_TRUE(tick(kelvoran, recorder).empty());
 }
 
-TEST_F(TwoFederates, UpdateRequestReachesTheOwner) {
+TEST_F(DataExchange, UpdateRequestReachesTheOwner) {
     subscribeToCarsAndMessages();
     jbyteArray instance = publishAndRegisterCar(kelvoran);
     tick(receiver, receiverCallbacks);
@@ -464,7 +464,7 @@ TEST_F(TwoFederates, UpdateRequestReachesTheOwner) {
               (std::vector<std::string>{"provideAttributeValueUpdate(" + car1() + ", {\"Speed\"}, [05 00])"}));
 }
 
-TEST_F(TwoFederates, ReservedNameNamesTheDiscoveredInstance) {
+TEST_F(DataExchange, ReservedNameNamesTheDiscoveredInstance) {
     subscribeToCarsAndMessages();
     kt::callVoid(kelvoran, "reserveObjectInstanceName", "(Ljava/lang/String;)V", kt::str("Truck"));
     EXPECT_NO_JAVA_EXCEPTION();
