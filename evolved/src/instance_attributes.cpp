@@ -5,26 +5,37 @@
 #include "rti_conversions.h"
 #include "wrappers.h"
 
+namespace {
+
+struct KnownInstance {
+    rti1516e::ObjectInstanceHandle instance;
+    rti1516e::ObjectClassHandle objectClass;
+};
+
+// Checks both Java arguments for null before anything reaches the RTI, then
+// decodes the instance and asks once for the class the federate knows it as.
+KnownInstance knownInstance(JNIEnv* env, rti1516e::RTIambassador& rti, jbyteArray objectInstance, jobject names,
+                            const char* namesParameter) {
+    requireNonNull(env, objectInstance, "objectInstance");
+    requireNonNull(env, names, namesParameter);
+    KnownInstance known;
+    known.instance = decodeObjectInstanceHandle(env, &rti, objectInstance);
+    known.objectClass = rti.getKnownObjectClassHandle(known.instance);
+    return known;
+}
+
+}  // namespace
+
 InstanceAttributes toInstanceAttributes(JNIEnv* env, rti1516e::RTIambassador& rti, jbyteArray objectInstance,
                                         jobjectArray attributeNames) {
-    requireNonNull(env, objectInstance, "objectInstance");
-    requireNonNull(env, attributeNames, "attributeNames");
-    InstanceAttributes target;
-    target.instance = decodeObjectInstanceHandle(env, &rti, objectInstance);
-    target.objectClass = rti.getKnownObjectClassHandle(target.instance);
-    target.attributes = toAttributeHandleSet(env, rti, target.objectClass, attributeNames);
-    return target;
+    const KnownInstance known = knownInstance(env, rti, objectInstance, attributeNames, "attributeNames");
+    return {known.instance, known.objectClass, toAttributeHandleSet(env, rti, known.objectClass, attributeNames)};
 }
 
 InstanceAttribute toInstanceAttribute(JNIEnv* env, rti1516e::RTIambassador& rti, jbyteArray objectInstance,
                                       jstring attributeName) {
-    requireNonNull(env, objectInstance, "objectInstance");
-    requireNonNull(env, attributeName, "attributeName");
-    InstanceAttribute target;
-    target.instance = decodeObjectInstanceHandle(env, &rti, objectInstance);
-    const rti1516e::ObjectClassHandle objectClass = rti.getKnownObjectClassHandle(target.instance);
+    const KnownInstance known = knownInstance(env, rti, objectInstance, attributeName, "attributeName");
     JavaStringWrapper name(env, attributeName);
     if (!name.valid) throw JavaExceptionPending{};
-    target.attribute = rti.getAttributeHandle(objectClass, name.c_str());
-    return target;
+    return {known.instance, rti.getAttributeHandle(known.objectClass, name.c_str())};
 }
