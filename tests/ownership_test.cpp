@@ -31,7 +31,7 @@ protected:
         }
         owner.publishObjectClassAttributes(car, attributes);
         instanceHandle = owner.registerObjectInstance(car);
-        ownerHandle = standin1516e::federateHandle(1);
+        ownerHandle = standin1516e::federateHandle(1);  // the first federate to join since reset
 
         acquirer = kt::joinAnotherFederate(L"acquirer");
         rti1516e::RTIambassador& other = standin1516e::rtiAmbassador(1);

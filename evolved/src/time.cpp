@@ -3,9 +3,9 @@
 //
 // Times and intervals cross as the RTI's own encoding and are decoded through
 // a time factory obtained anew for each call; the factory and everything it
-// made are released before the native returns. A switch that asks for the
-// state that already holds is no error to Java: the native returns false and
-// raises nothing.
+// made are released before the native returns. A switch to the state that
+// already holds, and a new lookahead while not regulating, are no error to
+// Java: the native returns false and raises nothing.
 
 #include "core.h"
 
