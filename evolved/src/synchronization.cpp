@@ -19,17 +19,9 @@ using SynchronizationPointAchievedClauses =
 // the native before the RTI is asked to register.
 rti1516e::FederateHandleSet toFederateHandleSet(JNIEnv* env, rti1516e::RTIambassador& rti, jobjectArray federates) {
     rti1516e::FederateHandleSet handles;
-    const jsize count = env->GetArrayLength(federates);
-    for (jsize i = 0; i < count; ++i) {
-        auto element = static_cast<jbyteArray>(env->GetObjectArrayElement(federates, i));
-        if (element == nullptr) {
-            if (!env->ExceptionCheck()) throwInternalJavaException("Failed to allocate array");
-            throw JavaExceptionPending{};
-        }
-        const rti1516e::FederateHandle handle = decodeFederateHandle(env, &rti, element);
-        env->DeleteLocalRef(element);
-        handles.insert(handle);
-    }
+    forEachElement<jbyteArray>(env, federates, [&](jsize, jbyteArray element) {
+        handles.insert(decodeFederateHandle(env, &rti, element));
+    });
     return handles;
 }
 
