@@ -1,5 +1,7 @@
 #include "jvm.h"
 
+#include "vm_start.h"
+
 #include <dlfcn.h>
 
 #include <cstdarg>
@@ -32,34 +34,13 @@ jint JNICALL captureVmOutput(FILE* stream, const char* format, va_list args) {
 void startVm() {
     // KELVORAN_TEST_JAR replaces the jar, for the test that needs one with a class missing.
     const char* jar = std::getenv("KELVORAN_TEST_JAR");
-    std::string classPath = std::string("-Djava.class.path=") + (jar != nullptr ? jar : KELVORAN_JAVA_JAR);
-    JavaVMOption options[] = {
-        {const_cast<char*>(classPath.c_str()), nullptr},
-        {const_cast<char*>("-Xcheck:jni"), nullptr},
-        {const_cast<char*>("-Xss8m"), nullptr},
-        {const_cast<char*>("-XX:+UseSerialGC"), nullptr},
-        {const_cast<char*>("vfprintf"), reinterpret_cast<void*>(&captureVmOutput)},
-    };
-    JavaVMInitArgs args{};
-    args.version = JNI_VERSION_1_8;
-    args.nOptions = sizeof options / sizeof options[0];
-    args.options = options;
-    args.ignoreUnrecognized = JNI_FALSE;
-    if (JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&mainEnv), &args) != JNI_OK) {
-        std::fprintf(stderr, "cannot start the JVM\n");
-        std::abort();
-    }
-    // Load the adapter the way Java does, from a class of the adapter's loader.
-    jclass loader = mainEnv->FindClass("kelvoran/test/NativeLoader");
-    jmethodID load = mainEnv->GetStaticMethodID(loader, "load", "(Ljava/lang/String;)V");
-    jstring path = mainEnv->NewStringUTF(KELVORAN_EVOLVED_LIBRARY);
-    mainEnv->CallStaticVoidMethod(loader, load, path);
-    if (mainEnv->ExceptionCheck()) {
-        mainEnv->ExceptionDescribe();
-        std::abort();
-    }
-    mainEnv->DeleteLocalRef(path);
-    mainEnv->DeleteLocalRef(loader);
+    mainEnv = startJvm(jar != nullptr ? jar : KELVORAN_JAVA_JAR,
+                       {{const_cast<char*>("-Xcheck:jni"), nullptr},
+                        {const_cast<char*>("-Xss8m"), nullptr},
+                        {const_cast<char*>("-XX:+UseSerialGC"), nullptr},
+                        {const_cast<char*>("vfprintf"), reinterpret_cast<void*>(&captureVmOutput)}});
+    mainEnv->GetJavaVM(&vm);
+    loadAdapterLibrary(mainEnv, KELVORAN_EVOLVED_LIBRARY);
 }
 
 jclass findClass(const char* name) {
