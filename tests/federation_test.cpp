@@ -330,13 +330,23 @@ TEST_F(Federation, ResignActionReachesTheRtiUnchanged) {
                   std::vector<std::wstring>{std::to_wstring(action)});
         ASSERT_NE(join(kelvoran, "Alpha"), nullptr);
     }
-    for (int action : {6, 42}) {
+    // 6 and 7 name no action but are values of the type: the RTI rejects them.
+    for (int action : {6, 7}) {
         resign(kelvoran, action);
         const std::string message = "InvalidResignAction: no resign action " + std::to_string(action);
         EXPECT_JAVA_EXCEPTION("RTIinternalError", message.c_str());
         EXPECT_EQ(standin1516e::calls("resignFederationExecution").back().args,
                   std::vector<std::wstring>{std::to_wstring(action)});
     }
+    // Ints the type cannot hold are refused the same way, before the RTI.
+    const std::size_t resigns = standin1516e::calls("resignFederationExecution").size();
+    for (int action : {-1, 8, 42}) {
+        resign(kelvoran, action);
+        const std::string message =
+            "InvalidResignAction: resign action " + std::to_string(action) + " is no value of ResignAction";
+        EXPECT_JAVA_EXCEPTION("RTIinternalError", message.c_str());
+    }
+    EXPECT_EQ(standin1516e::calls("resignFederationExecution").size(), resigns);
 }
 
 // ---------------------------------------------------------------------------
