@@ -13,19 +13,24 @@
 
 namespace kt {
 
-// Another adapter object, connected with recording callbacks of its own and
-// joined to the stand-in's federation execution "Test" directly. Its RTI
-// ambassador is standin1516e's most recent one until the next connect.
+// Another adapter object, connected with recording callbacks of its own. Its
+// RTI ambassador is standin1516e's most recent one until the next connect.
 struct Federate {
     jobject adapter = nullptr;
     jobject recorder = nullptr;
 };
 
-inline Federate joinAnotherFederate(const wchar_t* name) {
+inline Federate connectAnotherFederate() {
     Federate federate{newKelvoran(), newObject("kelvoran/test/RecordingCallbacks")};
     callVoid(federate.adapter, "initInstance", "()V");
     callVoid(federate.adapter, "connect", "(Ljava/lang/Object;[Ljava/lang/String;Ljava/lang/String;)V",
              federate.recorder, strings({}), str(""));
+    return federate;
+}
+
+// The same, joined to the stand-in's federation execution "Test" directly.
+inline Federate joinAnotherFederate(const wchar_t* name) {
+    Federate federate = connectAnotherFederate();
     standin1516e::joinDirectly(L"Test", name);
     return federate;
 }

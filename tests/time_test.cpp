@@ -316,11 +316,22 @@ TEST_F(TimeNatives, QueryGaltBytesAreAcceptedByTimeAdvanceRequest) {
               std::vector<std::string>{"timeAdvanceGrant(" + kt::rendered(standin1516e::timeBytes(2.0)) + ")"});
 }
 
-// Two adapters in one federation, both regulating and constrained, advance
-// together: neither is granted a time the other could still send before.
+// Two adapters that joined one federation execution through the federation
+// natives, both regulating and constrained, advance together: neither is
+// granted a time the other could still send before.
 TEST_F(TimeNatives, TwoFederatesAdvanceTogether) {
-    connectAndJoin();
-    kt::Federate other = kt::joinAnotherFederate(L"other");
+    connect();
+    kt::Federate other = kt::connectAnotherFederate();
+    kt::callVoid(kelvoran, "createFederationExecution",
+                 "(Ljava/lang/String;[Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", kt::str("Clock"),
+                 kt::strings({}), kt::str(""), kt::str(""));
+    for (jobject adapter : {kelvoran, other.adapter}) {
+        kt::callObject(adapter, "joinFederationExecution",
+                       "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;[Ljava/lang/String;)[B",
+                       kt::str(adapter == kelvoran ? "alpha" : "beta"), kt::str("Type"), kt::str("Clock"),
+                       kt::strings({}));
+        EXPECT_NO_JAVA_EXCEPTION();
+    }
     for (jobject adapter : {kelvoran, other.adapter}) {
         EXPECT_TRUE(kt::callBoolean(adapter, "enableTimeRegulation", "([B)Z", intervalArg(1.0)));
         EXPECT_TRUE(switchOn(adapter, "enableTimeConstrained"));
@@ -364,6 +375,26 @@ TEST_F(OrderTypes, InteractionOrderTypePassesAsItsNumber) {
         EXPECT_NO_JAVA_EXCEPTION();
         EXPECT_EQ(standin1516e::calls("changeInteractionOrderType").back().args,
                   (std::vector<std::wstring>{message.toString(), std::to_wstring(static_cast<int>(type))}));
+    }
+}
+
+// OrderType holds 0 and 1 alone (the smallest bit-field of its enumerators):
+// other ints cannot be converted to it and are refused before the RTI.
+TEST_F(OrderTypes, IntsThatOrderTypeCannotHoldAreRefused) {
+    connectAndJoin();
+    standin1516e::knownInstance(standin1516e::defineObjectClass(L"HLAobjectRoot.Car", {}), L"car");
+    for (const char* name : {"changeAttributeOrderType0", "changeInteractionOrderType"}) {
+        const NativeSpec& native = kt::nativeNamed(name);
+        for (jint type : {-1, 2, 42}) {
+            SCOPED_TRACE(std::string(name) + " " + std::to_string(type));
+            std::vector<jvalue> arguments = native.arguments();
+            arguments.back() = intArg(type);
+            const std::size_t mark = standin1516e::calls().size();
+            kt::resultOf(kelvoran, native, arguments);
+            const std::string message = "InvalidOrderType: order type " + std::to_string(type) + " is no value of OrderType";
+            EXPECT_JAVA_EXCEPTION("RTIinternalError", message.c_str());
+            EXPECT_EQ(standin1516e::calls().size(), mark);
+        }
     }
 }
 

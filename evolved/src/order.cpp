@@ -1,6 +1,7 @@
 // Order types: the order (receive or timestamp) in which the RTI delivers the
 // federate's updates of attributes of one instance, or its interactions of
-// one class. Java passes the RTI's own numbering of OrderType, unchanged.
+// one class. Java passes the RTI's own numbering of OrderType, unchanged; an
+// int that OrderType cannot hold is refused before the RTI (InvalidOrderType).
 
 #include "core.h"
 #include "instance_attributes.h"
@@ -13,13 +14,20 @@ using InteractionOrderClauses =
                Same<rti1516e::SaveInProgress>, Same<rti1516e::RestoreInProgress>, Same<rti1516e::NotConnected>,
                Same<rti1516e::RTIinternalError>>;
 
+// TIMESTAMP is the greatest enumerator of OrderType.
+rti1516e::OrderType toOrderType(jint type) {
+    return toEnumeration(type, rti1516e::TIMESTAMP, ExceptionName<rti1516e::InvalidOrderType>::value, "order type",
+                         "OrderType");
+}
+
 }  // namespace
 
 KELVORAN_NATIVE(void, changeAttributeOrderType0)(JNIEnv* env, jobject self, jbyteArray objectInstance,
                                                  jobjectArray attributeNames, jint orderType) {
     serviceNative<OwnedAttributeClauses>(env, self, [&](rti1516e::RTIambassador& rti) {
+        const rti1516e::OrderType type = toOrderType(orderType);
         const InstanceAttributes target = toInstanceAttributes(env, rti, objectInstance, attributeNames);
-        rti.changeAttributeOrderType(target.instance, target.attributes, static_cast<rti1516e::OrderType>(orderType));
+        rti.changeAttributeOrderType(target.instance, target.attributes, type);
     });
 }
 
@@ -27,7 +35,7 @@ KELVORAN_NATIVE(void, changeInteractionOrderType)(JNIEnv* env, jobject self, jby
                                                   jint orderType) {
     serviceNative<InteractionOrderClauses>(env, self, [&](rti1516e::RTIambassador& rti) {
         requireNonNull(env, interactionClass, "interactionClass");
-        rti.changeInteractionOrderType(decodeInteractionClassHandle(env, &rti, interactionClass),
-                                       static_cast<rti1516e::OrderType>(orderType));
+        const rti1516e::OrderType type = toOrderType(orderType);
+        rti.changeInteractionOrderType(decodeInteractionClassHandle(env, &rti, interactionClass), type);
     });
 }
