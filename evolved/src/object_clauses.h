@@ -2,17 +2,13 @@
 #pragma once
 
 #include "clauses.h"
+#include "federation_clauses.h"
 
-// The clauses that end the list of every service a joined federate calls.
-using MemberServiceTail = ClauseList<Same<rti1516e::FederateNotExecutionMember>,
-                                     Same<rti1516e::SaveInProgress>,
-                                     Same<rti1516e::RestoreInProgress>,
-                                     Same<rti1516e::NotConnected>,
-                                     Same<rti1516e::RTIinternalError>>;
-
-// `Head...` followed by the member-service tail.
+// `Head...` followed by the clauses of every service of a joined federate
+// (FederateNotExecutionMember, SaveInProgress, RestoreInProgress,
+// NotConnected, RTIinternalError).
 template <class... Head>
-using MemberServiceClauses = typename JoinClauses<ClauseList<Head...>, MemberServiceTail>::type;
+using MemberServiceClauses = typename JoinClauses<ClauseList<Head...>, MemberClauses>::type;
 
 // The clauses of decoding class bytes and resolving attribute names of that class.
 using AttributeNameClauses = ClauseList<Internal<rti1516e::InvalidObjectClassHandle>,

@@ -3,6 +3,7 @@
 // are byte[] paired with the names by index.
 
 #include "core.h"
+#include "instance_attributes.h"
 #include "object_clauses.h"
 #include "pinned_values.h"
 #include "tag_and_time.h"
@@ -22,8 +23,7 @@ using SendClauses = MemberServiceClauses<Same<rti1516e::InvalidLogicalTime>,
                                          Same<rti1516e::InteractionClassNotDefined>,
                                          Same<rti1516e::InteractionClassNotPublished>,
                                          Same<rti1516e::InteractionParameterNotDefined>>;
-using RequestUpdateClauses =
-    AttributeServiceClauses<Same<rti1516e::ObjectInstanceNotKnown>, Same<rti1516e::AttributeNotDefined>>;
+using RequestUpdateClauses = InstanceAttributeClauses<>;
 
 // The frame of updates and interactions: null checks, then body(rti, values)
 // with the values held until body (and so the service) has returned.
@@ -95,14 +95,10 @@ KELVORAN_NATIVE(void, sendInteraction0)(JNIEnv* env, jobject self, jbyteArray in
 KELVORAN_NATIVE(void, requestObjectAttributeValueUpdate0)(JNIEnv* env, jobject self, jbyteArray objectInstance,
                                                           jobjectArray attributeNames, jbyteArray tag) {
     serviceNative<RequestUpdateClauses>(env, self, [&](rti1516e::RTIambassador& rti) {
-        requireNonNull(env, objectInstance, "objectInstance");
-        requireNonNull(env, attributeNames, "attributeNames");
         requireNonNull(env, tag, "tag");
-        const rti1516e::ObjectInstanceHandle instance = decodeObjectInstanceHandle(env, &rti, objectInstance);
-        const rti1516e::ObjectClassHandle cls = rti.getKnownObjectClassHandle(instance);
-        const rti1516e::AttributeHandleSet attributes = toAttributeHandleSet(env, rti, cls, attributeNames);
+        const InstanceAttributes named = toInstanceAttributes(env, rti, objectInstance, attributeNames);
         JavaTagWrapper userTag(env, tag);
         if (!userTag.valid) return;
-        rti.requestAttributeValueUpdate(instance, attributes, userTag.c_data());
+        rti.requestAttributeValueUpdate(named.instance, named.attributes, userTag.c_data());
     });
 }
