@@ -7,6 +7,7 @@ import java.util.HashSet;
 import java.util.Map;
 import java.util.Set;
 
+import kelvoran.NullCallbacks;
 import krelvo.orvane.impl.hla1516eCpp.Kelvoran;
 
 /**

@@ -1,10 +1,10 @@
-package kelvoran.example;
+package kelvoran;
 
 /**
  * The thirty callback methods that libKelvoranEvolved binds on the callback
- * object given to connect, each doing nothing. connect refuses an object that
- * lacks one of them, so a federate extends this class and overrides the
- * callbacks it cares about.
+ * object given to Kelvoran.connect, each doing nothing. connect refuses an
+ * object that lacks one of them, so a federate extends this class and
+ * overrides the callbacks it cares about.
  */
 public class NullCallbacks {
     public void connectionLost(String faultDescription) {
