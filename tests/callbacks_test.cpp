@@ -179,6 +179,20 @@ TEST_F(Callbacks, EveryForwardedCallbackReachesItsJavaMethod) {
         EXPECT_NO_JAVA_EXCEPTION();
         EXPECT_EQ(received(), std::vector<std::string>{row.javaCall});
     }
+
+    // All of them, many times over, in one tick: none keeps a local reference
+    // (-Xcheck:jni would warn, see TearDown) and each arrives every time.
+    const int rounds = 25;
+    standin1516e::queueCallback([&](FederateAmbassador& fa) {
+        for (int round = 0; round < rounds; ++round) {
+            for (const Forwarded& row : table) row.delivery(fa);
+        }
+    });
+    tick();
+    EXPECT_NO_JAVA_EXCEPTION();
+    const std::vector<std::string> lines = received();
+    ASSERT_EQ(lines.size(), rounds * table.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], table[i % table.size()].javaCall);
 }
 
 // The twenty callbacks Java does not receive: no Java call, no line on
@@ -311,6 +325,23 @@ TEST_F(JavaExceptions, TheNewestReachesTheCaller) {
     EXPECT_JAVA_EXCEPTION("java.lang.IllegalStateException", "federationRestored");
     EXPECT_EQ(received(),
               (std::vector<std::string>{"federationSaved()", "federationRestored()", "federationRestoreBegun()"}));
+}
+
+// Each callback that finds a Java exception pending sets it aside and raises
+// it again: a thousand of them in one tick keep no reference to it.
+TEST_F(JavaExceptions, ManyThrowingCallbacksInOneTickKeepNoReferences) {
+    kt::callVoid(recorder, "throwFrom", "(Ljava/lang/String;Ljava/lang/String;)V", kt::str("federationSaved"),
+                 kt::str("saved"));
+    const int count = 1000;
+    standin1516e::queueCallback([&](FederateAmbassador& fa) {
+        for (int i = 0; i < count; ++i) {
+            fa.federationSaved();
+            fa.federationRestoreBegun();
+        }
+    });
+    tick();
+    EXPECT_JAVA_EXCEPTION("java.lang.IllegalStateException", "saved");
+    EXPECT_EQ(received().size(), static_cast<std::size_t>(2 * count));
 }
 
 // All callbacks of one tick run inside one native call: a reference that a
