@@ -1,7 +1,9 @@
 // What the callbacks make of the RTI's values, names, handles and times, and
 // what they do when a lookup or an encoding fails.
 
+#include <cstdlib>
 #include <map>
+#include <memory>
 #include <set>
 #include <stdexcept>
 
@@ -125,6 +127,28 @@ TEST_F(CallbackValues, EmptySetsAndMapsGiveEmptyArrays) {
     EXPECT_EQ(standin1516e::calls("getKnownObjectClassHandle").size(), 2u);
 }
 
+// Labels, reasons' texts and instance names keep the low byte of each
+// character and go through modified UTF-8 where the bytes are valid: two
+// wide characters holding the bytes C3 A9 arrive as U+00E9; a lone E9 is no
+// valid text and arrives byte-wise, as U+FFE9.
+TEST_F(CallbackValues, TextArrivesThroughItsLowBytes) {
+    const std::wstring utf8 = {static_cast<wchar_t>(0xFFC3), static_cast<wchar_t>(0xFFA9)};
+    deliver({[&](FederateAmbassador& fa) { fa.connectionLost(L"caf" + utf8); },
+             [](FederateAmbassador& fa) { fa.synchronizationPointRegistrationSucceeded(L"caf\u00e9"); },
+             [](FederateAmbassador& fa) { fa.objectInstanceNameReservationSucceeded(L"\u0141ab"); },
+             [&](FederateAmbassador& fa) {
+                 fa.discoverObjectInstance(car, standin1516e::objectClassHandle(2), L"plain-" + utf8);
+             }});
+    EXPECT_NO_JAVA_EXCEPTION();
+    EXPECT_EQ(received(), (std::vector<std::string>{
+                              R"(connectionLost("caf\u00e9"))",
+                              R"(synchronizationPointRegistrationSucceeded("caf\uffe9"))",
+                              R"(objectInstanceNameReservationSucceeded("Aab"))",
+                              "discoverObjectInstance(" + hexOf(car) + ", " + hexOf(standin1516e::objectClassHandle(2)) +
+                                  R"(, "plain-\u00e9", null))",
+                          }));
+}
+
 struct FailingLookup {
     const char* site;     // the lookup statement: its body and kind
     const char* service;  // the RTI service that fails
@@ -220,6 +244,43 @@ TEST_F(CallbackValues, FailedLookupsWriteOneLineWithTheirSiteNumber) {
     EXPECT_EQ(distinct.size(), numbers.size()) << "every lookup site has its own number";
 }
 
+// A lookup that fails with something other than an RTI exception is caught
+// as well: one diagnostic line, no Java call, nothing thrown to the RTI.
+TEST_F(CallbackValues, OtherFailuresOfLookupsStayInTheCallback) {
+    const AttributeHandleValueMap attributes{{standin1516e::attributeHandle(2), standin1516e::data({0x41})}};
+    const ParameterHandleValueMap parameters{{standin1516e::parameterHandle(1), standin1516e::data({0x41})}};
+    const InteractionClassHandle message = standin1516e::interactionClassHandle(2);
+    const std::vector<std::pair<std::string, Delivery>> callbacks = {
+        {"getKnownObjectClassHandle",
+         [&](FederateAmbassador& fa) {
+             fa.reflectAttributeValues(car, attributes, {}, RECEIVE, RELIABLE, SupplementalReflectInfo());
+         }},
+        {"getAttributeName",
+         [&](FederateAmbassador& fa) { fa.attributeIsOwnedByRTI(car, standin1516e::attributeHandle(2)); }},
+        {"getParameterName",
+         [&](FederateAmbassador& fa) {
+             fa.receiveInteraction(message, parameters, {}, RECEIVE, RELIABLE, SupplementalReceiveInfo());
+         }},
+    };
+    for (const auto& [service, delivery] : callbacks) {
+        for (bool badAlloc : {true, false}) {
+            SCOPED_TRACE(service + (badAlloc ? " / bad_alloc" : " / runtime_error"));
+            if (badAlloc) {
+                standin1516e::throwBadAllocOn(service);
+            } else {
+                standin1516e::throwStdExceptionOn(service);
+            }
+            testing::internal::CaptureStderr();
+            deliver({delivery, [](FederateAmbassador& fa) { fa.federationSaved(); }});
+            const std::string errors = testing::internal::GetCapturedStderr();
+            EXPECT_NO_JAVA_EXCEPTION();
+            EXPECT_EQ(received(), std::vector<std::string>{"federationSaved()"});
+            const std::string text = badAlloc ? std::bad_alloc().what() : "scripted failure of " + service;
+            EXPECT_GT(lookupDiagnosticNumber(errors, text), 0) << errors;
+        }
+    }
+}
+
 // The third name of five cannot be found (the attribute belongs to another
 // class): one line, with the number of the name lookup, and no Java call.
 TEST_F(CallbackValues, FailureOnTheThirdOfFiveNamesDropsTheWholeCallback) {
@@ -309,6 +370,70 @@ TEST_F(CallbackValues, TimeThatCannotBeEncodedDropsTheCallback) {
             EXPECT_GT(lookupDiagnosticNumber(errors, time.text()), 0) << errors;
             EXPECT_EQ(received(), std::vector<std::string>{"federationSaved()"});
         }
+    }
+}
+
+// The heap the VM may grow to, in bytes.
+std::size_t maxJavaHeap() {
+    JNIEnv* env = kt::env();
+    jclass runtimeClass = env->FindClass("java/lang/Runtime");
+    jmethodID getRuntime = env->GetStaticMethodID(runtimeClass, "getRuntime", "()Ljava/lang/Runtime;");
+    jobject runtime = env->CallStaticObjectMethod(runtimeClass, getRuntime);
+    EXPECT_FALSE(env->ExceptionCheck());
+    const jlong max = env->CallLongMethod(runtime, env->GetMethodID(runtimeClass, "maxMemory", "()J"));
+    EXPECT_FALSE(env->ExceptionCheck());
+    env->DeleteLocalRef(runtime);
+    env->DeleteLocalRef(runtimeClass);
+    return static_cast<std::size_t>(max);
+}
+
+// A tag or a value larger than the Java heap: the VM cannot make its array or
+// string and its OutOfMemoryError is pending. The callback then makes no
+// further JNI call and does not call Java (which would get the callback with a
+// null in place of the data); the error reaches the caller of tick, and the
+// next callback still arrives.
+TEST_F(CallbackValues, DataJavaCannotHoldDropsTheCallback) {
+    // Run with a small heap, so that no gigabytes must be filled first.
+    const std::size_t heap = maxJavaHeap();
+    if (heap > (64u << 20)) GTEST_SKIP() << "needs a small Java heap (KELVORAN_TEST_MAX_HEAP)";
+    const std::size_t size = heap + (1u << 20);
+    std::unique_ptr<void, decltype(&std::free)> zeros(std::calloc(size, 1), &std::free);
+    ASSERT_NE(zeros, nullptr);
+    const VariableLengthData tag(zeros.get(), size);
+    zeros.reset();
+    const AttributeHandleValueMap attributes{{standin1516e::attributeHandle(2), standin1516e::data({0x41})}};
+    const ParameterHandleValueMap parameters{{standin1516e::parameterHandle(1), standin1516e::data({0x41})}};
+    const AttributeHandleValueMap hugeValue{{standin1516e::attributeHandle(2), standin1516e::data({0x41})},
+                                            {standin1516e::attributeHandle(3), tag}};
+    const InteractionClassHandle message = standin1516e::interactionClassHandle(2);
+    const AttributeHandleSet set{standin1516e::attributeHandle(2)};
+    const std::vector<std::pair<const char*, Delivery>> table = {
+        {"announceSynchronizationPoint", [&](FederateAmbassador& fa) { fa.announceSynchronizationPoint(L"p", tag); }},
+        {"reflectAttributeValues",
+         [&](FederateAmbassador& fa) {
+             fa.reflectAttributeValues(car, attributes, tag, RECEIVE, RELIABLE, SupplementalReflectInfo(self));
+         }},
+        {"receiveInteraction",
+         [&](FederateAmbassador& fa) {
+             fa.receiveInteraction(message, parameters, tag, RECEIVE, RELIABLE, SupplementalReceiveInfo(self));
+         }},
+        {"reflectAttributeValues, value",
+         [&](FederateAmbassador& fa) {
+             fa.reflectAttributeValues(car, hugeValue, {}, RECEIVE, RELIABLE, SupplementalReflectInfo(self));
+         }},
+        {"removeObjectInstance",
+         [&](FederateAmbassador& fa) { fa.removeObjectInstance(car, tag, RECEIVE, SupplementalRemoveInfo(self)); }},
+        {"provideAttributeValueUpdate", [&](FederateAmbassador& fa) { fa.provideAttributeValueUpdate(car, set, tag); }},
+        {"requestAttributeOwnershipRelease",
+         [&](FederateAmbassador& fa) { fa.requestAttributeOwnershipRelease(car, set, tag); }},
+    };
+    for (const auto& [name, delivery] : table) {
+        SCOPED_TRACE(name);
+        testing::internal::CaptureStderr();
+        deliver({delivery, [](FederateAmbassador& fa) { fa.federationSaved(); }});
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_JAVA_EXCEPTION("java.lang.OutOfMemoryError", nullptr);
+        EXPECT_EQ(received(), std::vector<std::string>{"federationSaved()"});
     }
 }
 

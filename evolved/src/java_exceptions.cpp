@@ -62,7 +62,7 @@ void throwNullArgument(JNIEnv* env, const char* parameter) {
     throwJavaLang(env, "java/lang/NullPointerException", message.c_str());
 }
 
-void throwOutOfMemory(JNIEnv* env) {
+void throwOutOfMemory(JNIEnv* env, const char* message) {
     // No allocation on this path: the message is a literal.
-    throwJavaLang(env, "java/lang/OutOfMemoryError", "native memory exhausted in the RTI adapter");
+    throwJavaLang(env, "java/lang/OutOfMemoryError", message);
 }

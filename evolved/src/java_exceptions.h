@@ -19,8 +19,9 @@ void throwInternalJavaException(std::string name, std::string message);
 
 // java.lang.NullPointerException naming the Java parameter that was null.
 void throwNullArgument(JNIEnv* env, const char* parameter);
-// java.lang.OutOfMemoryError, for std::bad_alloc inside a native.
-void throwOutOfMemory(JNIEnv* env);
+// java.lang.OutOfMemoryError, for std::bad_alloc inside a native and for data
+// that no Java array or string can hold.
+void throwOutOfMemory(JNIEnv* env, const char* message = "native memory exhausted in the RTI adapter");
 
 // Raises NullPointerException and stops the native when `ref` is null.
 inline void requireNonNull(JNIEnv* env, jobject ref, const char* parameter) {
