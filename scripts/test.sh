@@ -1,10 +1,21 @@
 #!/usr/bin/env bash
-# Builds the libraries, the stand-in RTIs and the tests, then runs every test.
+# Builds the libraries, the stand-in RTI and the tests, then runs every test:
+# once in an ordinary build and once with AddressSanitizer and
+# UndefinedBehaviorSanitizer (set KELVORAN_SKIP_SANITIZERS=1 to skip that run).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-build=${BUILD_DIR:-build}
 jobs=$(nproc 2>/dev/null || echo 2)
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-cmake --build "$build" -j "$jobs"
-ctest --test-dir "$build" -j "$jobs" --output-on-failure
+
+run() {
+    local build=$1
+    shift
+    cmake -S . -B "$build" "$@"
+    cmake --build "$build" -j "$jobs"
+    ctest --test-dir "$build" -j "$jobs" --output-on-failure
+}
+
+run build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+if [ "${KELVORAN_SKIP_SANITIZERS:-0}" != 1 ]; then
+    run build-sanitize -DCMAKE_BUILD_TYPE=Debug -DKELVORAN_SANITIZE=ON
+fi

@@ -1,5 +1,7 @@
 #include "jvm.h"
 
+#include "vm_start.h"
+
 #include <dlfcn.h>
 
 #include <cstdarg>
@@ -34,39 +36,18 @@ jint JNICALL captureVmOutput(FILE* stream, const char* format, va_list args) {
 void startVm() {
     // KELVORAN_TEST_JAR replaces the jar, for the test that needs one with a class missing.
     const char* jar = std::getenv("KELVORAN_TEST_JAR");
-    std::string classPath = std::string("-Djava.class.path=") + (jar != nullptr ? jar : KELVORAN_JAVA_JAR);
-    std::vector<JavaVMOption> options = {
-        {const_cast<char*>(classPath.c_str()), nullptr},
-        {const_cast<char*>("-Xcheck:jni"), nullptr},
-        {const_cast<char*>("-Xss8m"), nullptr},
-        {const_cast<char*>("-XX:+UseSerialGC"), nullptr},
-        {const_cast<char*>("vfprintf"), reinterpret_cast<void*>(&captureVmOutput)},
-    };
+    std::vector<JavaVMOption> options = {{const_cast<char*>("-Xcheck:jni"), nullptr},
+                                         {const_cast<char*>("-Xss8m"), nullptr},
+                                         {const_cast<char*>("-XX:+UseSerialGC"), nullptr},
+                                         {const_cast<char*>("vfprintf"), reinterpret_cast<void*>(&captureVmOutput)}};
     // KELVORAN_TEST_MAX_HEAP (e.g. "16m") caps the Java heap, for the tests that
     // need the VM to run out of memory without filling gigabytes first.
     const char* maxHeap = std::getenv("KELVORAN_TEST_MAX_HEAP");
     const std::string heapOption = std::string("-Xmx") + (maxHeap != nullptr ? maxHeap : "");
     if (maxHeap != nullptr) options.push_back({const_cast<char*>(heapOption.c_str()), nullptr});
-    JavaVMInitArgs args{};
-    args.version = JNI_VERSION_1_8;
-    args.nOptions = static_cast<jint>(options.size());
-    args.options = options.data();
-    args.ignoreUnrecognized = JNI_FALSE;
-    if (JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&mainEnv), &args) != JNI_OK) {
-        std::fprintf(stderr, "cannot start the JVM\n");
-        std::abort();
-    }
-    // Load the adapter the way Java does, from a class of the adapter's loader.
-    jclass loader = mainEnv->FindClass("kelvoran/test/NativeLoader");
-    jmethodID load = mainEnv->GetStaticMethodID(loader, "load", "(Ljava/lang/String;)V");
-    jstring path = mainEnv->NewStringUTF(KELVORAN_EVOLVED_LIBRARY);
-    mainEnv->CallStaticVoidMethod(loader, load, path);
-    if (mainEnv->ExceptionCheck()) {
-        mainEnv->ExceptionDescribe();
-        std::abort();
-    }
-    mainEnv->DeleteLocalRef(path);
-    mainEnv->DeleteLocalRef(loader);
+    mainEnv = startJvm(jar != nullptr ? jar : KELVORAN_JAVA_JAR, options);
+    mainEnv->GetJavaVM(&vm);
+    loadAdapterLibrary(mainEnv, KELVORAN_EVOLVED_LIBRARY);
 }
 
 jclass findClass(const char* name) {

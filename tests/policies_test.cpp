@@ -49,7 +49,8 @@ TEST_P(EveryNative, UnlistedExceptionsNeverEscape) {
     ASSERT_GT(calls.size(), before);
     const std::string service = calls[before].service;
 
-    standin1516e::throwOn(service, "InvalidResignAction", L"not on any list here");
+    // Only connect, which this table leaves out, lists AlreadyConnected.
+    standin1516e::throwOn(service, "AlreadyConnected", L"not on any list here");
     callNative(kelvoran, native, native.arguments());
     EXPECT_JAVA_EXCEPTION("RTIinternalError", "not on any list here");
 

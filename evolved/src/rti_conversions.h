@@ -15,25 +15,38 @@
 #include "java_exceptions.h"
 #include "wrappers.h"
 
-// Calls visit(index, name) for each element of a Java String[] in order, with
-// the element's wide-string copy. A null element raises RTIinternalError
-// "Failed to allocate array" and stops the native; so does a failed copy.
-// Each element's local reference is deleted after use.
-template <class Visit>
-void forEachString(JNIEnv* env, jobjectArray strings, Visit&& visit) {
-    requireNonNull(env, strings, "names");
-    const jsize count = env->GetArrayLength(strings);
+// Calls visit(index, element) for each element of a Java object array in
+// order. A null element raises RTIinternalError "Failed to allocate array" and
+// stops the native. Each element's local reference is deleted after use.
+template <class Element, class Visit>
+void forEachElement(JNIEnv* env, jobjectArray array, Visit&& visit) {
+    const jsize count = env->GetArrayLength(array);
     for (jsize i = 0; i < count; ++i) {
-        auto element = static_cast<jstring>(env->GetObjectArrayElement(strings, i));
+        auto element = static_cast<Element>(env->GetObjectArrayElement(array, i));
         if (element == nullptr) {
             if (!env->ExceptionCheck()) throwInternalJavaException("Failed to allocate array");
             throw JavaExceptionPending{};
         }
+        struct Release {
+            JNIEnv* env;
+            jobject ref;
+            ~Release() { env->DeleteLocalRef(ref); }
+        } release{env, element};
+        visit(i, element);
+    }
+}
+
+// Calls visit(index, name) for each element of a Java String[] in order, with
+// the element's wide-string copy. A null element raises RTIinternalError
+// "Failed to allocate array" and stops the native; so does a failed copy.
+template <class Visit>
+void forEachString(JNIEnv* env, jobjectArray strings, Visit&& visit) {
+    requireNonNull(env, strings, "names");
+    forEachElement<jstring>(env, strings, [&](jsize i, jstring element) {
         JavaStringWrapper copy(env, element);
-        env->DeleteLocalRef(element);
         if (!copy.valid) throw JavaExceptionPending{};
         visit(i, copy.c_str());
-    }
+    });
 }
 
 // Every element of a Java String[] as a wide string, in order.

@@ -1,0 +1,128 @@
+// Federation executions: create, destroy, join and resign.
+
+#include <string>
+#include <vector>
+
+#include "core.h"
+#include "federation_clauses.h"
+
+namespace {
+
+using CreateClauses = JoinClauses<ClauseList<Same<rti1516e::FederationExecutionAlreadyExists>,
+                                             Same<rti1516e::CouldNotOpenFDD>,
+                                             Same<rti1516e::ErrorReadingFDD>,
+                                             InconsistentFddClause,
+                                             Mapped<rti1516e::DesignatorIsHLAstandardMIM, javaname::ErrorReadingFDD>,
+                                             Mapped<rti1516e::ErrorReadingMIM, javaname::ErrorReadingFDD>,
+                                             Mapped<rti1516e::CouldNotOpenMIM, javaname::CouldNotOpenFDD>,
+                                             TimeFactoryClause>,
+                                  ConnectionClauses>::type;
+
+using DestroyClauses = JoinClauses<ClauseList<Same<rti1516e::FederatesCurrentlyJoined>,
+                                              Same<rti1516e::FederationExecutionDoesNotExist>>,
+                                   ConnectionClauses>::type;
+
+using JoinFederationClauses = JoinClauses<ClauseList<Same<rti1516e::FederateNameAlreadyInUse>,
+                                                     Same<rti1516e::FederateAlreadyExecutionMember>,
+                                                     Same<rti1516e::FederationExecutionDoesNotExist>,
+                                                     Same<rti1516e::SaveInProgress>,
+                                                     Same<rti1516e::RestoreInProgress>,
+                                                     Same<rti1516e::ErrorReadingFDD>,
+                                                     Same<rti1516e::CouldNotOpenFDD>,
+                                                     InconsistentFddClause,
+                                                     TimeFactoryClause,
+                                                     Internal<rti1516e::CallNotAllowedFromWithinCallback>>,
+                                          ConnectionClauses>::type;
+
+using ResignClauses = JoinClauses<ClauseList<Same<rti1516e::OwnershipAcquisitionPending>,
+                                             Same<rti1516e::FederateOwnsAttributes>,
+                                             Same<rti1516e::FederateNotExecutionMember>,
+                                             Internal<rti1516e::InvalidResignAction>,
+                                             Internal<rti1516e::CallNotAllowedFromWithinCallback>>,
+                                  ConnectionClauses>::type;
+
+// ResignAction has no fixed underlying type, so it holds only the values of
+// the smallest bit-field that fits its enumerators (0 to 7 for 0 to 5);
+// converting any other int to it is undefined behaviour.
+constexpr jint greatestResignActionValue() {
+    jint bits = rti1516e::NO_ACTION;
+    for (int shift = 1; shift < 32; shift *= 2) bits |= bits >> shift;
+    return bits;
+}
+
+// The Java int as the RTI's resign action, unchanged. An int the type cannot
+// hold is refused here the way the RTI refuses a value that names no action.
+rti1516e::ResignAction toResignAction(jint action) {
+    if (action < 0 || action > greatestResignActionValue()) {
+        throwInternalJavaException(ExceptionName<rti1516e::InvalidResignAction>::value,
+                                   "resign action " + std::to_string(action) + " is no value of ResignAction");
+        throw JavaExceptionPending{};
+    }
+    return static_cast<rti1516e::ResignAction>(action);
+}
+
+}  // namespace
+
+// Always the creation service with a MIM: an empty MIM designator and an empty
+// time implementation name reach the RTI as empty strings.
+KELVORAN_NATIVE(void, createFederationExecution)(JNIEnv* env, jobject self, jstring federationName,
+                                                 jobjectArray fomModules, jstring mimModule,
+                                                 jstring logicalTimeImplementationName) {
+    serviceNative<CreateClauses>(env, self, [&](rti1516e::RTIambassador& rti) {
+        requireNonNull(env, federationName, "federationName");
+        requireNonNull(env, fomModules, "fomModules");
+        requireNonNull(env, mimModule, "mimModule");
+        requireNonNull(env, logicalTimeImplementationName, "logicalTimeImplementationName");
+        JavaStringWrapper name(env, federationName);
+        if (!name.valid) return;
+        const std::vector<std::wstring> modules = toWStringVector(env, fomModules);
+        JavaStringWrapper mim(env, mimModule);
+        if (!mim.valid) return;
+        JavaStringWrapper timeImplementation(env, logicalTimeImplementationName);
+        if (!timeImplementation.valid) return;
+        rti.createFederationExecutionWithMIM(name.c_str(), modules, mim.c_str(), timeImplementation.c_str());
+    });
+}
+
+KELVORAN_NATIVE(void, destroyFederationExecution)(JNIEnv* env, jobject self, jstring federationName) {
+    serviceNative<DestroyClauses>(env, self, [&](rti1516e::RTIambassador& rti) {
+        requireNonNull(env, federationName, "federationName");
+        JavaStringWrapper name(env, federationName);
+        if (!name.valid) return;
+        rti.destroyFederationExecution(name.c_str());
+    });
+}
+
+// Joins under the given federate name (the overload with a name, an empty one
+// included) and returns the RTI's encoding of the new federate handle; null
+// after any failure. The callbacks of the federation reach Java through the
+// federate ambassador that connect gave the RTI.
+KELVORAN_NATIVE(jbyteArray, joinFederationExecution)(JNIEnv* env, jobject self, jstring federateName,
+                                                     jstring federateType, jstring federationName,
+                                                     jobjectArray additionalFomModules) {
+    return serviceNative<JoinFederationClauses>(env, self, jbyteArray{}, [&](rti1516e::RTIambassador& rti) {
+        requireNonNull(env, federateName, "federateName");
+        requireNonNull(env, federateType, "federateType");
+        requireNonNull(env, federationName, "federationName");
+        requireNonNull(env, additionalFomModules, "additionalFomModules");
+        JavaStringWrapper name(env, federateName);
+        if (!name.valid) return jbyteArray{};
+        JavaStringWrapper type(env, federateType);
+        if (!type.valid) return jbyteArray{};
+        JavaStringWrapper federation(env, federationName);
+        if (!federation.valid) return jbyteArray{};
+        const std::vector<std::wstring> modules = toWStringVector(env, additionalFomModules);
+        // The federate has joined once the service returns: a handle that
+        // cannot be encoded is reported, not hidden behind a null.
+        return encodeResult(rti.joinFederationExecution(name.c_str(), type.c_str(), federation.c_str(), modules));
+    });
+}
+
+// The Java int goes to the RTI as the resign action without a test of its
+// own: the RTI rejects a number that names no action (see toResignAction for
+// the ints that the type cannot hold).
+KELVORAN_NATIVE(void, resignFederationExecution)(JNIEnv* env, jobject self, jint resignAction) {
+    serviceNative<ResignClauses>(env, self, [&](rti1516e::RTIambassador& rti) {
+        rti.resignFederationExecution(toResignAction(resignAction));
+    });
+}
