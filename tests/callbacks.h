@@ -38,18 +38,8 @@ protected:
     rti1516e::ObjectInstanceHandle car;  // known as HLAobjectRoot.Car
 };
 
-// Bytes as the recording object renders a byte[]: "[04 00 ff]", "[]".
-inline std::string hex(const std::vector<unsigned char>& bytes) {
-    static const char digits[] = "0123456789abcdef";
-    std::string out = "[";
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (i > 0) out += ' ';
-        out += digits[bytes[i] >> 4];
-        out += digits[bytes[i] & 0xF];
-    }
-    return out + "]";
-}
-inline std::string hex(const rti1516e::VariableLengthData& data) { return hex(standin1516e::bytes(data)); }
+// Data as the recording object renders a byte[].
+inline std::string hex(const rti1516e::VariableLengthData& data) { return renderedBytes(standin1516e::bytes(data)); }
 
 // A handle's encoding as Java receives it.
 template <class Handle>

@@ -34,7 +34,7 @@ TEST_F(Callbacks, EveryForwardedCallbackReachesItsJavaMethod) {
     const AttributeHandle speed = standin1516e::attributeHandle(3);
 
     const std::string I = hexOf(car), C = hexOf(carClass), M = hexOf(message), F = hexOf(producer);
-    const std::string T = hex(standin1516e::timeBytes(2.5)), G = hex(tag);
+    const std::string T = renderedBytes(standin1516e::timeBytes(2.5)), G = hex(tag);
     const std::string reflected = I + ", {\"Name\",\"Speed\"}, {\"\",\"A\"}, " + G;
     const std::string interaction = M + ", {\"Text\",\"Sender\"}, {\"\",\"hi\"}, " + G;
     const std::string setNames = I + ", {\"Name\",\"Position\"}";
@@ -274,7 +274,7 @@ TEST_F(Callbacks, MethodsInheritedFromSuperclassesAreBound) {
     EXPECT_EQ(received(), (std::vector<std::string>{
                               "federationSaved()",
                               "informAttributeOwnership(" + hexOf(car) + ", \"Name\", true, null)",
-                              "timeAdvanceGrant(" + hex(standin1516e::timeBytes(1)) + ")",
+                              "timeAdvanceGrant(" + renderedBytes(standin1516e::timeBytes(1)) + ")",
                           }));
 }
 
@@ -309,7 +309,7 @@ TEST_F(JavaExceptions, ReachTheCallerOfTickAfterLaterCallbacksRan) {
     const std::string I = hexOf(car);
     EXPECT_EQ(received(), (std::vector<std::string>{
                               "reflectAttributeValues(" + I + ", {\"Speed\"}, {\"A\"}, [], 1, 0, " +
-                                  hex(standin1516e::timeBytes(3)) + ", 1, null)",
+                                  renderedBytes(standin1516e::timeBytes(3)) + ", 1, null)",
                               "provideAttributeValueUpdate(" + I + ", {\"Name\"}, [])",
                               "federationSaved()",
                           }));
@@ -363,7 +363,7 @@ TEST_F(Callbacks, TenThousandReflectionsInOneTickKeepNoLocalReferences) {
     ASSERT_EQ(lines.size(), static_cast<std::size_t>(count));
     EXPECT_EQ(lines.back(), lines.front());
     EXPECT_EQ(lines.front(), "reflectAttributeValues(" + hexOf(car) + ", {\"Name\",\"Speed\"}, {\"n\",\"AB\"}, [07], 1, 0, " +
-                                 hex(standin1516e::timeBytes(4)) + ", 1, " + hexOf(self) + ")");
+                                 renderedBytes(standin1516e::timeBytes(4)) + ", 1, " + hexOf(self) + ")");
 }
 
 }  // namespace
