@@ -69,19 +69,21 @@ TEST_F(CallbackValues, ValuesArriveByteWiseBesideTheirNames) {
                  fa.receiveInteraction(message, parameters, {}, RECEIVE, RELIABLE, SupplementalReceiveInfo());
              }});
     EXPECT_NO_JAVA_EXCEPTION();
-    EXPECT_EQ(received(),
-              (std::vector<std::string>{
-                  "reflectAttributeValues(" + hexOf(car) +
-                      R"(, {"Name","Speed","Position"}, {"","\uff80\u007f","\u0000A\uffff"}, [], 0, 0, null, -1, null))",
-                  "receiveInteraction(" + hexOf(message) +
-                      R"(, {"Text","Sender"}, {"","\u0000A\uffff"}, [], 0, 0, null, -1, null))",
-              }));
+    EXPECT_EQ(
+        received(),
+        (std::vector<std::string>{
+            "reflectAttributeValues(" + hexOf(car) +
+                R"(, {"Name","Speed","Position"}, {"","\uff80\u007f","\u0000A\uffff"}, [], 0, 0, null, -1, null))",
+            "receiveInteraction(" + hexOf(message) +
+                R"(, {"Text","Sender"}, {"","\u0000A\uffff"}, [], 0, 0, null, -1, null))",
+        }));
 }
 
 // Names keep the low byte of each character, sign-extended: U+00E9 arrives as
 // U+FFE9 and U+0141 as the letter A, in every callback that carries names.
 TEST_F(CallbackValues, NamesArriveThroughTheirLowBytes) {
-    const ObjectClassHandle carClass = standin1516e::defineObjectClass(L"HLAobjectRoot.Car", {L"Caf\u00e9", L"\u0141ap"});
+    const ObjectClassHandle carClass =
+        standin1516e::defineObjectClass(L"HLAobjectRoot.Car", {L"Caf\u00e9", L"\u0141ap"});
     const InteractionClassHandle message =
         standin1516e::defineInteractionClass(L"HLAinteractionRoot.Message", {L"Na\u00efve"});
     const AttributeHandle cafe = standin1516e::attributeHandle(5), lap = standin1516e::attributeHandle(6);
@@ -94,7 +96,9 @@ TEST_F(CallbackValues, NamesArriveThroughTheirLowBytes) {
              [&](FederateAmbassador& fa) {
                  fa.receiveInteraction(message, parameters, {}, RECEIVE, RELIABLE, SupplementalReceiveInfo());
              },
-             [&](FederateAmbassador& fa) { fa.attributeOwnershipUnavailable(car, {lap, cafe}); },
+             [&](FederateAmbassador& fa) {
+                 fa.attributeOwnershipUnavailable(car, {lap, cafe});
+             },
              [&](FederateAmbassador& fa) { fa.attributeIsNotOwned(car, cafe); }});
     EXPECT_NO_JAVA_EXCEPTION();
     const std::string I = hexOf(car);
@@ -144,8 +148,8 @@ TEST_F(CallbackValues, TextArrivesThroughItsLowBytes) {
                               R"(connectionLost("caf\u00e9"))",
                               R"(synchronizationPointRegistrationSucceeded("caf\uffe9"))",
                               R"(objectInstanceNameReservationSucceeded("Aab"))",
-                              "discoverObjectInstance(" + hexOf(car) + ", " + hexOf(standin1516e::objectClassHandle(2)) +
-                                  R"(, "plain-\u00e9", null))",
+                              "discoverObjectInstance(" + hexOf(car) + ", " +
+                                  hexOf(standin1516e::objectClassHandle(2)) + R"(, "plain-\u00e9", null))",
                           }));
 }
 
@@ -173,21 +177,24 @@ TEST_F(CallbackValues, FailedLookupsWriteOneLineWithTheirSiteNumber) {
         fa.reflectAttributeValues(instance, attributes, {}, RECEIVE, RELIABLE, SupplementalReflectInfo());
     };
     const Delivery reflectTimed = [&](FederateAmbassador& fa) {
-        fa.reflectAttributeValues(instance, attributes, {}, RECEIVE, RELIABLE, *time, RECEIVE, SupplementalReflectInfo());
+        fa.reflectAttributeValues(instance, attributes, {}, RECEIVE, RELIABLE, *time, RECEIVE,
+                                  SupplementalReflectInfo());
     };
     const Delivery reflectRetraction = [&](FederateAmbassador& fa) {
         fa.reflectAttributeValues(instance, attributes, {}, RECEIVE, RELIABLE, *time, RECEIVE, retraction,
                                   SupplementalReflectInfo());
     };
     const std::vector<std::pair<std::string, Delivery>> attributeSets = {
-        {"provideAttributeValueUpdate", [&](FederateAmbassador& fa) { fa.provideAttributeValueUpdate(instance, set, {}); }},
+        {"provideAttributeValueUpdate",
+         [&](FederateAmbassador& fa) { fa.provideAttributeValueUpdate(instance, set, {}); }},
         {"requestAttributeOwnershipAssumption",
          [&](FederateAmbassador& fa) { fa.requestAttributeOwnershipAssumption(instance, set, {}); }},
         {"attributeOwnershipAcquisitionNotification",
          [&](FederateAmbassador& fa) { fa.attributeOwnershipAcquisitionNotification(instance, set, {}); }},
         {"requestAttributeOwnershipRelease",
          [&](FederateAmbassador& fa) { fa.requestAttributeOwnershipRelease(instance, set, {}); }},
-        {"attributeOwnershipUnavailable", [&](FederateAmbassador& fa) { fa.attributeOwnershipUnavailable(instance, set); }},
+        {"attributeOwnershipUnavailable",
+         [&](FederateAmbassador& fa) { fa.attributeOwnershipUnavailable(instance, set); }},
         {"confirmAttributeOwnershipAcquisitionCancellation",
          [&](FederateAmbassador& fa) { fa.confirmAttributeOwnershipAcquisitionCancellation(instance, set); }},
     };
@@ -203,17 +210,18 @@ TEST_F(CallbackValues, FailedLookupsWriteOneLineWithTheirSiteNumber) {
         table.push_back({"reflect class", "getKnownObjectClassHandle", "ObjectInstanceNotKnown", d});
         table.push_back({"reflect name", "getAttributeName", "AttributeNotDefined", d});
     }
-    table.push_back({"interaction name", "getParameterName", "InteractionParameterNotDefined",
-                     [&](FederateAmbassador& fa) {
-                         fa.receiveInteraction(message, parameters, {}, RECEIVE, RELIABLE, SupplementalReceiveInfo());
-                     }});
-    table.push_back({"interaction name", "getParameterName", "InteractionParameterNotDefined",
-                     [&](FederateAmbassador& fa) {
-                         fa.receiveInteraction(message, parameters, {}, RECEIVE, RELIABLE, *time, RECEIVE, retraction,
-                                               SupplementalReceiveInfo());
-                     }});
+    table.push_back(
+        {"interaction name", "getParameterName", "InteractionParameterNotDefined", [&](FederateAmbassador& fa) {
+             fa.receiveInteraction(message, parameters, {}, RECEIVE, RELIABLE, SupplementalReceiveInfo());
+         }});
+    table.push_back(
+        {"interaction name", "getParameterName", "InteractionParameterNotDefined", [&](FederateAmbassador& fa) {
+             fa.receiveInteraction(message, parameters, {}, RECEIVE, RELIABLE, *time, RECEIVE, retraction,
+                                   SupplementalReceiveInfo());
+         }});
     for (const auto& callback : attributeSets) {
-        table.push_back({"attribute set class", "getKnownObjectClassHandle", "ObjectInstanceNotKnown", callback.second});
+        table.push_back(
+            {"attribute set class", "getKnownObjectClassHandle", "ObjectInstanceNotKnown", callback.second});
         table.push_back({"attribute set name", "getAttributeName", "AttributeNotDefined", callback.second});
     }
     for (const auto& callback : ownership) {
@@ -284,7 +292,7 @@ TEST_F(CallbackValues, OtherFailuresOfLookupsStayInTheCallback) {
 // The third name of five cannot be found (the attribute belongs to another
 // class): one line, with the number of the name lookup, and no Java call.
 TEST_F(CallbackValues, FailureOnTheThirdOfFiveNamesDropsTheWholeCallback) {
-    standin1516e::defineObjectClass(L"HLAobjectRoot.Plane", {L"Wing"});                // Attribute(5)
+    standin1516e::defineObjectClass(L"HLAobjectRoot.Plane", {L"Wing"});             // Attribute(5)
     standin1516e::defineObjectClass(L"HLAobjectRoot.Car", {L"Colour", L"Weight"});  // Attribute(6), (7)
     AttributeHandleValueMap attributes;
     AttributeHandleSet set;

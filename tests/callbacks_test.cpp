@@ -1,9 +1,9 @@
 // The federate ambassador: which callbacks reach which Java method with which
 // arguments, which reach nothing, and how Java exceptions and long ticks fare.
 
-#include <algorithm>
-
 #include "callbacks.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -52,10 +52,13 @@ TEST_F(Callbacks, EveryForwardedCallbackReachesItsJavaMethod) {
              fa.synchronizationPointRegistrationFailed(L"ready", SYNCHRONIZATION_SET_MEMBER_NOT_JOINED);
          },
          "synchronizationPointRegistrationFailed(\"ready\", 1)"},
-        {"announceSynchronizationPoint", [&](FederateAmbassador& fa) { fa.announceSynchronizationPoint(L"ready", tag); },
+        {"announceSynchronizationPoint",
+         [&](FederateAmbassador& fa) { fa.announceSynchronizationPoint(L"ready", tag); },
          "announceSynchronizationPoint(\"ready\", " + G + ")"},
         {"federationSynchronized",
-         [&](FederateAmbassador& fa) { fa.federationSynchronized(L"ready", {producer, self}); },
+         [&](FederateAmbassador& fa) {
+             fa.federationSynchronized(L"ready", {producer, self});
+         },
          "federationSynchronized(\"ready\")"},
         {"initiateFederateSave(label)", [](FederateAmbassador& fa) { fa.initiateFederateSave(L"s1"); },
          "initiateFederateSave(\"s1\", null)"},
@@ -125,7 +128,9 @@ TEST_F(Callbacks, EveryForwardedCallbackReachesItsJavaMethod) {
          },
          "receiveInteraction(" + interaction + ", 1, 0, " + T + ", 0, " + F + ")"},
         {"removeObjectInstance",
-         [&](FederateAmbassador& fa) { fa.removeObjectInstance(instance, tag, RECEIVE, SupplementalRemoveInfo(producer)); },
+         [&](FederateAmbassador& fa) {
+             fa.removeObjectInstance(instance, tag, RECEIVE, SupplementalRemoveInfo(producer));
+         },
          "removeObjectInstance(" + I + ", " + G + ", 0, null, -1, " + F + ")"},
         {"removeObjectInstance(time)",
          [&](FederateAmbassador& fa) {
@@ -210,20 +215,27 @@ TEST_F(Callbacks, CallbacksJavaDoesNotReceiveDoNothing) {
              fa.reportFederationExecutions({FederationExecutionInformation(L"Test", L"HLAfloat64Time")});
          }},
         {"federationSaveStatusResponse",
-         [&](FederateAmbassador& fa) { fa.federationSaveStatusResponse({{other, FEDERATE_SAVING}}); }},
+         [&](FederateAmbassador& fa) {
+             fa.federationSaveStatusResponse({{other, FEDERATE_SAVING}});
+         }},
         {"federationRestoreStatusResponse",
          [&](FederateAmbassador& fa) {
              fa.federationRestoreStatusResponse({FederateRestoreStatus(other, other, FEDERATE_RESTORING)});
          }},
         {"startRegistrationForObjectClass",
          [&](FederateAmbassador& fa) { fa.startRegistrationForObjectClass(carClass); }},
-        {"stopRegistrationForObjectClass", [&](FederateAmbassador& fa) { fa.stopRegistrationForObjectClass(carClass); }},
+        {"stopRegistrationForObjectClass",
+         [&](FederateAmbassador& fa) { fa.stopRegistrationForObjectClass(carClass); }},
         {"turnInteractionsOn", [&](FederateAmbassador& fa) { fa.turnInteractionsOn(message); }},
         {"turnInteractionsOff", [&](FederateAmbassador& fa) { fa.turnInteractionsOff(message); }},
         {"multipleObjectInstanceNameReservationSucceeded",
-         [](FederateAmbassador& fa) { fa.multipleObjectInstanceNameReservationSucceeded({L"a", L"b"}); }},
+         [](FederateAmbassador& fa) {
+             fa.multipleObjectInstanceNameReservationSucceeded({L"a", L"b"});
+         }},
         {"multipleObjectInstanceNameReservationFailed",
-         [](FederateAmbassador& fa) { fa.multipleObjectInstanceNameReservationFailed({L"a", L"b"}); }},
+         [](FederateAmbassador& fa) {
+             fa.multipleObjectInstanceNameReservationFailed({L"a", L"b"});
+         }},
         {"attributesInScope", [&](FederateAmbassador& fa) { fa.attributesInScope(instance, set); }},
         {"attributesOutOfScope", [&](FederateAmbassador& fa) { fa.attributesOutOfScope(instance, set); }},
         {"turnUpdatesOnForObjectInstance(2)",
@@ -267,9 +279,10 @@ TEST_F(Callbacks, CallbacksJavaDoesNotReceiveDoNothing) {
 // hierarchy; a callback of each level arrives.
 TEST_F(Callbacks, MethodsInheritedFromSuperclassesAreBound) {
     const std::shared_ptr<LogicalTime> time = standin1516e::makeTime(1);
-    deliver({[](FederateAmbassador& fa) { fa.federationSaved(); },                                       // base class
-             [&](FederateAmbassador& fa) { fa.attributeIsOwnedByRTI(car, standin1516e::attributeHandle(2)); },  // middle
-             [&](FederateAmbassador& fa) { fa.timeAdvanceGrant(*time); }});                               // own class
+    deliver(
+        {[](FederateAmbassador& fa) { fa.federationSaved(); },  // base class
+         [&](FederateAmbassador& fa) { fa.attributeIsOwnedByRTI(car, standin1516e::attributeHandle(2)); },  // middle
+         [&](FederateAmbassador& fa) { fa.timeAdvanceGrant(*time); }});                                     // own class
     EXPECT_NO_JAVA_EXCEPTION();
     EXPECT_EQ(received(), (std::vector<std::string>{
                               "federationSaved()",
@@ -317,7 +330,8 @@ TEST_F(JavaExceptions, ReachTheCallerOfTickAfterLaterCallbacksRan) {
 
 TEST_F(JavaExceptions, TheNewestReachesTheCaller) {
     for (const char* method : {"federationSaved", "federationRestored"}) {
-        kt::callVoid(recorder, "throwFrom", "(Ljava/lang/String;Ljava/lang/String;)V", kt::str(method), kt::str(method));
+        kt::callVoid(recorder, "throwFrom", "(Ljava/lang/String;Ljava/lang/String;)V", kt::str(method),
+                     kt::str(method));
     }
     deliver({[](FederateAmbassador& fa) { fa.federationSaved(); },
              [](FederateAmbassador& fa) { fa.federationRestored(); },
@@ -362,7 +376,8 @@ TEST_F(Callbacks, TenThousandReflectionsInOneTickKeepNoLocalReferences) {
     const std::vector<std::string> lines = received();
     ASSERT_EQ(lines.size(), static_cast<std::size_t>(count));
     EXPECT_EQ(lines.back(), lines.front());
-    EXPECT_EQ(lines.front(), "reflectAttributeValues(" + hexOf(car) + ", {\"Name\",\"Speed\"}, {\"n\",\"AB\"}, [07], 1, 0, " +
+    EXPECT_EQ(lines.front(), "reflectAttributeValues(" + hexOf(car) +
+                                 ", {\"Name\",\"Speed\"}, {\"n\",\"AB\"}, [07], 1, 0, " +
                                  renderedBytes(standin1516e::timeBytes(4)) + ", 1, " + hexOf(self) + ")");
 }
 

@@ -196,16 +196,15 @@ void MyFederateAmbassador::reportFederationExecutions(rti1516e::FederationExecut
 
 void MyFederateAmbassador::synchronizationPointRegistrationSucceeded(std::wstring const& label) {
     deliver([&](JNIEnv* env) {
-        callJava(env, synchronizationPointRegistrationSucceeded_methodID,
-                            newJavaString(toString(label)));
+        callJava(env, synchronizationPointRegistrationSucceeded_methodID, newJavaString(toString(label)));
     });
 }
 
 void MyFederateAmbassador::synchronizationPointRegistrationFailed(std::wstring const& label,
                                                                   rti1516e::SynchronizationPointFailureReason reason) {
     deliver([&](JNIEnv* env) {
-        callJava(env, synchronizationPointRegistrationFailed_methodID,
-                            newJavaString(toString(label)), static_cast<jint>(reason));
+        callJava(env, synchronizationPointRegistrationFailed_methodID, newJavaString(toString(label)),
+                 static_cast<jint>(reason));
     });
 }
 
@@ -316,14 +315,13 @@ void MyFederateAmbassador::turnInteractionsOff(rti1516e::InteractionClassHandle)
 void MyFederateAmbassador::objectInstanceNameReservationSucceeded(std::wstring const& theObjectInstanceName) {
     deliver([&](JNIEnv* env) {
         callJava(env, objectInstanceNameReservationSucceeded_methodID,
-                            newJavaString(toString(theObjectInstanceName)));
+                 newJavaString(toString(theObjectInstanceName)));
     });
 }
 
 void MyFederateAmbassador::objectInstanceNameReservationFailed(std::wstring const& theObjectInstanceName) {
     deliver([&](JNIEnv* env) {
-        callJava(env, objectInstanceNameReservationFailed_methodID,
-                            newJavaString(toString(theObjectInstanceName)));
+        callJava(env, objectInstanceNameReservationFailed_methodID, newJavaString(toString(theObjectInstanceName)));
     });
 }
 
@@ -413,8 +411,8 @@ void MyFederateAmbassador::reflectAttributeValues0(rti1516e::ObjectInstanceHandl
     jbyteArray tag = getByteArray(theUserSuppliedTag);
     jbyteArray federate = producer(theReflectInfo.hasProducingFederate, theReflectInfo.producingFederate);
     jbyteArray instance = encode(theObject);
-    callJava(env, reflectAttributeValues_methodID, instance, names, values, tag,
-                        static_cast<jint>(sentOrder), static_cast<jint>(theType), theTime, receivedOrder, federate);
+    callJava(env, reflectAttributeValues_methodID, instance, names, values, tag, static_cast<jint>(sentOrder),
+             static_cast<jint>(theType), theTime, receivedOrder, federate);
 }
 
 void MyFederateAmbassador::receiveInteraction(rti1516e::InteractionClassHandle theInteraction,
@@ -472,8 +470,8 @@ void MyFederateAmbassador::receiveInteraction0(rti1516e::InteractionClassHandle 
     jbyteArray tag = getByteArray(theUserSuppliedTag);
     jbyteArray federate = producer(theReceiveInfo.hasProducingFederate, theReceiveInfo.producingFederate);
     jbyteArray interaction = encode(theInteraction);
-    callJava(env, receiveInteraction_methodID, interaction, names, values, tag,
-                        static_cast<jint>(sentOrder), static_cast<jint>(theType), theTime, receivedOrder, federate);
+    callJava(env, receiveInteraction_methodID, interaction, names, values, tag, static_cast<jint>(sentOrder),
+             static_cast<jint>(theType), theTime, receivedOrder, federate);
 }
 
 void MyFederateAmbassador::removeObjectInstance(rti1516e::ObjectInstanceHandle theObject,
@@ -513,8 +511,8 @@ void MyFederateAmbassador::removeObjectInstance0(rti1516e::ObjectInstanceHandle 
     jbyteArray tag = getByteArray(theUserSuppliedTag);
     jbyteArray federate = producer(theRemoveInfo.hasProducingFederate, theRemoveInfo.producingFederate);
     jbyteArray instance = encode(theObject);
-    callJava(env, removeObjectInstance_methodID, instance, tag, static_cast<jint>(sentOrder),
-                        theTime, receivedOrder, federate);
+    callJava(env, removeObjectInstance_methodID, instance, tag, static_cast<jint>(sentOrder), theTime, receivedOrder,
+             federate);
 }
 
 void MyFederateAmbassador::attributesInScope(rti1516e::ObjectInstanceHandle, rti1516e::AttributeHandleSet const&) {
@@ -668,8 +666,7 @@ void MyFederateAmbassador::ownershipInformation(rti1516e::ObjectInstanceHandle t
         if (javaName == nullptr) return;
         jbyteArray ownerBytes = owner != nullptr ? encode(*owner) : nullptr;
         jbyteArray instance = encode(theObject);
-        callJava(env, informAttributeOwnership_methodID, instance, javaName, ownedByRti,
-                            ownerBytes);
+        callJava(env, informAttributeOwnership_methodID, instance, javaName, ownedByRti, ownerBytes);
     });
 }
 
