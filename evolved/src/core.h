@@ -9,6 +9,7 @@
 
 #include "clauses.h"
 #include "conversions.h"
+#include "enumerations.h"
 #include "handle_codec.h"
 #include "java_exceptions.h"
 #include "jni_env.h"

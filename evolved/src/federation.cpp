@@ -1,6 +1,5 @@
 // Federation executions: create, destroy, join and resign.
 
-#include <string>
 #include <vector>
 
 #include "core.h"
@@ -41,24 +40,11 @@ using ResignClauses = JoinClauses<ClauseList<Same<rti1516e::OwnershipAcquisition
                                              Internal<rti1516e::CallNotAllowedFromWithinCallback>>,
                                   ConnectionClauses>::type;
 
-// ResignAction has no fixed underlying type, so it holds only the values of
-// the smallest bit-field that fits its enumerators (0 to 7 for 0 to 5);
-// converting any other int to it is undefined behaviour.
-constexpr jint greatestResignActionValue() {
-    jint bits = rti1516e::NO_ACTION;
-    for (int shift = 1; shift < 32; shift *= 2) bits |= bits >> shift;
-    return bits;
-}
-
-// The Java int as the RTI's resign action, unchanged. An int the type cannot
-// hold is refused here the way the RTI refuses a value that names no action.
+// The Java int as the RTI's resign action (see toEnumeration for the ints
+// that the type cannot hold).
 rti1516e::ResignAction toResignAction(jint action) {
-    if (action < 0 || action > greatestResignActionValue()) {
-        throwInternalJavaException(ExceptionName<rti1516e::InvalidResignAction>::value,
-                                   "resign action " + std::to_string(action) + " is no value of ResignAction");
-        throw JavaExceptionPending{};
-    }
-    return static_cast<rti1516e::ResignAction>(action);
+    return toEnumeration(action, rti1516e::NO_ACTION, ExceptionName<rti1516e::InvalidResignAction>::value,
+                         "resign action", "ResignAction");
 }
 
 }  // namespace

@@ -90,6 +90,13 @@ rti1516e::FederateAmbassador* federateAmbassador(int ambassador)
     return record.connected ? record.federateAmbassador : nullptr;
 }
 
+rti1516e::RTIambassador& rtiAmbassador(int ambassador)
+{
+    State& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return *s.ambassadors.at(resolve(s, ambassador)).rtiAmbassador;
+}
+
 void throwOn(std::string const& service, std::string const& exceptionName, std::wstring const& text, int times)
 {
     if (!isExceptionName(exceptionName))

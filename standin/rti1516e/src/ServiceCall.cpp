@@ -16,6 +16,9 @@ AmbassadorRecord& enroll(State& s, Ambassador const& ambassador)
         ambassador.id = s.nextAmbassador++;
         ambassador.epoch = s.epoch;
         s.ambassadors[ambassador.id] = AmbassadorRecord();
+        // Services are const only where the interface says so; the record is
+        // erased when the ambassador is destroyed, so the pointer never dangles.
+        s.ambassadors[ambassador.id].rtiAmbassador = const_cast<Ambassador*>(&ambassador);
     }
     return s.ambassadors[ambassador.id];
 }

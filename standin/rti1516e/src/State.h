@@ -29,6 +29,7 @@ using Callback = std::function<void(rti1516e::FederateAmbassador&)>;
 // What the stand-in knows of one RTI ambassador.
 struct AmbassadorRecord
 {
+    rti1516e::RTIambassador* rtiAmbassador = nullptr;            // the ambassador itself
     rti1516e::FederateAmbassador* federateAmbassador = nullptr;  // given to connect
     bool connected = false;
     bool inCallback = false;  // delivering callbacks right now

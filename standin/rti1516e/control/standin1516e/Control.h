@@ -106,6 +106,12 @@ int ambassadorCount();
 // (-1: the most recently created one); null when it is not connected.
 rti1516e::FederateAmbassador* federateAmbassador(int ambassador = -1);
 
+// The RTI ambassador of that number (-1: the most recently created one), for
+// tests that set the federation up through the services themselves, on the
+// ambassador that an adapter holds; such calls are logged like any other.
+// Throws std::out_of_range when there is no such ambassador.
+rti1516e::RTIambassador& rtiAmbassador(int ambassador = -1);
+
 // The next `times` calls of `service` are logged and then throw the
 // rti1516e exception of that simple name (e.g. "NameNotFound") with `text`.
 // Service names are those of the interface; the time factory's operations
