@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "federates.h"
 #include "fixture.h"
 
 // One callback as the stand-in delivers it.
@@ -39,7 +40,7 @@ protected:
 };
 
 // Data as the recording object renders a byte[].
-inline std::string hex(const rti1516e::VariableLengthData& data) { return renderedBytes(standin1516e::bytes(data)); }
+inline std::string hex(const rti1516e::VariableLengthData& data) { return kt::rendered(standin1516e::bytes(data)); }
 
 // A handle's encoding as Java receives it.
 template <class Handle>

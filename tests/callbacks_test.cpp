@@ -34,7 +34,7 @@ TEST_F(Callbacks, EveryForwardedCallbackReachesItsJavaMethod) {
     const AttributeHandle speed = standin1516e::attributeHandle(3);
 
     const std::string I = hexOf(car), C = hexOf(carClass), M = hexOf(message), F = hexOf(producer);
-    const std::string T = renderedBytes(standin1516e::timeBytes(2.5)), G = hex(tag);
+    const std::string T = kt::rendered(standin1516e::timeBytes(2.5)), G = hex(tag);
     const std::string reflected = I + ", {\"Name\",\"Speed\"}, {\"\",\"A\"}, " + G;
     const std::string interaction = M + ", {\"Text\",\"Sender\"}, {\"\",\"hi\"}, " + G;
     const std::string setNames = I + ", {\"Name\",\"Position\"}";
@@ -287,7 +287,7 @@ TEST_F(Callbacks, MethodsInheritedFromSuperclassesAreBound) {
     EXPECT_EQ(received(), (std::vector<std::string>{
                               "federationSaved()",
                               "informAttributeOwnership(" + hexOf(car) + ", \"Name\", true, null)",
-                              "timeAdvanceGrant(" + renderedBytes(standin1516e::timeBytes(1)) + ")",
+                              "timeAdvanceGrant(" + kt::rendered(standin1516e::timeBytes(1)) + ")",
                           }));
 }
 
@@ -322,7 +322,7 @@ TEST_F(JavaExceptions, ReachTheCallerOfTickAfterLaterCallbacksRan) {
     const std::string I = hexOf(car);
     EXPECT_EQ(received(), (std::vector<std::string>{
                               "reflectAttributeValues(" + I + ", {\"Speed\"}, {\"A\"}, [], 1, 0, " +
-                                  renderedBytes(standin1516e::timeBytes(3)) + ", 1, null)",
+                                  kt::rendered(standin1516e::timeBytes(3)) + ", 1, null)",
                               "provideAttributeValueUpdate(" + I + ", {\"Name\"}, [])",
                               "federationSaved()",
                           }));
@@ -378,7 +378,7 @@ TEST_F(Callbacks, TenThousandReflectionsInOneTickKeepNoLocalReferences) {
     EXPECT_EQ(lines.back(), lines.front());
     EXPECT_EQ(lines.front(), "reflectAttributeValues(" + hexOf(car) +
                                  ", {\"Name\",\"Speed\"}, {\"n\",\"AB\"}, [07], 1, 0, " +
-                                 renderedBytes(standin1516e::timeBytes(4)) + ", 1, " + hexOf(self) + ")");
+                                 kt::rendered(standin1516e::timeBytes(4)) + ", 1, " + hexOf(self) + ")");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "federates.h"
 #include "fixture.h"
 #include "natives.h"
 
@@ -540,7 +541,7 @@ TEST_F(TwoFederates, SynchronizeSaveResignAndDestroy) {
 TEST_F(TwoFederates, TimedSaveThenRestore) {
     const std::vector<std::uint8_t> time = standin1516e::timeBytes(5.0);
     kt::callVoid(alpha, "requestFederationSave", kSaveSig, kt::str("Snap"), kt::bytes(time));
-    const std::string initiated = "initiateFederateSave(\"Snap\", " + renderedBytes(time) + ")";
+    const std::string initiated = "initiateFederateSave(\"Snap\", " + kt::rendered(time) + ")";
     EXPECT_EQ(tickBoth(), std::make_pair(Lines{initiated}, Lines{initiated}));
     onBoth("federateSaveBegun");
     kt::callVoid(alpha, "federateSaveComplete", "()V");
@@ -559,9 +560,9 @@ TEST_F(TwoFederates, TimedSaveThenRestore) {
     kt::callVoid(alpha, "requestFederationRestore", kLabelSig, kt::str("Snap"));
     EXPECT_EQ(tickBoth(),
               std::make_pair(Lines{"requestFederationRestoreSucceeded(\"Snap\")", "federationRestoreBegun()",
-                                   "initiateFederateRestore(\"Snap\", " + renderedBytes(federateBytes(1)) + ", \"Alpha\")"},
+                                   "initiateFederateRestore(\"Snap\", " + kt::rendered(federateBytes(1)) + ", \"Alpha\")"},
                              Lines{"federationRestoreBegun()",
-                                   "initiateFederateRestore(\"Snap\", " + renderedBytes(federateBytes(2)) + ", \"Bravo\")"}));
+                                   "initiateFederateRestore(\"Snap\", " + kt::rendered(federateBytes(2)) + ", \"Bravo\")"}));
     kt::callVoid(alpha, "federateRestoreComplete", "()V");
     kt::callVoid(bravo, "federateRestoreComplete", "()V");
     EXPECT_NO_JAVA_EXCEPTION();

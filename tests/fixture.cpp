@@ -39,14 +39,3 @@ std::vector<std::wstring> AdapterTest::argsOf(const std::string& service) {
     EXPECT_EQ(calls.size(), 1u) << service;
     return calls.empty() ? std::vector<std::wstring>{} : calls.front().args;
 }
-
-std::string renderedBytes(const std::vector<unsigned char>& bytes) {
-    static const char digits[] = "0123456789abcdef";
-    std::string text = "[";
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (i > 0) text += ' ';
-        text += digits[bytes[i] >> 4];
-        text += digits[bytes[i] & 0xf];
-    }
-    return text + "]";
-}

@@ -13,9 +13,6 @@
 
 #include "jvm.h"
 
-// Bytes as the recording callback object renders a byte[]: "[00 41 ff]", "[]".
-std::string renderedBytes(const std::vector<unsigned char>& bytes);
-
 // The text of the CouldNotEncode that encoding a stand-in handle raises (one
 // with the UNENCODABLE bit), as 7-bit text.
 template <class Handle>
