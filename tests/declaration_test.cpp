@@ -264,7 +264,7 @@ TEST_P(AttributeNames, BadElementStopsBeforeTheService) {
     const Case cases[] = {
         {kt::strings({"Name", "Speed", nullptr, "Position"}), "RTIinternalError", "Failed to allocate array", 2},
         {kt::strings({"Name", "Nope", "Speed"}), "NameNotFound", nullptr, 2},
-        {stringThenBytes(), "java.lang.IllegalArgumentException", "element 1 of names is not a String", 1},
+        {stringThenBytes(), "RTIinternalError", "element 1 of names is not a String", 1},
     };
     for (const Case& c : cases) {
         call(c.names);

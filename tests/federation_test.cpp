@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "federates.h"
 #include "fixture.h"
 #include "natives.h"
 
@@ -27,18 +28,6 @@ std::wstring widened(std::initializer_list<unsigned char> bytes) {
 
 std::vector<std::uint8_t> federateBytes(long long value) {
     return standin1516e::bytes(standin1516e::federateHandle(value).encode());
-}
-
-// The recorder's rendering of Java bytes: "[00 41 ff]".
-std::string rendered(const std::vector<std::uint8_t>& bytes) {
-    static const char digits[] = "0123456789abcdef";
-    std::string text = "[";
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (i > 0) text += ' ';
-        text += digits[bytes[i] >> 4];
-        text += digits[bytes[i] & 0xf];
-    }
-    return text + "]";
 }
 
 class Federation : public AdapterTest {
@@ -552,7 +541,7 @@ TEST_F(TwoFederates, SynchronizeSaveResignAndDestroy) {
 TEST_F(TwoFederates, TimedSaveThenRestore) {
     const std::vector<std::uint8_t> time = standin1516e::timeBytes(5.0);
     kt::callVoid(alpha, "requestFederationSave", kSaveSig, kt::str("Snap"), kt::bytes(time));
-    const std::string initiated = "initiateFederateSave(\"Snap\", " + rendered(time) + ")";
+    const std::string initiated = "initiateFederateSave(\"Snap\", " + kt::rendered(time) + ")";
     EXPECT_EQ(tickBoth(), std::make_pair(Lines{initiated}, Lines{initiated}));
     onBoth("federateSaveBegun");
     kt::callVoid(alpha, "federateSaveComplete", "()V");
@@ -571,9 +560,9 @@ TEST_F(TwoFederates, TimedSaveThenRestore) {
     kt::callVoid(alpha, "requestFederationRestore", kLabelSig, kt::str("Snap"));
     EXPECT_EQ(tickBoth(),
               std::make_pair(Lines{"requestFederationRestoreSucceeded(\"Snap\")", "federationRestoreBegun()",
-                                   "initiateFederateRestore(\"Snap\", " + rendered(federateBytes(1)) + ", \"Alpha\")"},
+                                   "initiateFederateRestore(\"Snap\", " + kt::rendered(federateBytes(1)) + ", \"Alpha\")"},
                              Lines{"federationRestoreBegun()",
-                                   "initiateFederateRestore(\"Snap\", " + rendered(federateBytes(2)) + ", \"Bravo\")"}));
+                                   "initiateFederateRestore(\"Snap\", " + kt::rendered(federateBytes(2)) + ", \"Bravo\")"}));
     kt::callVoid(alpha, "federateRestoreComplete", "()V");
     kt::callVoid(bravo, "federateRestoreComplete", "()V");
     EXPECT_NO_JAVA_EXCEPTION();

@@ -13,6 +13,20 @@
 
 #include "jvm.h"
 
+// The text of the CouldNotEncode that encoding a stand-in handle raises (one
+// with the UNENCODABLE bit), as 7-bit text.
+template <class Handle>
+std::string encodeFailureText(const Handle& handle) {
+    try {
+        handle.encode();
+    } catch (const rti1516e::CouldNotEncode& e) {
+        const std::wstring text = e.what();
+        return std::string(text.begin(), text.end());
+    }
+    ADD_FAILURE() << "the handle encodes";
+    return "";
+}
+
 class AdapterTest : public ::testing::Test {
 protected:
     void SetUp() override;

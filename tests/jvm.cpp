@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <string>
+#include <vector>
 
 namespace kt {
 namespace {
@@ -34,11 +36,16 @@ jint JNICALL captureVmOutput(FILE* stream, const char* format, va_list args) {
 void startVm() {
     // KELVORAN_TEST_JAR replaces the jar, for the test that needs one with a class missing.
     const char* jar = std::getenv("KELVORAN_TEST_JAR");
-    mainEnv = startJvm(jar != nullptr ? jar : KELVORAN_JAVA_JAR,
-                       {{const_cast<char*>("-Xcheck:jni"), nullptr},
-                        {const_cast<char*>("-Xss8m"), nullptr},
-                        {const_cast<char*>("-XX:+UseSerialGC"), nullptr},
-                        {const_cast<char*>("vfprintf"), reinterpret_cast<void*>(&captureVmOutput)}});
+    std::vector<JavaVMOption> options = {{const_cast<char*>("-Xcheck:jni"), nullptr},
+                                         {const_cast<char*>("-Xss8m"), nullptr},
+                                         {const_cast<char*>("-XX:+UseSerialGC"), nullptr},
+                                         {const_cast<char*>("vfprintf"), reinterpret_cast<void*>(&captureVmOutput)}};
+    // KELVORAN_TEST_MAX_HEAP (e.g. "16m") caps the Java heap, for the tests that
+    // need the VM to run out of memory without filling gigabytes first.
+    const char* maxHeap = std::getenv("KELVORAN_TEST_MAX_HEAP");
+    const std::string heapOption = std::string("-Xmx") + (maxHeap != nullptr ? maxHeap : "");
+    if (maxHeap != nullptr) options.push_back({const_cast<char*>(heapOption.c_str()), nullptr});
+    mainEnv = startJvm(jar != nullptr ? jar : KELVORAN_JAVA_JAR, options);
     mainEnv->GetJavaVM(&vm);
     loadAdapterLibrary(mainEnv, KELVORAN_EVOLVED_LIBRARY);
 }

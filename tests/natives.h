@@ -18,6 +18,12 @@ struct NativeSpec {
     std::function<std::vector<jvalue>()> arguments;
     // Reference parameters (by index) for which null is a documented choice.
     std::set<int> nullable = {};
+    // What each parameter is, one letter per parameter, for the bad-input
+    // sweep (filled in by serviceNatives from one table): h handle bytes,
+    // H array of handle bytes, t time, i interval, n attribute names,
+    // p parameter names, a one attribute name, v values, m module paths,
+    // s other string, g tag, - anything else.
+    const char* kinds = "";
 };
 
 // Every native but initInstance and connect, which the tests treat apart:

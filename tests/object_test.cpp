@@ -307,13 +307,13 @@ TEST_P(ValuesTest, EveryWayOutReleasesEveryFetchedValue) {
         {"success", nullptr, nullptr, 2},
         {"null name at index 1", "RTIinternalError", "Failed to allocate array", 1},
         {"null value at index 1", "RTIinternalError", "Failed to allocate array", 1},
-        {"value of another type at index 1", "java.lang.IllegalArgumentException", "element 1 of values is not a byte[]",
+        {"value of another type at index 1", "RTIinternalError", "element 1 of values is not a byte[]",
          1},
         {"unknown name at index 1", "NameNotFound", nullptr, 1},
         {"bad handle bytes", "RTIinternalError", "CouldNotDecode: *", 0},
         {"bad time", "RTIinternalError", "CouldNotDecode: *", 2},
         {"service exception", "SaveInProgress", "scripted", 2},
-        {"values shorter than names", "java.lang.IllegalArgumentException", "values has 1 elements for 2 names", 0},
+        {"values shorter than names", "RTIinternalError", "values has 1 elements for 2 names", 0},
     };
     for (const WayOut& way : ways) {
         SCOPED_TRACE(way.what);

@@ -82,6 +82,35 @@ TEST_F(SupportNatives, HandlesAndNamesRoundTrip) {
     }
 }
 
+// The RTI found the class but its handle cannot be encoded: the line of the
+// handle codec, and the caller learns it through RTIinternalError instead of
+// a silent null.
+TEST_F(SupportNatives, HandleThatCannotBeEncodedIsReportedAndRaised) {
+    connectAndJoin();
+    struct Case {
+        const char* native;
+        const char* name;
+        std::string word;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {"getObjectClassHandle", "HLAobjectRoot.Car", "ObjectClassHandle",
+         encodeFailureText(standin1516e::objectClassHandle(standin1516e::UNENCODABLE | 2))},
+        {"getInteractionClassHandle", "HLAinteractionRoot.Message", "InteractionClassHandle",
+         encodeFailureText(standin1516e::interactionClassHandle(standin1516e::UNENCODABLE | 2))},
+    };
+    for (const Case& c : cases) {
+        standin1516e::unencodableResults(c.native);
+        testing::internal::CaptureStderr();
+        jobject result = kt::callObject(kelvoran, c.native, "(Ljava/lang/String;)[B", kt::str(c.name));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "Internal Exception in FederateAmbassador callback. Failed to encode " + c.word + ": \"" + c.text +
+                      "\"\n");
+        EXPECT_EQ(result, nullptr);
+        EXPECT_JAVA_EXCEPTION("RTIinternalError", ("CouldNotEncode: " + c.text).c_str());
+    }
+}
+
 struct SupportClause {
     const char* native;
     const char* service;

@@ -1,5 +1,6 @@
 #include "FederateAmbassador.h"
 
+#include <cstdarg>
 #include <iostream>
 
 #include "conversions.h"
@@ -142,6 +143,17 @@ MyFederateAmbassador::~MyFederateAmbassador() = default;
 
 void MyFederateAmbassador::ni(const std::string& /*name*/) {}
 
+// A Java exception pending here comes from a conversion of this callback that
+// failed (deliver has set aside any earlier one): JNI allows no call then, and
+// Java must not receive the callback with an argument missing.
+void MyFederateAmbassador::callJava(JNIEnv* env, jmethodID method, ...) {
+    if (env->ExceptionCheck()) return;
+    va_list args;
+    va_start(args, method);
+    env->CallVoidMethodV(callbackTarget, method, args);
+    va_end(args);
+}
+
 template <class Body>
 void MyFederateAmbassador::deliver(Body&& body) noexcept {
     JNIEnv* env = getThisTreadsEnv();
@@ -174,7 +186,7 @@ void MyFederateAmbassador::deliver(Body&& body) noexcept {
 
 void MyFederateAmbassador::connectionLost(std::wstring const& faultDescription) {
     deliver([&](JNIEnv* env) {
-        env->CallVoidMethod(callbackTarget, connectionLost_methodID, newJavaString(toString(faultDescription)));
+        callJava(env, connectionLost_methodID, newJavaString(toString(faultDescription)));
     });
 }
 
@@ -184,16 +196,15 @@ void MyFederateAmbassador::reportFederationExecutions(rti1516e::FederationExecut
 
 void MyFederateAmbassador::synchronizationPointRegistrationSucceeded(std::wstring const& label) {
     deliver([&](JNIEnv* env) {
-        env->CallVoidMethod(callbackTarget, synchronizationPointRegistrationSucceeded_methodID,
-                            newJavaString(toString(label)));
+        callJava(env, synchronizationPointRegistrationSucceeded_methodID, newJavaString(toString(label)));
     });
 }
 
 void MyFederateAmbassador::synchronizationPointRegistrationFailed(std::wstring const& label,
                                                                   rti1516e::SynchronizationPointFailureReason reason) {
     deliver([&](JNIEnv* env) {
-        env->CallVoidMethod(callbackTarget, synchronizationPointRegistrationFailed_methodID,
-                            newJavaString(toString(label)), static_cast<jint>(reason));
+        callJava(env, synchronizationPointRegistrationFailed_methodID, newJavaString(toString(label)),
+                 static_cast<jint>(reason));
     });
 }
 
@@ -202,7 +213,7 @@ void MyFederateAmbassador::announceSynchronizationPoint(std::wstring const& labe
     deliver([&](JNIEnv* env) {
         jstring javaLabel = newJavaString(toString(label));
         jbyteArray tag = getByteArray(theUserSuppliedTag);
-        env->CallVoidMethod(callbackTarget, announceSynchronizationPoint_methodID, javaLabel, tag);
+        callJava(env, announceSynchronizationPoint_methodID, javaLabel, tag);
     });
 }
 
@@ -212,13 +223,13 @@ void MyFederateAmbassador::federationSynchronized(std::wstring const& label, rti
 
 void MyFederateAmbassador::federationSynchronized(std::wstring const& label) {
     deliver([&](JNIEnv* env) {
-        env->CallVoidMethod(callbackTarget, federationSynchronized_methodID, newJavaString(toString(label)));
+        callJava(env, federationSynchronized_methodID, newJavaString(toString(label)));
     });
 }
 
 void MyFederateAmbassador::initiateFederateSave(std::wstring const& label) {
     deliver([&](JNIEnv* env) {
-        env->CallVoidMethod(callbackTarget, initiateFederateSave_methodID, newJavaString(toString(label)), nullptr);
+        callJava(env, initiateFederateSave_methodID, newJavaString(toString(label)), nullptr);
     });
 }
 
@@ -226,17 +237,17 @@ void MyFederateAmbassador::initiateFederateSave(std::wstring const& label, rti15
     deliver([&](JNIEnv* env) {
         jstring javaLabel = newJavaString(toString(label));
         jbyteArray time = getLogicalTime(theTime);
-        env->CallVoidMethod(callbackTarget, initiateFederateSave_methodID, javaLabel, time);
+        callJava(env, initiateFederateSave_methodID, javaLabel, time);
     });
 }
 
 void MyFederateAmbassador::federationSaved() {
-    deliver([&](JNIEnv* env) { env->CallVoidMethod(callbackTarget, federationSaved_methodID); });
+    deliver([&](JNIEnv* env) { callJava(env, federationSaved_methodID); });
 }
 
 void MyFederateAmbassador::federationNotSaved(rti1516e::SaveFailureReason theSaveFailureReason) {
     deliver([&](JNIEnv* env) {
-        env->CallVoidMethod(callbackTarget, federationNotSaved_methodID, static_cast<jint>(theSaveFailureReason));
+        callJava(env, federationNotSaved_methodID, static_cast<jint>(theSaveFailureReason));
     });
 }
 
@@ -246,18 +257,18 @@ void MyFederateAmbassador::federationSaveStatusResponse(rti1516e::FederateHandle
 
 void MyFederateAmbassador::requestFederationRestoreSucceeded(std::wstring const& label) {
     deliver([&](JNIEnv* env) {
-        env->CallVoidMethod(callbackTarget, requestFederationRestoreSucceeded_methodID, newJavaString(toString(label)));
+        callJava(env, requestFederationRestoreSucceeded_methodID, newJavaString(toString(label)));
     });
 }
 
 void MyFederateAmbassador::requestFederationRestoreFailed(std::wstring const& label) {
     deliver([&](JNIEnv* env) {
-        env->CallVoidMethod(callbackTarget, requestFederationRestoreFailed_methodID, newJavaString(toString(label)));
+        callJava(env, requestFederationRestoreFailed_methodID, newJavaString(toString(label)));
     });
 }
 
 void MyFederateAmbassador::federationRestoreBegun() {
-    deliver([&](JNIEnv* env) { env->CallVoidMethod(callbackTarget, federationRestoreBegun_methodID); });
+    deliver([&](JNIEnv* env) { callJava(env, federationRestoreBegun_methodID); });
 }
 
 // Java receives the handle before the name, the reverse of the RTI's order.
@@ -267,17 +278,17 @@ void MyFederateAmbassador::initiateFederateRestore(std::wstring const& label, st
         jstring javaLabel = newJavaString(toString(label));
         jstring name = newJavaString(toString(federateName));
         jbyteArray federate = encode(handle);
-        env->CallVoidMethod(callbackTarget, initiateFederateRestore_methodID, javaLabel, federate, name);
+        callJava(env, initiateFederateRestore_methodID, javaLabel, federate, name);
     });
 }
 
 void MyFederateAmbassador::federationRestored() {
-    deliver([&](JNIEnv* env) { env->CallVoidMethod(callbackTarget, federationRestored_methodID); });
+    deliver([&](JNIEnv* env) { callJava(env, federationRestored_methodID); });
 }
 
 void MyFederateAmbassador::federationNotRestored(rti1516e::RestoreFailureReason theRestoreFailureReason) {
     deliver([&](JNIEnv* env) {
-        env->CallVoidMethod(callbackTarget, federationNotRestored_methodID, static_cast<jint>(theRestoreFailureReason));
+        callJava(env, federationNotRestored_methodID, static_cast<jint>(theRestoreFailureReason));
     });
 }
 
@@ -303,15 +314,14 @@ void MyFederateAmbassador::turnInteractionsOff(rti1516e::InteractionClassHandle)
 
 void MyFederateAmbassador::objectInstanceNameReservationSucceeded(std::wstring const& theObjectInstanceName) {
     deliver([&](JNIEnv* env) {
-        env->CallVoidMethod(callbackTarget, objectInstanceNameReservationSucceeded_methodID,
-                            newJavaString(toString(theObjectInstanceName)));
+        callJava(env, objectInstanceNameReservationSucceeded_methodID,
+                 newJavaString(toString(theObjectInstanceName)));
     });
 }
 
 void MyFederateAmbassador::objectInstanceNameReservationFailed(std::wstring const& theObjectInstanceName) {
     deliver([&](JNIEnv* env) {
-        env->CallVoidMethod(callbackTarget, objectInstanceNameReservationFailed_methodID,
-                            newJavaString(toString(theObjectInstanceName)));
+        callJava(env, objectInstanceNameReservationFailed_methodID, newJavaString(toString(theObjectInstanceName)));
     });
 }
 
@@ -338,7 +348,7 @@ void MyFederateAmbassador::discoverObjectInstance(rti1516e::ObjectInstanceHandle
         jbyteArray federate = encode(producingFederate);
         jbyteArray objectClass = encode(theObjectClass);
         jbyteArray instance = encode(theObject);
-        env->CallVoidMethod(callbackTarget, discoverObjectInstance_methodID, instance, objectClass, name, federate);
+        callJava(env, discoverObjectInstance_methodID, instance, objectClass, name, federate);
     });
 }
 
@@ -401,8 +411,8 @@ void MyFederateAmbassador::reflectAttributeValues0(rti1516e::ObjectInstanceHandl
     jbyteArray tag = getByteArray(theUserSuppliedTag);
     jbyteArray federate = producer(theReflectInfo.hasProducingFederate, theReflectInfo.producingFederate);
     jbyteArray instance = encode(theObject);
-    env->CallVoidMethod(callbackTarget, reflectAttributeValues_methodID, instance, names, values, tag,
-                        static_cast<jint>(sentOrder), static_cast<jint>(theType), theTime, receivedOrder, federate);
+    callJava(env, reflectAttributeValues_methodID, instance, names, values, tag, static_cast<jint>(sentOrder),
+             static_cast<jint>(theType), theTime, receivedOrder, federate);
 }
 
 void MyFederateAmbassador::receiveInteraction(rti1516e::InteractionClassHandle theInteraction,
@@ -460,8 +470,8 @@ void MyFederateAmbassador::receiveInteraction0(rti1516e::InteractionClassHandle 
     jbyteArray tag = getByteArray(theUserSuppliedTag);
     jbyteArray federate = producer(theReceiveInfo.hasProducingFederate, theReceiveInfo.producingFederate);
     jbyteArray interaction = encode(theInteraction);
-    env->CallVoidMethod(callbackTarget, receiveInteraction_methodID, interaction, names, values, tag,
-                        static_cast<jint>(sentOrder), static_cast<jint>(theType), theTime, receivedOrder, federate);
+    callJava(env, receiveInteraction_methodID, interaction, names, values, tag, static_cast<jint>(sentOrder),
+             static_cast<jint>(theType), theTime, receivedOrder, federate);
 }
 
 void MyFederateAmbassador::removeObjectInstance(rti1516e::ObjectInstanceHandle theObject,
@@ -501,8 +511,8 @@ void MyFederateAmbassador::removeObjectInstance0(rti1516e::ObjectInstanceHandle 
     jbyteArray tag = getByteArray(theUserSuppliedTag);
     jbyteArray federate = producer(theRemoveInfo.hasProducingFederate, theRemoveInfo.producingFederate);
     jbyteArray instance = encode(theObject);
-    env->CallVoidMethod(callbackTarget, removeObjectInstance_methodID, instance, tag, static_cast<jint>(sentOrder),
-                        theTime, receivedOrder, federate);
+    callJava(env, removeObjectInstance_methodID, instance, tag, static_cast<jint>(sentOrder), theTime, receivedOrder,
+             federate);
 }
 
 void MyFederateAmbassador::attributesInScope(rti1516e::ObjectInstanceHandle, rti1516e::AttributeHandleSet const&) {
@@ -618,9 +628,9 @@ void MyFederateAmbassador::attributeSetCallback(jmethodID method, rti1516e::Obje
         jbyteArray instance = encode(theObject);
         if (theUserSuppliedTag != nullptr) {
             jbyteArray tag = getByteArray(*theUserSuppliedTag);
-            env->CallVoidMethod(callbackTarget, method, instance, names, tag);
+            callJava(env, method, instance, names, tag);
         } else {
-            env->CallVoidMethod(callbackTarget, method, instance, names);
+            callJava(env, method, instance, names);
         }
     });
 }
@@ -656,8 +666,7 @@ void MyFederateAmbassador::ownershipInformation(rti1516e::ObjectInstanceHandle t
         if (javaName == nullptr) return;
         jbyteArray ownerBytes = owner != nullptr ? encode(*owner) : nullptr;
         jbyteArray instance = encode(theObject);
-        env->CallVoidMethod(callbackTarget, informAttributeOwnership_methodID, instance, javaName, ownedByRti,
-                            ownerBytes);
+        callJava(env, informAttributeOwnership_methodID, instance, javaName, ownedByRti, ownerBytes);
     });
 }
 
@@ -676,7 +685,7 @@ void MyFederateAmbassador::timeAdvanceGrant(rti1516e::LogicalTime const& theTime
 }
 
 void MyFederateAmbassador::timeCallback(jmethodID method, rti1516e::LogicalTime const& theTime) {
-    deliver([&](JNIEnv* env) { env->CallVoidMethod(callbackTarget, method, getLogicalTime(theTime)); });
+    deliver([&](JNIEnv* env) { callJava(env, method, getLogicalTime(theTime)); });
 }
 
 void MyFederateAmbassador::requestRetraction(rti1516e::MessageRetractionHandle) { ni("requestRetraction"); }

@@ -186,6 +186,9 @@ private:
     // keeping a Java exception of an earlier callback and catching everything.
     template <class Body>
     void deliver(Body&& body) noexcept;
+    // Calls the Java callback method with the arguments that follow, unless a
+    // conversion of this callback failed and left its Java exception pending.
+    void callJava(JNIEnv* env, jmethodID method, ...);
     // The shared bodies of the attribute-set and ownership-information callbacks.
     void attributeSetCallback(jmethodID method, rti1516e::ObjectInstanceHandle theObject,
                               rti1516e::AttributeHandleSet const& theAttributes,

@@ -1,9 +1,28 @@
 #include "conversions.h"
 
 #include <cstring>
+#include <limits>
 #include <vector>
 
+#include "java_exceptions.h"
 #include "jni_env.h"
+
+namespace {
+
+// Whether the routines below may make a Java object: not while a Java
+// exception is pending (an earlier conversion failed; JNI allows no call
+// then), and not for more elements than a Java array or string can hold,
+// which would otherwise be cut down silently. False leaves an exception pending.
+bool canMake(JNIEnv* env, std::size_t count) {
+    if (env->ExceptionCheck()) return false;
+    if (count > static_cast<std::size_t>(std::numeric_limits<jsize>::max())) {
+        throwOutOfMemory(env, "data too large for a Java array or string");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 std::wstring toWString(const char* bytes) {
     std::wstring text;
@@ -22,6 +41,7 @@ std::string toString(const std::wstring& text) {
 
 jstring getString(const char* bytes, unsigned long count) {
     JNIEnv* env = getThisTreadsEnv();
+    if (!canMake(env, count)) return nullptr;
     std::vector<jchar> chars(count);
     for (unsigned long i = 0; i < count; ++i) {
         chars[i] = static_cast<jchar>(static_cast<jshort>(static_cast<signed char>(bytes[i])));
@@ -54,12 +74,15 @@ bool isModifiedUtf8(const std::string& bytes) {
 
 jstring newJavaString(const std::string& bytes) {
     const std::string text(bytes.c_str());
-    if (isModifiedUtf8(text)) return getThisTreadsEnv()->NewStringUTF(text.c_str());
+    JNIEnv* env = getThisTreadsEnv();
+    if (!canMake(env, text.size())) return nullptr;
+    if (isModifiedUtf8(text)) return env->NewStringUTF(text.c_str());
     return getString(text);
 }
 
 jobjectArray getStringArray(int count) {
     JNIEnv* env = getThisTreadsEnv();
+    if (env->ExceptionCheck()) return nullptr;
     jclass stringClass = env->FindClass("java/lang/String");
     if (stringClass == nullptr) return nullptr;
     jobjectArray array = env->NewObjectArray(count, stringClass, nullptr);
@@ -69,6 +92,7 @@ jobjectArray getStringArray(int count) {
 
 jbyteArray getByteArray(const rti1516e::VariableLengthData& data) {
     JNIEnv* env = getThisTreadsEnv();
+    if (!canMake(env, data.size())) return nullptr;
     const auto size = static_cast<jsize>(data.size());
     jbyteArray array = env->NewByteArray(size);
     if (array == nullptr) return nullptr;  // OutOfMemoryError is pending; nothing to copy into

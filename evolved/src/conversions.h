@@ -4,6 +4,12 @@
 // modified UTF-8 bytes, each byte one wide character sign-extended; a wide
 // string leaves with the low byte of each character. Only 7-bit text crosses
 // unchanged; every byte survives a round trip.
+//
+// The routines that make Java objects give null with a Java exception pending
+// when they cannot: when the VM fails, when the data is longer than a Java
+// array or string can be (OutOfMemoryError, never a shortened copy), and when
+// a Java exception is pending already, so that a run of conversions stops at
+// the first failure without a JNI call in that state.
 #pragma once
 
 #include <string>

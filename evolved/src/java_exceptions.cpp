@@ -62,13 +62,9 @@ void throwNullArgument(JNIEnv* env, const char* parameter) {
     throwJavaLang(env, "java/lang/NullPointerException", message.c_str());
 }
 
-void throwIllegalArgument(JNIEnv* env, const std::string& message) {
-    throwJavaLang(env, "java/lang/IllegalArgumentException", message.c_str());
-}
-
-void throwOutOfMemory(JNIEnv* env) {
+void throwOutOfMemory(JNIEnv* env, const char* message) {
     // No allocation on this path: the message is a literal.
-    throwJavaLang(env, "java/lang/OutOfMemoryError", "native memory exhausted in the RTI adapter");
+    throwJavaLang(env, "java/lang/OutOfMemoryError", message);
 }
 
 bool checkElementType(JNIEnv* env, jobject element, const char* className, const char* javaType, const char* array,
@@ -77,6 +73,6 @@ bool checkElementType(JNIEnv* env, jobject element, const char* className, const
     if (cls == nullptr) return false;  // the VM's error is pending
     const bool fits = env->IsInstanceOf(element, cls) == JNI_TRUE;
     env->DeleteLocalRef(cls);
-    if (!fits) throwIllegalArgument(env, "element " + std::to_string(index) + " of " + array + " is not a " + javaType);
+    if (!fits) throwInternalJavaException("element " + std::to_string(index) + " of " + array + " is not a " + javaType);
     return fits;
 }

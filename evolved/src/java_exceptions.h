@@ -19,11 +19,9 @@ void throwInternalJavaException(std::string name, std::string message);
 
 // java.lang.NullPointerException naming the Java parameter that was null.
 void throwNullArgument(JNIEnv* env, const char* parameter);
-// java.lang.IllegalArgumentException, for Java arguments that do not fit
-// together or hold elements of the wrong type.
-void throwIllegalArgument(JNIEnv* env, const std::string& message);
-// java.lang.OutOfMemoryError, for std::bad_alloc inside a native.
-void throwOutOfMemory(JNIEnv* env);
+// java.lang.OutOfMemoryError, for std::bad_alloc inside a native and for data
+// that no Java array or string can hold.
+void throwOutOfMemory(JNIEnv* env, const char* message = "native memory exhausted in the RTI adapter");
 
 // Raises NullPointerException and stops the native when `ref` is null.
 inline void requireNonNull(JNIEnv* env, jobject ref, const char* parameter) {
@@ -34,8 +32,8 @@ inline void requireNonNull(JNIEnv* env, jobject ref, const char* parameter) {
 }
 
 // Whether `element` is an instance of `className` (JNI form, e.g.
-// "java/lang/String"). When it is not, IllegalArgumentException "element
-// <index> of <array> is not a <javaType>" is pending. Arrays declared Object[]
+// "java/lang/String"). When it is not, RTIinternalError "element <index> of
+// <array> is not a <javaType>" is pending. Arrays declared Object[]
 // in Java can hold anything, and JNI must never see an element of the wrong type.
 bool checkElementType(JNIEnv* env, jobject element, const char* className, const char* javaType, const char* array,
                       jsize index);

@@ -7,8 +7,8 @@
 PinnedValues::PinnedValues(JNIEnv* env, jobjectArray values, jsize count) : env_(env), values_(values) {
     const jsize available = env->GetArrayLength(values);
     if (available < count) {
-        throwIllegalArgument(env, "values has " + std::to_string(available) + " elements for " + std::to_string(count) +
-                                      " names");
+        throwInternalJavaException("values has " + std::to_string(available) + " elements for " +
+                                   std::to_string(count) + " names");
         throw JavaExceptionPending{};
     }
     // Reserved now, so that keeping a fetched element never allocates.

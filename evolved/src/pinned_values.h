@@ -21,9 +21,10 @@ public:
     };
 
     // A holder for the first `count` elements of `values` (not null). Raises
-    // IllegalArgumentException and stops the native (JavaExceptionPending)
-    // when `values` has fewer than `count` elements, so no element beyond its
-    // end is ever read; the values after `count` are ignored.
+    // RTIinternalError "values has <n> elements for <count> names" and stops
+    // the native (JavaExceptionPending) when `values` has fewer than `count`
+    // elements, so no element beyond its end is ever read; the values after
+    // `count` are ignored.
     PinnedValues(JNIEnv* env, jobjectArray values, jsize count);
     ~PinnedValues();
     PinnedValues(const PinnedValues&) = delete;
@@ -32,7 +33,8 @@ public:
     // Fetches element `index` and keeps it until the holder is destroyed. A
     // null element or one whose bytes the VM does not deliver raises
     // RTIinternalError "Failed to allocate array", an element that is not a
-    // byte[] IllegalArgumentException; either stops the native.
+    // byte[] RTIinternalError "element <index> of values is not a byte[]";
+    // either stops the native.
     Bytes pin(jsize index);
 
 private:

@@ -1,0 +1,384 @@
+// The federate ambassador: which callbacks reach which Java method with which
+// arguments, which reach nothing, and how Java exceptions and long ticks fare.
+
+#include "callbacks.h"
+
+#include <algorithm>
+
+namespace {
+
+using namespace rti1516e;
+
+struct Forwarded {
+    const char* callback;
+    Delivery delivery;
+    std::string javaCall;  // the line the recording object writes
+};
+
+using Callbacks = CallbackTest;
+
+// Every one of the forty forwarded overloads, delivered alone in a tick of its
+// own: the Java method it reaches, its arguments, and nothing on stderr.
+TEST_F(Callbacks, EveryForwardedCallbackReachesItsJavaMethod) {
+    const FederateHandle producer = standin1516e::federateHandle(7);
+    const ObjectClassHandle carClass = standin1516e::objectClassHandle(2);
+    const InteractionClassHandle message = standin1516e::interactionClassHandle(2);
+    const MessageRetractionHandle retraction = standin1516e::messageRetractionHandle(3);
+    const VariableLengthData tag = standin1516e::data({0x01, 0x00, 0xFF});
+    const std::shared_ptr<LogicalTime> time = standin1516e::makeTime(2.5);
+    const AttributeHandleValueMap attributes{{standin1516e::attributeHandle(3), standin1516e::data({0x41})},
+                                             {standin1516e::attributeHandle(2), standin1516e::data({})}};
+    const ParameterHandleValueMap parameters{{standin1516e::parameterHandle(2), standin1516e::data({0x68, 0x69})},
+                                             {standin1516e::parameterHandle(1), standin1516e::data({})}};
+    const AttributeHandleSet set{standin1516e::attributeHandle(4), standin1516e::attributeHandle(2)};
+    const AttributeHandle speed = standin1516e::attributeHandle(3);
+
+    const std::string I = hexOf(car), C = hexOf(carClass), M = hexOf(message), F = hexOf(producer);
+    const std::string T = kt::rendered(standin1516e::timeBytes(2.5)), G = hex(tag);
+    const std::string reflected = I + ", {\"Name\",\"Speed\"}, {\"\",\"A\"}, " + G;
+    const std::string interaction = M + ", {\"Text\",\"Sender\"}, {\"\",\"hi\"}, " + G;
+    const std::string setNames = I + ", {\"Name\",\"Position\"}";
+    const ObjectInstanceHandle instance = car;
+
+    // Orders and transportation types differ between the rows so that a swap shows.
+    const std::vector<Forwarded> table = {
+        {"connectionLost", [](FederateAmbassador& fa) { fa.connectionLost(L"cable cut"); },
+         "connectionLost(\"cable cut\")"},
+        {"synchronizationPointRegistrationSucceeded",
+         [](FederateAmbassador& fa) { fa.synchronizationPointRegistrationSucceeded(L"ready"); },
+         "synchronizationPointRegistrationSucceeded(\"ready\")"},
+        {"synchronizationPointRegistrationFailed",
+         [](FederateAmbassador& fa) {
+             fa.synchronizationPointRegistrationFailed(L"ready", SYNCHRONIZATION_SET_MEMBER_NOT_JOINED);
+         },
+         "synchronizationPointRegistrationFailed(\"ready\", 1)"},
+        {"announceSynchronizationPoint",
+         [&](FederateAmbassador& fa) { fa.announceSynchronizationPoint(L"ready", tag); },
+         "announceSynchronizationPoint(\"ready\", " + G + ")"},
+        {"federationSynchronized",
+         [&](FederateAmbassador& fa) {
+             fa.federationSynchronized(L"ready", {producer, self});
+         },
+         "federationSynchronized(\"ready\")"},
+        {"initiateFederateSave(label)", [](FederateAmbassador& fa) { fa.initiateFederateSave(L"s1"); },
+         "initiateFederateSave(\"s1\", null)"},
+        {"initiateFederateSave(label, time)", [&](FederateAmbassador& fa) { fa.initiateFederateSave(L"s1", *time); },
+         "initiateFederateSave(\"s1\", " + T + ")"},
+        {"federationSaved", [](FederateAmbassador& fa) { fa.federationSaved(); }, "federationSaved()"},
+        {"federationNotSaved", [](FederateAmbassador& fa) { fa.federationNotSaved(SAVE_ABORTED); },
+         "federationNotSaved(5)"},
+        {"requestFederationRestoreSucceeded",
+         [](FederateAmbassador& fa) { fa.requestFederationRestoreSucceeded(L"s1"); },
+         "requestFederationRestoreSucceeded(\"s1\")"},
+        {"requestFederationRestoreFailed", [](FederateAmbassador& fa) { fa.requestFederationRestoreFailed(L"s1"); },
+         "requestFederationRestoreFailed(\"s1\")"},
+        {"federationRestoreBegun", [](FederateAmbassador& fa) { fa.federationRestoreBegun(); },
+         "federationRestoreBegun()"},
+        {"initiateFederateRestore",
+         [&](FederateAmbassador& fa) { fa.initiateFederateRestore(L"s1", L"old-self", producer); },
+         "initiateFederateRestore(\"s1\", " + F + ", \"old-self\")"},
+        {"federationRestored", [](FederateAmbassador& fa) { fa.federationRestored(); }, "federationRestored()"},
+        {"federationNotRestored", [](FederateAmbassador& fa) { fa.federationNotRestored(RESTORE_ABORTED); },
+         "federationNotRestored(4)"},
+        {"objectInstanceNameReservationSucceeded",
+         [](FederateAmbassador& fa) { fa.objectInstanceNameReservationSucceeded(L"car-9"); },
+         "objectInstanceNameReservationSucceeded(\"car-9\")"},
+        {"objectInstanceNameReservationFailed",
+         [](FederateAmbassador& fa) { fa.objectInstanceNameReservationFailed(L"car-9"); },
+         "objectInstanceNameReservationFailed(\"car-9\")"},
+        {"discoverObjectInstance(3)",
+         [&](FederateAmbassador& fa) { fa.discoverObjectInstance(instance, carClass, L"car-1"); },
+         "discoverObjectInstance(" + I + ", " + C + ", \"car-1\", null)"},
+        {"discoverObjectInstance(4)",
+         [&](FederateAmbassador& fa) { fa.discoverObjectInstance(instance, carClass, L"car-1", producer); },
+         "discoverObjectInstance(" + I + ", " + C + ", \"car-1\", " + F + ")"},
+        {"reflectAttributeValues",
+         [&](FederateAmbassador& fa) {
+             fa.reflectAttributeValues(instance, attributes, tag, RECEIVE, BEST_EFFORT,
+                                       SupplementalReflectInfo(producer));
+         },
+         "reflectAttributeValues(" + reflected + ", 0, 1, null, -1, " + F + ")"},
+        {"reflectAttributeValues(time)",
+         [&](FederateAmbassador& fa) {
+             fa.reflectAttributeValues(instance, attributes, tag, TIMESTAMP, RELIABLE, *time, RECEIVE,
+                                       SupplementalReflectInfo());
+         },
+         "reflectAttributeValues(" + reflected + ", 1, 0, " + T + ", 0, null)"},
+        {"reflectAttributeValues(time, retraction)",
+         [&](FederateAmbassador& fa) {
+             fa.reflectAttributeValues(instance, attributes, tag, TIMESTAMP, RELIABLE, *time, RECEIVE, retraction,
+                                       SupplementalReflectInfo());
+         },
+         "reflectAttributeValues(" + reflected + ", 1, 0, " + T + ", 0, null)"},
+        {"receiveInteraction",
+         [&](FederateAmbassador& fa) {
+             fa.receiveInteraction(message, parameters, tag, RECEIVE, BEST_EFFORT, SupplementalReceiveInfo());
+         },
+         "receiveInteraction(" + interaction + ", 0, 1, null, -1, null)"},
+        {"receiveInteraction(time)",
+         [&](FederateAmbassador& fa) {
+             fa.receiveInteraction(message, parameters, tag, TIMESTAMP, RELIABLE, *time, RECEIVE,
+                                   SupplementalReceiveInfo(producer));
+         },
+         "receiveInteraction(" + interaction + ", 1, 0, " + T + ", 0, " + F + ")"},
+        {"receiveInteraction(time, retraction)",
+         [&](FederateAmbassador& fa) {
+             fa.receiveInteraction(message, parameters, tag, TIMESTAMP, RELIABLE, *time, RECEIVE, retraction,
+                                   SupplementalReceiveInfo(producer));
+         },
+         "receiveInteraction(" + interaction + ", 1, 0, " + T + ", 0, " + F + ")"},
+        {"removeObjectInstance",
+         [&](FederateAmbassador& fa) {
+             fa.removeObjectInstance(instance, tag, RECEIVE, SupplementalRemoveInfo(producer));
+         },
+         "removeObjectInstance(" + I + ", " + G + ", 0, null, -1, " + F + ")"},
+        {"removeObjectInstance(time)",
+         [&](FederateAmbassador& fa) {
+             fa.removeObjectInstance(instance, tag, TIMESTAMP, *time, RECEIVE, SupplementalRemoveInfo());
+         },
+         "removeObjectInstance(" + I + ", " + G + ", 1, " + T + ", 0, null)"},
+        {"removeObjectInstance(time, retraction)",
+         [&](FederateAmbassador& fa) {
+             fa.removeObjectInstance(instance, tag, TIMESTAMP, *time, RECEIVE, retraction, SupplementalRemoveInfo());
+         },
+         "removeObjectInstance(" + I + ", " + G + ", 1, " + T + ", 0, null)"},
+        {"provideAttributeValueUpdate",
+         [&](FederateAmbassador& fa) { fa.provideAttributeValueUpdate(instance, set, tag); },
+         "provideAttributeValueUpdate(" + setNames + ", " + G + ")"},
+        {"requestAttributeOwnershipAssumption",
+         [&](FederateAmbassador& fa) { fa.requestAttributeOwnershipAssumption(instance, set, tag); },
+         "requestAttributeOwnershipAssumption(" + setNames + ", " + G + ")"},
+        {"attributeOwnershipAcquisitionNotification",
+         [&](FederateAmbassador& fa) { fa.attributeOwnershipAcquisitionNotification(instance, set, tag); },
+         "attributeOwnershipAcquisitionNotification(" + setNames + ", " + G + ")"},
+        {"attributeOwnershipUnavailable",
+         [&](FederateAmbassador& fa) { fa.attributeOwnershipUnavailable(instance, set); },
+         "attributeOwnershipUnavailable(" + setNames + ")"},
+        {"requestAttributeOwnershipRelease",
+         [&](FederateAmbassador& fa) { fa.requestAttributeOwnershipRelease(instance, set, tag); },
+         "requestAttributeOwnershipRelease(" + setNames + ", " + G + ")"},
+        {"confirmAttributeOwnershipAcquisitionCancellation",
+         [&](FederateAmbassador& fa) { fa.confirmAttributeOwnershipAcquisitionCancellation(instance, set); },
+         "confirmAttributeOwnershipAcquisitionCancellation(" + setNames + ")"},
+        {"informAttributeOwnership",
+         [&](FederateAmbassador& fa) { fa.informAttributeOwnership(instance, speed, producer); },
+         "informAttributeOwnership(" + I + ", \"Speed\", false, " + F + ")"},
+        {"attributeIsNotOwned", [&](FederateAmbassador& fa) { fa.attributeIsNotOwned(instance, speed); },
+         "informAttributeOwnership(" + I + ", \"Speed\", false, null)"},
+        {"attributeIsOwnedByRTI", [&](FederateAmbassador& fa) { fa.attributeIsOwnedByRTI(instance, speed); },
+         "informAttributeOwnership(" + I + ", \"Speed\", true, null)"},
+        {"timeRegulationEnabled", [&](FederateAmbassador& fa) { fa.timeRegulationEnabled(*time); },
+         "timeRegulationEnabled(" + T + ")"},
+        {"timeConstrainedEnabled", [&](FederateAmbassador& fa) { fa.timeConstrainedEnabled(*time); },
+         "timeConstrainedEnabled(" + T + ")"},
+        {"timeAdvanceGrant", [&](FederateAmbassador& fa) { fa.timeAdvanceGrant(*time); },
+         "timeAdvanceGrant(" + T + ")"},
+    };
+    ASSERT_EQ(table.size(), 40u);
+
+    for (const Forwarded& row : table) {
+        SCOPED_TRACE(row.callback);
+        testing::internal::CaptureStderr();
+        deliver(row.delivery);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_NO_JAVA_EXCEPTION();
+        EXPECT_EQ(received(), std::vector<std::string>{row.javaCall});
+    }
+
+    // All of them, many times over, in one tick: none keeps a local reference
+    // (-Xcheck:jni would warn, see TearDown) and each arrives every time.
+    const int rounds = 25;
+    standin1516e::queueCallback([&](FederateAmbassador& fa) {
+        for (int round = 0; round < rounds; ++round) {
+            for (const Forwarded& row : table) row.delivery(fa);
+        }
+    });
+    tick();
+    EXPECT_NO_JAVA_EXCEPTION();
+    const std::vector<std::string> lines = received();
+    ASSERT_EQ(lines.size(), rounds * table.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], table[i % table.size()].javaCall);
+}
+
+// The twenty callbacks Java does not receive: no Java call, no line on
+// stderr and no question to the RTI.
+TEST_F(Callbacks, CallbacksJavaDoesNotReceiveDoNothing) {
+    const ObjectInstanceHandle instance = car;
+    const ObjectClassHandle carClass = standin1516e::objectClassHandle(2);
+    const InteractionClassHandle message = standin1516e::interactionClassHandle(2);
+    const AttributeHandleSet set{standin1516e::attributeHandle(2)};
+    const FederateHandle other = standin1516e::federateHandle(7);
+
+    const std::vector<std::pair<const char*, Delivery>> table = {
+        {"reportFederationExecutions",
+         [](FederateAmbassador& fa) {
+             fa.reportFederationExecutions({FederationExecutionInformation(L"Test", L"HLAfloat64Time")});
+         }},
+        {"federationSaveStatusResponse",
+         [&](FederateAmbassador& fa) {
+             fa.federationSaveStatusResponse({{other, FEDERATE_SAVING}});
+         }},
+        {"federationRestoreStatusResponse",
+         [&](FederateAmbassador& fa) {
+             fa.federationRestoreStatusResponse({FederateRestoreStatus(other, other, FEDERATE_RESTORING)});
+         }},
+        {"startRegistrationForObjectClass",
+         [&](FederateAmbassador& fa) { fa.startRegistrationForObjectClass(carClass); }},
+        {"stopRegistrationForObjectClass",
+         [&](FederateAmbassador& fa) { fa.stopRegistrationForObjectClass(carClass); }},
+        {"turnInteractionsOn", [&](FederateAmbassador& fa) { fa.turnInteractionsOn(message); }},
+        {"turnInteractionsOff", [&](FederateAmbassador& fa) { fa.turnInteractionsOff(message); }},
+        {"multipleObjectInstanceNameReservationSucceeded",
+         [](FederateAmbassador& fa) {
+             fa.multipleObjectInstanceNameReservationSucceeded({L"a", L"b"});
+         }},
+        {"multipleObjectInstanceNameReservationFailed",
+         [](FederateAmbassador& fa) {
+             fa.multipleObjectInstanceNameReservationFailed({L"a", L"b"});
+         }},
+        {"attributesInScope", [&](FederateAmbassador& fa) { fa.attributesInScope(instance, set); }},
+        {"attributesOutOfScope", [&](FederateAmbassador& fa) { fa.attributesOutOfScope(instance, set); }},
+        {"turnUpdatesOnForObjectInstance(2)",
+         [&](FederateAmbassador& fa) { fa.turnUpdatesOnForObjectInstance(instance, set); }},
+        {"turnUpdatesOnForObjectInstance(3)",
+         [&](FederateAmbassador& fa) { fa.turnUpdatesOnForObjectInstance(instance, set, L"fast"); }},
+        {"turnUpdatesOffForObjectInstance",
+         [&](FederateAmbassador& fa) { fa.turnUpdatesOffForObjectInstance(instance, set); }},
+        {"confirmAttributeTransportationTypeChange",
+         [&](FederateAmbassador& fa) { fa.confirmAttributeTransportationTypeChange(instance, set, BEST_EFFORT); }},
+        {"reportAttributeTransportationType",
+         [&](FederateAmbassador& fa) {
+             fa.reportAttributeTransportationType(instance, standin1516e::attributeHandle(2), RELIABLE);
+         }},
+        {"confirmInteractionTransportationTypeChange",
+         [&](FederateAmbassador& fa) { fa.confirmInteractionTransportationTypeChange(message, BEST_EFFORT); }},
+        {"reportInteractionTransportationType",
+         [&](FederateAmbassador& fa) { fa.reportInteractionTransportationType(other, message, RELIABLE); }},
+        {"requestDivestitureConfirmation",
+         [&](FederateAmbassador& fa) { fa.requestDivestitureConfirmation(instance, set); }},
+        {"requestRetraction",
+         [](FederateAmbassador& fa) { fa.requestRetraction(standin1516e::messageRetractionHandle(1)); }},
+    };
+    ASSERT_EQ(table.size(), 20u);
+
+    for (const auto& [name, delivery] : table) {
+        SCOPED_TRACE(name);
+        const std::size_t before = standin1516e::calls().size();
+        testing::internal::CaptureStderr();
+        deliver(delivery);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_NO_JAVA_EXCEPTION();
+        EXPECT_EQ(received(), std::vector<std::string>{});
+        const std::vector<std::string> all = services();
+        EXPECT_EQ(std::vector<std::string>(all.begin() + before, all.end()),
+                  std::vector<std::string>{"evokeMultipleCallbacks"});
+    }
+}
+
+// RecordingCallbacks has its thirty methods from three classes of its
+// hierarchy; a callback of each level arrives.
+TEST_F(Callbacks, MethodsInheritedFromSuperclassesAreBound) {
+    const std::shared_ptr<LogicalTime> time = standin1516e::makeTime(1);
+    deliver(
+        {[](FederateAmbassador& fa) { fa.federationSaved(); },  // base class
+         [&](FederateAmbassador& fa) { fa.attributeIsOwnedByRTI(car, standin1516e::attributeHandle(2)); },  // middle
+         [&](FederateAmbassador& fa) { fa.timeAdvanceGrant(*time); }});                                     // own class
+    EXPECT_NO_JAVA_EXCEPTION();
+    EXPECT_EQ(received(), (std::vector<std::string>{
+                              "federationSaved()",
+                              "informAttributeOwnership(" + hexOf(car) + ", \"Name\", true, null)",
+                              "timeAdvanceGrant(" + kt::rendered(standin1516e::timeBytes(1)) + ")",
+                          }));
+}
+
+using JavaExceptions = CallbackTest;
+
+// A Java callback that throws does not stop the tick: later callbacks, those
+// that look names up and those whose Java call fails included, still arrive,
+// the RTI is asked again for more, and the exception reaches the caller.
+TEST_F(JavaExceptions, ReachTheCallerOfTickAfterLaterCallbacksRan) {
+    const std::shared_ptr<LogicalTime> time = standin1516e::makeTime(3);
+    const AttributeHandleValueMap values{{standin1516e::attributeHandle(3), standin1516e::data({0x41})}};
+    kt::callVoid(recorder, "throwFrom", "(Ljava/lang/String;Ljava/lang/String;)V", kt::str("reflectAttributeValues"),
+                 kt::str("from Java"));
+    standin1516e::answerEvoke({true, false});
+    testing::internal::CaptureStderr();
+    deliver({
+        [&](FederateAmbassador& fa) {
+            fa.reflectAttributeValues(car, values, VariableLengthData(), TIMESTAMP, RELIABLE, *time, TIMESTAMP,
+                                      SupplementalReflectInfo());
+        },
+        [&](FederateAmbassador& fa) { fa.provideAttributeValueUpdate(car, {standin1516e::attributeHandle(2)}, {}); },
+        // A lookup that fails while the exception waits: its line, no Java call.
+        [&](FederateAmbassador& fa) {
+            fa.attributeIsNotOwned(standin1516e::objectInstanceHandle(99), standin1516e::attributeHandle(2));
+        },
+        [](FederateAmbassador& fa) { fa.federationSaved(); },
+    });
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    EXPECT_JAVA_EXCEPTION("java.lang.IllegalStateException", "from Java");
+    EXPECT_EQ(standin1516e::calls("evokeMultipleCallbacks").size(), 2u);
+    const std::string I = hexOf(car);
+    EXPECT_EQ(received(), (std::vector<std::string>{
+                              "reflectAttributeValues(" + I + ", {\"Speed\"}, {\"A\"}, [], 1, 0, " +
+                                  kt::rendered(standin1516e::timeBytes(3)) + ", 1, null)",
+                              "provideAttributeValueUpdate(" + I + ", {\"Name\"}, [])",
+                              "federationSaved()",
+                          }));
+}
+
+TEST_F(JavaExceptions, TheNewestReachesTheCaller) {
+    for (const char* method : {"federationSaved", "federationRestored"}) {
+        kt::callVoid(recorder, "throwFrom", "(Ljava/lang/String;Ljava/lang/String;)V", kt::str(method),
+                     kt::str(method));
+    }
+    deliver({[](FederateAmbassador& fa) { fa.federationSaved(); },
+             [](FederateAmbassador& fa) { fa.federationRestored(); },
+             [](FederateAmbassador& fa) { fa.federationRestoreBegun(); }});
+    EXPECT_JAVA_EXCEPTION("java.lang.IllegalStateException", "federationRestored");
+    EXPECT_EQ(received(),
+              (std::vector<std::string>{"federationSaved()", "federationRestored()", "federationRestoreBegun()"}));
+}
+
+// Each callback that finds a Java exception pending sets it aside and raises
+// it again: a thousand of them in one tick keep no reference to it.
+TEST_F(JavaExceptions, ManyThrowingCallbacksInOneTickKeepNoReferences) {
+    kt::callVoid(recorder, "throwFrom", "(Ljava/lang/String;Ljava/lang/String;)V", kt::str("federationSaved"),
+                 kt::str("saved"));
+    const int count = 1000;
+    standin1516e::queueCallback([&](FederateAmbassador& fa) {
+        for (int i = 0; i < count; ++i) {
+            fa.federationSaved();
+            fa.federationRestoreBegun();
+        }
+    });
+    tick();
+    EXPECT_JAVA_EXCEPTION("java.lang.IllegalStateException", "saved");
+    EXPECT_EQ(received().size(), static_cast<std::size_t>(2 * count));
+}
+
+// All callbacks of one tick run inside one native call: a reference that a
+// callback kept would pile up and -Xcheck:jni would warn (see TearDown).
+TEST_F(Callbacks, TenThousandReflectionsInOneTickKeepNoLocalReferences) {
+    const AttributeHandleValueMap values{{standin1516e::attributeHandle(2), standin1516e::data({0x6E})},
+                                         {standin1516e::attributeHandle(3), standin1516e::data({0x41, 0x42})}};
+    const std::shared_ptr<LogicalTime> time = standin1516e::makeTime(4);
+    const int count = 10000;
+    standin1516e::queueCallback([&](FederateAmbassador& fa) {
+        for (int i = 0; i < count; ++i) {
+            fa.reflectAttributeValues(car, values, standin1516e::data({0x07}), TIMESTAMP, RELIABLE, *time, TIMESTAMP,
+                                      standin1516e::messageRetractionHandle(i + 1), SupplementalReflectInfo(self));
+        }
+    });
+    tick();
+    EXPECT_NO_JAVA_EXCEPTION();
+    const std::vector<std::string> lines = received();
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(count));
+    EXPECT_EQ(lines.back(), lines.front());
+    EXPECT_EQ(lines.front(), "reflectAttributeValues(" + hexOf(car) +
+                                 ", {\"Name\",\"Speed\"}, {\"n\",\"AB\"}, [07], 1, 0, " +
+                                 kt::rendered(standin1516e::timeBytes(4)) + ", 1, " + hexOf(self) + ")");
+}
+
+}  // namespace
