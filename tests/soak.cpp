@@ -8,6 +8,7 @@
 #include <jni.h>
 #include <jvmti.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -99,7 +100,12 @@ int main(int argc, char** argv) {
     const long total = argc > 1 ? std::atol(argv[1]) : 1000000;
     const int batch = 50000;
     const long batches = total / batch;
-    env = startJvm(KELVORAN_JAVA_JAR, {{const_cast<char*>("-Xmx256m"), nullptr}});
+    // A heap of fixed size, touched at start, so that its growth does not hide
+    // or fake the library's.
+    env = startJvm(KELVORAN_JAVA_JAR, {{const_cast<char*>("-Xms64m"), nullptr},
+                                       {const_cast<char*>("-Xmx64m"), nullptr},
+                                       {const_cast<char*>("-XX:+UseSerialGC"), nullptr},
+                                       {const_cast<char*>("-XX:+AlwaysPreTouch"), nullptr}});
     loadAdapterLibrary(env, KELVORAN_EVOLVED_LIBRARY);
     jvmtiEnv* jvmti = startJvmti();
     require(jvmti != nullptr, "JVMTI");
@@ -148,7 +154,7 @@ int main(int argc, char** argv) {
         const JniRoots roots = countJniRoots(jvmti);
         std::printf("%10ld %12ld %12lld %10ld %10ld\n", b * batch, kib,
                     static_cast<long long>(env->GetLongField(callbacks, reflections)), roots.global, roots.local);
-        if (b == 2) {  // after warm-up
+        if (b == std::max(2L, batches / 5)) {  // after warm-up
             warmKiB = kib;
             warmRoots = roots;
         }

@@ -22,6 +22,8 @@ public class PrintingCallbacks extends NullCallbacks {
     final Set<String> reservedNames = new HashSet<>();
     final Map<String, String> discovered = new HashMap<>();  // instance handle -> instance name
     int removals;
+    int timeSwitchesEnabled;  // regulation and constraint, once each
+    double grantedTime;
 
     PrintingCallbacks(String federate, Kelvoran rti) {
         this.federate = federate;
@@ -52,7 +54,9 @@ public class PrintingCallbacks extends NullCallbacks {
     @Override
     public void reflectAttributeValues(byte[] instance, String[] names, String[] values, byte[] tag, int sentOrder,
             int transportation, byte[] time, int receivedOrder, byte[] producer) {
-        print("reflected \"" + nameOf(instance) + "\": " + pairs(names, values) + " (tag \"" + text(tag) + "\")");
+        String when = time == null ? "" : " at time " + StandInTime.value(time);
+        print("reflected \"" + nameOf(instance) + "\"" + when + ": " + pairs(names, values) + " (tag \"" + text(tag)
+                + "\")");
     }
 
     @Override
@@ -66,6 +70,21 @@ public class PrintingCallbacks extends NullCallbacks {
             byte[] producer) {
         print("removed \"" + nameOf(instance) + "\"");
         removals++;
+    }
+
+    @Override
+    public void timeRegulationEnabled(byte[] time) {
+        timeSwitchesEnabled++;
+    }
+
+    @Override
+    public void timeConstrainedEnabled(byte[] time) {
+        timeSwitchesEnabled++;
+    }
+
+    @Override
+    public void timeAdvanceGrant(byte[] time) {
+        grantedTime = StandInTime.value(time);
     }
 
     private String nameOf(byte[] instance) {

@@ -72,8 +72,31 @@ public final class TwoFederates {
                 bytes("first update"), null);
         sender.rti.sendInteraction0(message, new Object[] {"Text", "Sender"},
                 new Object[] {bytes("Hello, Receiver"), bytes("Sender")}, bytes(""), null);
+        System.out.println("Sender updated Herbie and sent a message.");
+
+        // Time-stepped: both federates regulate (lookahead 1) and are
+        // constrained. Each step the Sender updates Herbie with a timestamp,
+        // both ask to advance, and the Receiver gets the update with the grant.
+        for (Federate federate : new Federate[] {sender, receiver}) {
+            federate.rti.enableTimeRegulation(StandInTime.interval(1.0));
+            federate.rti.enableTimeConstrained();
+        }
+        await("time regulation and constraint", sender, receiver,
+                () -> sender.callbacks.timeSwitchesEnabled == 2 && receiver.callbacks.timeSwitchesEnabled == 2);
+        for (int step = 1; step <= 3; step++) {
+            byte[] time = StandInTime.time(step);
+            sender.rti.updateAttributeValues0(herbie, new Object[] {"Speed"},
+                    new Object[] {bytes((88 + 10 * step) + " km/h")}, bytes("step " + step), time);
+            sender.rti.timeAdvanceRequest(time);
+            receiver.rti.timeAdvanceRequest(time);
+            final double granted = step;
+            await("the grant of time " + step, sender, receiver,
+                    () -> sender.callbacks.grantedTime == granted && receiver.callbacks.grantedTime == granted);
+            System.out.println("Both federates were granted time " + granted + ".");
+        }
+
         sender.rti.deleteObjectInstance(herbie, bytes(""), null);
-        System.out.println("Sender updated Herbie, sent a message and deleted Herbie.");
+        System.out.println("Sender deleted Herbie.");
         await("the removal of Herbie", sender, receiver, () -> receiver.callbacks.removals == 1);
 
         sender.rti.resignFederationExecution(NO_ACTION);
