@@ -36,12 +36,13 @@ const std::int64_t UnencodableBit = std::int64_t(1) << 62;
 template <class Handle>
 struct HandleTraits;
 
-#define STANDIN_HANDLE_TRAITS(Kind, TagByte, Word)          \
-    template <>                                             \
-    struct HandleTraits<rti1516e::Kind>                     \
-    {                                                       \
-        static constexpr unsigned char tag = TagByte;       \
-        static constexpr const wchar_t* word = Word;         \
+#define STANDIN_HANDLE_TRAITS(Kind, TagByte, Word)                 \
+    template <>                                                    \
+    struct HandleTraits<rti1516e::Kind>                            \
+    {                                                              \
+        static constexpr unsigned char tag = TagByte;              \
+        static constexpr const wchar_t* word = Word;               \
+        static constexpr const wchar_t* what = Word L" handle";    \
     };
 STANDIN_HANDLE_TABLE(STANDIN_HANDLE_TRAITS)
 #undef STANDIN_HANDLE_TRAITS
@@ -61,8 +62,7 @@ template <class Handle>
 Handle decodeHandle(rti1516e::VariableLengthData const& data)
 {
     using Traits = HandleTraits<Handle>;
-    std::wstring what = std::wstring(Traits::word) + L" handle";
-    auto value = static_cast<std::int64_t>(decodeTagged(data.data(), data.size(), Traits::tag, what.c_str()));
+    auto value = static_cast<std::int64_t>(decodeTagged(data.data(), data.size(), Traits::tag, Traits::what));
     if (value == -1)
         return Handle();
     if (value < 0 || (value & UnencodableBit) != 0)
