@@ -40,10 +40,10 @@ template <class Map, class NameOf>
 bool fillNamesAndValues(JNIEnv* env, const Map& map, jobjectArray names, jobjectArray values, NameOf&& nameOf) {
     jsize i = 0;
     for (const auto& entry : map) {
-        jstring value = getString(static_cast<const char*>(entry.second.data()), entry.second.size());
+        jstring value = getString(env, static_cast<const char*>(entry.second.data()), entry.second.size());
         std::string nameBytes;
         if (!nameOf(entry.first, nameBytes)) return false;
-        jstring name = getString(nameBytes);
+        jstring name = getString(env, nameBytes.data(), nameBytes.size());
         if (name == nullptr || value == nullptr) return false;
         env->SetObjectArrayElement(values, i, value);
         env->SetObjectArrayElement(names, i, name);
@@ -398,10 +398,9 @@ void MyFederateAmbassador::reflectAttributeValues0(rti1516e::ObjectInstanceHandl
                                                    rti1516e::SupplementalReflectInfo theReflectInfo) {
     JNIEnv* env = getThisTreadsEnv();
     const auto count = static_cast<jint>(theAttributeValues.size());
-    jobjectArray names = getStringArray(count);
-    if (names == nullptr) return;
-    jobjectArray values = getStringArray(count);
-    if (values == nullptr) return;
+    jobjectArray names = nullptr;
+    jobjectArray values = nullptr;
+    if (!getStringArrays(count, names, values)) return;
     rti1516e::ObjectClassHandle objectClass;
     if (!lookup(__LINE__, [&] { objectClass = rtiAmbassador->getKnownObjectClassHandle(theObject); })) return;
     auto attributeName = [&](const rti1516e::AttributeHandle& attribute, std::string& name) {
@@ -459,10 +458,9 @@ void MyFederateAmbassador::receiveInteraction0(rti1516e::InteractionClassHandle 
                                                rti1516e::SupplementalReceiveInfo theReceiveInfo) {
     JNIEnv* env = getThisTreadsEnv();
     const auto count = static_cast<jint>(theParameterValues.size());
-    jobjectArray names = getStringArray(count);
-    if (names == nullptr) return;
-    jobjectArray values = getStringArray(count);
-    if (values == nullptr) return;
+    jobjectArray names = nullptr;
+    jobjectArray values = nullptr;
+    if (!getStringArrays(count, names, values)) return;
     auto parameterName = [&](const rti1516e::ParameterHandle& parameter, std::string& name) {
         return lookup(__LINE__, [&] { name = toString(rtiAmbassador->getParameterName(theInteraction, parameter)); });
     };

@@ -1,8 +1,9 @@
 #include "conversions.h"
 
 #include <cstring>
+#include <initializer_list>
 #include <limits>
-#include <vector>
+#include <memory>
 
 #include "java_exceptions.h"
 #include "jni_env.h"
@@ -22,14 +23,36 @@ bool canMake(JNIEnv* env, std::size_t count) {
     return true;
 }
 
+// Makes each of `arrays` a String[] of `count` null elements, in order, with
+// one lookup of the String class; stops at the first that cannot be made.
+bool makeStringArrays(int count, std::initializer_list<jobjectArray*> arrays) {
+    JNIEnv* env = getThisTreadsEnv();
+    if (env->ExceptionCheck()) return false;
+    jclass stringClass = env->FindClass("java/lang/String");
+    if (stringClass == nullptr) return false;
+    bool made = true;
+    for (jobjectArray* array : arrays) {
+        *array = env->NewObjectArray(count, stringClass, nullptr);
+        if (*array == nullptr) {
+            made = false;
+            break;
+        }
+    }
+    env->DeleteLocalRef(stringClass);
+    return made;
+}
+
 }  // namespace
 
 std::wstring toWString(const char* bytes) {
     std::wstring text;
-    for (const char* p = bytes; *p != '\0'; ++p) {
-        text.push_back(static_cast<wchar_t>(static_cast<signed char>(*p)));
-    }
+    toWString(bytes, std::strlen(bytes), text);
     return text;
+}
+
+void toWString(const char* bytes, std::size_t count, std::wstring& text) {
+    text.resize(count);
+    for (std::size_t i = 0; i < count; ++i) text[i] = static_cast<wchar_t>(static_cast<signed char>(bytes[i]));
 }
 
 std::string toString(const std::wstring& text) {
@@ -39,14 +62,23 @@ std::string toString(const std::wstring& text) {
     return bytes;
 }
 
-jstring getString(const char* bytes, unsigned long count) {
-    JNIEnv* env = getThisTreadsEnv();
+jstring getString(const char* bytes, unsigned long count) { return getString(getThisTreadsEnv(), bytes, count); }
+
+jstring getString(JNIEnv* env, const char* bytes, unsigned long count) {
     if (!canMake(env, count)) return nullptr;
-    std::vector<jchar> chars(count);
+    // Names and most values are short: their characters are built on the stack.
+    constexpr unsigned long kOnStack = 256;
+    jchar onStack[kOnStack];
+    std::unique_ptr<jchar[]> onHeap;
+    jchar* chars = onStack;
+    if (count > kOnStack) {
+        onHeap.reset(new jchar[count]);
+        chars = onHeap.get();
+    }
     for (unsigned long i = 0; i < count; ++i) {
         chars[i] = static_cast<jchar>(static_cast<jshort>(static_cast<signed char>(bytes[i])));
     }
-    return env->NewString(chars.data(), static_cast<jsize>(count));
+    return env->NewString(chars, static_cast<jsize>(count));
 }
 
 jstring getString(const std::string& bytes) { return getString(bytes.data(), bytes.size()); }
@@ -81,13 +113,13 @@ jstring newJavaString(const std::string& bytes) {
 }
 
 jobjectArray getStringArray(int count) {
-    JNIEnv* env = getThisTreadsEnv();
-    if (env->ExceptionCheck()) return nullptr;
-    jclass stringClass = env->FindClass("java/lang/String");
-    if (stringClass == nullptr) return nullptr;
-    jobjectArray array = env->NewObjectArray(count, stringClass, nullptr);
-    env->DeleteLocalRef(stringClass);
+    jobjectArray array = nullptr;
+    makeStringArrays(count, {&array});
     return array;
+}
+
+bool getStringArrays(int count, jobjectArray& first, jobjectArray& second) {
+    return makeStringArrays(count, {&first, &second});
 }
 
 jbyteArray getByteArray(const rti1516e::VariableLengthData& data) {

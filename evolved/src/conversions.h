@@ -19,11 +19,15 @@
 #include <RTI/RTI1516.h>
 
 std::wstring toWString(const char* bytes);
+// The same for `count` bytes, written into `text`, whose storage is reused.
+void toWString(const char* bytes, std::size_t count, std::wstring& text);
 std::string toString(const std::wstring& text);
 
 // A Java string of `count` characters, character i being byte i sign-extended
 // to 16 bits (values and names inside callbacks). Null when the VM cannot make it.
 jstring getString(const char* bytes, unsigned long count);
+// The same, for callers that hold the thread's environment already.
+jstring getString(JNIEnv* env, const char* bytes, unsigned long count);
 jstring getString(const std::string& bytes);
 jstring getString(const char* bytes);
 inline jstring createString(const char* bytes, unsigned long count) { return getString(bytes, count); }
@@ -37,6 +41,10 @@ bool isModifiedUtf8(const std::string& bytes);
 
 // A Java String[] of `count` null elements; null when it cannot be made.
 jobjectArray getStringArray(int count);
+// Two such arrays (a callback's names and values) made with one lookup of the
+// String class; false, with a Java exception pending, when either cannot be
+// made (the second is not tried when the first fails).
+bool getStringArrays(int count, jobjectArray& first, jobjectArray& second);
 inline jobjectArray createStringArray(int count) { return getStringArray(count); }
 
 // A Java byte[] holding the data's bytes; null when the VM cannot make it.

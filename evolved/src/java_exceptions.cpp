@@ -67,12 +67,12 @@ void throwOutOfMemory(JNIEnv* env, const char* message) {
     throwJavaLang(env, "java/lang/OutOfMemoryError", message);
 }
 
-bool checkElementType(JNIEnv* env, jobject element, const char* className, const char* javaType, const char* array,
-                      jsize index) {
-    jclass cls = env->FindClass(className);
-    if (cls == nullptr) return false;  // the VM's error is pending
-    const bool fits = env->IsInstanceOf(element, cls) == JNI_TRUE;
-    env->DeleteLocalRef(cls);
-    if (!fits) throwInternalJavaException("element " + std::to_string(index) + " of " + array + " is not a " + javaType);
-    return fits;
+bool ElementType::fits(jobject element, jsize index) {
+    if (class_ == nullptr) {
+        class_ = env_->FindClass(className_);
+        if (class_ == nullptr) return false;  // the VM's error is pending
+    }
+    if (env_->IsInstanceOf(element, class_) == JNI_TRUE) return true;
+    throwInternalJavaException("element " + std::to_string(index) + " of " + array_ + " is not a " + javaType_);
+    return false;
 }

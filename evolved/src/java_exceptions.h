@@ -31,9 +31,33 @@ inline void requireNonNull(JNIEnv* env, jobject ref, const char* parameter) {
     }
 }
 
-// Whether `element` is an instance of `className` (JNI form, e.g.
-// "java/lang/String"). When it is not, RTIinternalError "element <index> of
-// <array> is not a <javaType>" is pending. Arrays declared Object[]
-// in Java can hold anything, and JNI must never see an element of the wrong type.
-bool checkElementType(JNIEnv* env, jobject element, const char* className, const char* javaType, const char* array,
-                      jsize index);
+// The type that every element of an Object[] argument must have. Arrays
+// declared Object[] in Java can hold anything, and JNI must never see an
+// element of the wrong type. The class is found on the first check and held
+// as a local reference until this object goes (the end of the conversion), so
+// an array costs one class lookup, not one per element; nothing is kept
+// across native calls.
+class ElementType {
+public:
+    // `className` in JNI form (e.g. "java/lang/String"); `javaType` and
+    // `array` name the type and the parameter in the error message.
+    ElementType(JNIEnv* env, const char* className, const char* javaType, const char* array)
+        : env_(env), className_(className), javaType_(javaType), array_(array) {}
+    ~ElementType() {
+        if (class_ != nullptr) env_->DeleteLocalRef(class_);
+    }
+    ElementType(const ElementType&) = delete;
+    ElementType& operator=(const ElementType&) = delete;
+
+    // Whether `element` (not null) is an instance of the class. When it is
+    // not, RTIinternalError "element <index> of <array> is not a <javaType>"
+    // is pending; when the class cannot be found, the VM's error is.
+    bool fits(jobject element, jsize index);
+
+private:
+    JNIEnv* env_;
+    const char* className_;
+    const char* javaType_;
+    const char* array_;
+    jclass class_ = nullptr;
+};

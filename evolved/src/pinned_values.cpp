@@ -4,7 +4,11 @@
 
 #include "java_exceptions.h"
 
-PinnedValues::PinnedValues(JNIEnv* env, jobjectArray values, jsize count) : env_(env), values_(values) {
+// The frame holds each element's local reference until the end, and a few
+// more made and deleted on the way (names, class lookups, handle copies).
+PinnedValues::PinnedValues(JNIEnv* env, jobjectArray values, jsize count)
+    : env_(env), values_(values), frame_(env, count + 16), byteArrayType_(env, "[B", "byte[]", "values") {
+    if (!frame_.pushed()) throw JavaExceptionPending{};  // OutOfMemoryError is pending
     const jsize available = env->GetArrayLength(values);
     if (available < count) {
         throwInternalJavaException("values has " + std::to_string(available) + " elements for " +
@@ -13,16 +17,10 @@ PinnedValues::PinnedValues(JNIEnv* env, jobjectArray values, jsize count) : env_
     }
     // Reserved now, so that keeping a fetched element never allocates.
     pinned_.reserve(static_cast<std::size_t>(count));
-    // Each held element keeps its local reference until the end; a few more
-    // are made and deleted on the way (names, class lookups).
-    if (env->EnsureLocalCapacity(count + 16) != 0) throw JavaExceptionPending{};
 }
 
 PinnedValues::~PinnedValues() {
-    for (const Pinned& value : pinned_) {
-        env_->ReleaseByteArrayElements(value.array, value.elements, JNI_ABORT);
-        env_->DeleteLocalRef(value.array);
-    }
+    for (const Pinned& value : pinned_) env_->ReleaseByteArrayElements(value.array, value.elements, JNI_ABORT);
 }
 
 PinnedValues::Bytes PinnedValues::pin(jsize index) {
@@ -31,7 +29,7 @@ PinnedValues::Bytes PinnedValues::pin(jsize index) {
         if (!env_->ExceptionCheck()) throwInternalJavaException("Failed to allocate array");
         throw JavaExceptionPending{};
     }
-    if (!checkElementType(env_, array, "[B", "byte[]", "values", index)) {
+    if (!byteArrayType_.fits(array, index)) {
         env_->DeleteLocalRef(array);
         throw JavaExceptionPending{};
     }

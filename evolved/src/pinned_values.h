@@ -6,13 +6,19 @@
 
 #include <jni.h>
 
+#include "java_exceptions.h"
+#include "jni_env.h"
+
 // The byte[] elements of a Java values array, each fetched with
 // GetByteArrayElements when its turn comes and kept until the holder is
 // destroyed, which the native arranges to happen after the RTI call. The
 // destructor gives every fetched element back with JNI_ABORT (nothing is
-// written into the Java arrays) and deletes its local reference, on every
-// way out: after the call, after a failed conversion and while an RTI
-// exception unwinds (both JNI calls are allowed with a Java exception pending).
+// written into the Java arrays), on every way out: after the call, after a
+// failed conversion and while an RTI exception unwinds. The holder opens a
+// local frame for its lifetime, sized for the held elements, and pops it
+// last, which frees the elements' local references (and any other made
+// meanwhile) in one step. Releasing and popping are allowed with a Java
+// exception pending.
 class PinnedValues {
 public:
     struct Bytes {
@@ -45,5 +51,7 @@ private:
 
     JNIEnv* env_;
     jobjectArray values_;
+    LocalFrame frame_;  // popped after the members below are gone
+    ElementType byteArrayType_;
     std::vector<Pinned> pinned_;
 };

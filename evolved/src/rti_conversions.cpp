@@ -2,7 +2,7 @@
 
 std::vector<std::wstring> toWStringVector(JNIEnv* env, jobjectArray strings) {
     std::vector<std::wstring> result;
-    forEachString(env, strings, [&](jsize, std::wstring&& text) { result.push_back(std::move(text)); });
+    forEachString(env, strings, [&](jsize, const std::wstring& text) { result.push_back(text); });
     return result;
 }
 

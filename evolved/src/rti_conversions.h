@@ -37,17 +37,18 @@ void forEachElement(JNIEnv* env, jobjectArray array, Visit&& visit) {
 }
 
 // Calls visit(index, name) for each element of a Java String[] in order, with
-// the element's wide-string copy. A null element raises RTIinternalError
+// the element's wide-string copy, which is valid only during the visit. A null element raises RTIinternalError
 // "Failed to allocate array" and stops the native; so does a failed copy, and
 // an element that is not a String.
 template <class Visit>
 void forEachString(JNIEnv* env, jobjectArray strings, Visit&& visit) {
     requireNonNull(env, strings, "names");
+    ElementType stringType(env, "java/lang/String", "String", "names");
+    std::wstring copy;  // every element is copied into this one buffer in turn
     forEachElement<jstring>(env, strings, [&](jsize i, jstring element) {
-        if (!checkElementType(env, element, "java/lang/String", "String", "names", i)) throw JavaExceptionPending{};
-        JavaStringWrapper copy(env, element);
-        if (!copy.valid) throw JavaExceptionPending{};
-        visit(i, copy.c_str());
+        if (!stringType.fits(element, i)) throw JavaExceptionPending{};
+        if (!copyJavaString(env, element, copy)) throw JavaExceptionPending{};
+        visit(i, static_cast<const std::wstring&>(copy));
     });
 }
 

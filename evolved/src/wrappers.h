@@ -6,12 +6,19 @@
 // and says so through `valid`; it never throws into the native.
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include <jni.h>
 
 #include <RTI/RTI1516.h>
+
+// Copies a Java string (not null) into `text`, one wide character per byte of
+// its modified UTF-8 bytes, sign-extended; the string's bytes go back to the
+// VM at once. `text` keeps its storage, so a loop that copies many strings
+// into one buffer allocates only when a string is longer than any before it.
+// False, with RTIinternalError "Failed to allocate string" pending, when the
+// VM does not deliver the bytes.
+bool copyJavaString(JNIEnv* env, jstring string, std::wstring& text);
 
 class JavaStringWrapper {
 public:
@@ -19,33 +26,37 @@ public:
     JavaStringWrapper(const JavaStringWrapper&) = delete;
     JavaStringWrapper& operator=(const JavaStringWrapper&) = delete;
 
-    // One wide character per byte of the modified UTF-8 copy, sign-extended.
-    std::wstring c_str() const;
+    // The copy (see copyJavaString). Empty when not valid.
+    const std::wstring& c_str() const { return text_; }
 
     bool valid = false;
-    std::unique_ptr<char[]> chars;  // the bytes with their terminating zero; null when not valid
+
+private:
+    std::wstring text_;
 };
 
 class JavaByteArrayWrapper {
 public:
-    JavaByteArrayWrapper(JNIEnv* env, jbyteArray array) : JavaByteArrayWrapper(env, array, 0) {}
+    JavaByteArrayWrapper(JNIEnv* env, jbyteArray array) : JavaByteArrayWrapper(env, array, false) {}
     JavaByteArrayWrapper(const JavaByteArrayWrapper&) = delete;
     JavaByteArrayWrapper& operator=(const JavaByteArrayWrapper&) = delete;
 
-    rti1516e::VariableLengthData c_data() const;
+    // The copy, in the form the RTI takes. Empty when not valid.
+    const rti1516e::VariableLengthData& c_data() const { return data_; }
 
     bool valid = false;
-    std::unique_ptr<jbyte[]> bytes;  // null when not valid
-    jint length = 0;
 
 protected:
-    // `extra` zero bytes are appended to the copy and counted in `length`.
-    JavaByteArrayWrapper(JNIEnv* env, jbyteArray array, jint extra);
+    // With `zeroByte`, one zero byte is appended to the copy.
+    JavaByteArrayWrapper(JNIEnv* env, jbyteArray array, bool zeroByte);
+
+private:
+    rti1516e::VariableLengthData data_;
 };
 
 // A user-supplied tag: the copy gets one trailing zero byte, which the RTI
 // receives as part of the tag.
 class JavaTagWrapper : public JavaByteArrayWrapper {
 public:
-    JavaTagWrapper(JNIEnv* env, jbyteArray array) : JavaByteArrayWrapper(env, array, 1) {}
+    JavaTagWrapper(JNIEnv* env, jbyteArray array) : JavaByteArrayWrapper(env, array, true) {}
 };
