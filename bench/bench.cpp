@@ -4,6 +4,13 @@
 // directly. Prints nanoseconds per operation (median of several rounds after
 // a warm-up) and the ratio of the library's path to each C++ baseline.
 //
+// Under each path one more line tells what the library's extra time (over the
+// C++ baseline that makes the same RTI calls) is made of: the JNI calls that
+// the library makes for one operation, each group timed here on its own with
+// the path's own Java data, and the rest (the call from Java into the native,
+// the C++ copies and conversions, the exception guard). The JNI figures are
+// estimates: timed outside a native method, in tight loops.
+//
 // usage: kelvoran_bench [rounds] [--only update]
 
 #include <jni.h>
@@ -13,7 +20,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,7 +97,8 @@ jobjectArray javaValues(const Payload& p) {
 }
 
 // Median of `rounds` measurements of ns per operation, after one warm-up round.
-double median(int rounds, const std::function<double()>& nsPerOp) {
+template <class NsPerOp>
+double median(int rounds, NsPerOp&& nsPerOp) {
     nsPerOp();
     std::vector<double> samples;
     for (int i = 0; i < rounds; ++i) samples.push_back(nsPerOp());
@@ -114,19 +121,146 @@ void printRow(const char* path, const char* what, double ns, double library) {
     }
 }
 
-// The tag as the library hands it to the RTI: the Java bytes and a zero byte.
+// The tag as the library hands it to the RTI: the bytes and a zero byte,
+// made the way the library makes it (a short tag goes through the stack).
 rti1516e::VariableLengthData rtiTag(const std::vector<unsigned char>& tag) {
-    std::vector<unsigned char> withZero(tag);
-    withZero.push_back(0);
-    return rti1516e::VariableLengthData(withZero.data(), withZero.size());
+    unsigned char withZero[64];
+    if (tag.size() >= sizeof withZero) std::abort();
+    std::memcpy(withZero, tag.data(), tag.size());
+    withZero[tag.size()] = 0;
+    return rti1516e::VariableLengthData(withZero, tag.size() + 1);
 }
+
+// One group of the JNI calls that the library makes for one operation:
+// `count` times the same calls, `ns` for all of them.
+struct Part {
+    const char* what;
+    int count;
+    double ns;
+};
+
+// "extra over <baseline> X = JNI Y (part n x each, ...) + the rest Z".
+void printExtra(const char* baseline, double library, double base, const std::vector<Part>& parts) {
+    double jni = 0;
+    std::string list;
+    for (const Part& part : parts) {
+        jni += part.ns;
+        char item[96];
+        if (part.count == 1) {
+            std::snprintf(item, sizeof item, "%s %.0f", part.what, part.ns);
+        } else {
+            std::snprintf(item, sizeof item, "%s %d x %.0f", part.what, part.count, part.ns / part.count);
+        }
+        if (!list.empty()) list += ", ";
+        list += item;
+    }
+    std::printf("%-30s extra over %s %.0f = JNI %.0f (%s) + the rest %.0f\n", "", baseline, library - base, jni,
+                list.c_str(), library - base - jni);
+}
+
+// A C++ federate ambassador that does for each reflection the RTI work the
+// library does: the class lookup, one name lookup per attribute, and a copy
+// of every name and value (into C++ strings, where the library makes Java
+// strings).
+class LookingUpAmbassador : public rti1516e::NullFederateAmbassador {
+public:
+    rti1516e::RTIambassador* rti = nullptr;
+    std::size_t seen = 0;  // bytes of names and values copied, so that no copy can be left out
+
+    void reflectAttributeValues(rti1516e::ObjectInstanceHandle theObject,
+                                rti1516e::AttributeHandleValueMap const& theAttributeValues,
+                                rti1516e::VariableLengthData const&, rti1516e::OrderType, rti1516e::TransportationType,
+                                rti1516e::SupplementalReflectInfo) override {
+        const rti1516e::ObjectClassHandle objectClass = rti->getKnownObjectClassHandle(theObject);
+        std::vector<std::string> names, values;
+        names.reserve(theAttributeValues.size());
+        values.reserve(theAttributeValues.size());
+        for (const auto& entry : theAttributeValues) {
+            const std::wstring name = rti->getAttributeName(objectClass, entry.first);
+            names.emplace_back(name.begin(), name.end());
+            const auto* bytes = static_cast<const char*>(entry.second.data());
+            values.emplace_back(bytes, bytes + entry.second.size());
+        }
+        for (std::size_t i = 0; i < names.size(); ++i) seen += names[i].size() + values[i].size();
+    }
+};
+
+// Keeps the results of timed JNI calls alive.
+long long jniSink = 0;
 
 struct Bench {
     int rounds;
     jobject adapter;
+    jobject callbacks;  // the adapter's Java callback object
     jclass loops;
-    rti1516e::RTIambassador* rti;  // a second ambassador, for the C++ baselines
+    rti1516e::RTIambassador* rti;        // a second ambassador, for the C++ baselines
+    rti1516e::RTIambassador* lookingUp;  // a third, whose federate ambassador looks names up
     std::vector<unsigned char> tag{1, 2, 3, 4};
+
+    static constexpr int kJniCount = 20000;  // operations per timing of a JNI group
+
+    // ns per run of `body`, median of the rounds.
+    template <class Body>
+    double each(int count, Body&& body) {
+        return median(rounds, [&] { return timeLoop(count, body); });
+    }
+
+    // The JNI calls that updateAttributeValues0 and sendInteraction0 make for
+    // one operation of n names and values, by group.
+    std::vector<Part> sendingJni(jbyteArray handle, jobjectArray names, jobjectArray values, jbyteArray jtag) {
+        const jsize n = env->GetArrayLength(names);
+        const double state = each(kJniCount, [&] {
+            jclass cls = env->GetObjectClass(adapter);
+            jfieldID field = env->GetFieldID(cls, "_statePtr", "J");
+            env->DeleteLocalRef(cls);
+            jniSink += env->GetLongField(adapter, field);
+        });
+        const double classes = each(kJniCount, [&] {
+            for (const char* name : {"java/lang/String", "[B"}) {
+                jclass cls = env->FindClass(name);
+                env->DeleteLocalRef(cls);
+            }
+        });
+        jclass stringClass = env->FindClass("java/lang/String");
+        jclass bytesClass = env->FindClass("[B");
+        const double nameCopies = each(kJniCount, [&] {
+            for (jsize i = 0; i < n; ++i) {
+                auto name = static_cast<jstring>(env->GetObjectArrayElement(names, i));
+                jniSink += env->IsInstanceOf(name, stringClass);
+                const char* utf = env->GetStringUTFChars(name, nullptr);
+                jniSink += utf[0];
+                env->ReleaseStringUTFChars(name, utf);
+                env->DeleteLocalRef(name);
+            }
+        });
+        std::vector<std::pair<jbyteArray, jbyte*>> held;
+        held.reserve(static_cast<std::size_t>(n));
+        const double valuePins = each(kJniCount, [&] {
+            env->PushLocalFrame(n + 16);
+            for (jsize i = 0; i < n; ++i) {
+                auto value = static_cast<jbyteArray>(env->GetObjectArrayElement(values, i));
+                jniSink += env->IsInstanceOf(value, bytesClass) + env->GetArrayLength(value);
+                held.emplace_back(value, env->GetByteArrayElements(value, nullptr));
+            }
+            for (const auto& value : held) env->ReleaseByteArrayElements(value.first, value.second, JNI_ABORT);
+            held.clear();
+            env->PopLocalFrame(nullptr);
+        });
+        const double byteCopies = each(kJniCount, [&] {
+            for (jbyteArray array : {handle, jtag}) {
+                jniSink += env->GetArrayLength(array);
+                jbyte* bytes = env->GetByteArrayElements(array, nullptr);
+                env->ReleaseByteArrayElements(array, bytes, JNI_ABORT);
+            }
+        });
+        env->DeleteLocalRef(stringClass);
+        env->DeleteLocalRef(bytesClass);
+        return {{"state", 1, state},
+                {"classes", 2, classes},
+                {"names", n, nameCopies},
+                {"values", n, valuePins},
+                {"handle+tag", 2, byteCopies}};
+    }
 
     void update(const char* label, const Payload& p, int count) {
         const auto instanceBytes = standin1516e::bytes(standin1516e::objectInstanceHandle(1).encode());
@@ -141,35 +275,33 @@ struct Bench {
             check(true, "updateAttributeValues0");
             return static_cast<double>(ns) / count;
         });
-        const double resolving = median(rounds, [&] {
-            return timeLoop(count, [&] {
-                rti1516e::VariableLengthData encoded(instanceBytes.data(), instanceBytes.size());
-                auto object = rti->decodeObjectInstanceHandle(encoded);
-                auto objectClass = rti->getKnownObjectClassHandle(object);
-                rti1516e::AttributeHandleValueMap map;
-                for (std::size_t i = 0; i < p.names.size(); ++i) {
-                    map[rti->getAttributeHandle(objectClass, p.names[i])] =
-                        rti1516e::VariableLengthData(p.values[i].data(), p.values[i].size());
-                }
-                rti->updateAttributeValues(object, map, rtiTag(tag));
-            });
+        // What the library asks of the RTI, made the way the library makes it:
+        // each value copied once into its map entry, the tag with its zero byte.
+        const double resolving = each(count, [&] {
+            rti1516e::VariableLengthData encoded(instanceBytes.data(), instanceBytes.size());
+            auto object = rti->decodeObjectInstanceHandle(encoded);
+            auto objectClass = rti->getKnownObjectClassHandle(object);
+            rti1516e::AttributeHandleValueMap map;
+            for (std::size_t i = 0; i < p.names.size(); ++i) {
+                map[rti->getAttributeHandle(objectClass, p.names[i])].setData(p.values[i].data(), p.values[i].size());
+            }
+            rti->updateAttributeValues(object, map, rtiTag(tag));
         });
         auto object = rti->decodeObjectInstanceHandle(rti1516e::VariableLengthData(instanceBytes.data(), instanceBytes.size()));
         auto objectClass = rti->getKnownObjectClassHandle(object);
         std::vector<rti1516e::AttributeHandle> handles;
         for (const auto& name : p.names) handles.push_back(rti->getAttributeHandle(objectClass, name));
-        const double resolvedOnce = median(rounds, [&] {
-            return timeLoop(count, [&] {
-                rti1516e::AttributeHandleValueMap map;
-                for (std::size_t i = 0; i < handles.size(); ++i) {
-                    map[handles[i]] = rti1516e::VariableLengthData(p.values[i].data(), p.values[i].size());
-                }
-                rti->updateAttributeValues(object, map, rtiTag(tag));
-            });
+        const double resolvedOnce = each(count, [&] {
+            rti1516e::AttributeHandleValueMap map;
+            for (std::size_t i = 0; i < handles.size(); ++i) {
+                map[handles[i]].setData(p.values[i].data(), p.values[i].size());
+            }
+            rti->updateAttributeValues(object, map, rtiTag(tag));
         });
         printRow(label, "Java -> library -> RTI", library, library);
         printRow("", "C++, names resolved each call", resolving, library);
         printRow("", "C++, handles resolved once", resolvedOnce, library);
+        printExtra("names resolved each call", library, resolving, sendingJni(instance, names, values, jtag));
     }
 
     void interaction(const Payload& p, int count) {
@@ -185,32 +317,28 @@ struct Bench {
             check(true, "sendInteraction0");
             return static_cast<double>(ns) / count;
         });
-        const double resolving = median(rounds, [&] {
-            return timeLoop(count, [&] {
-                auto cls = rti->decodeInteractionClassHandle(rti1516e::VariableLengthData(classBytes.data(), classBytes.size()));
-                rti1516e::ParameterHandleValueMap map;
-                for (std::size_t i = 0; i < p.names.size(); ++i) {
-                    map[rti->getParameterHandle(cls, p.names[i])] =
-                        rti1516e::VariableLengthData(p.values[i].data(), p.values[i].size());
-                }
-                rti->sendInteraction(cls, map, rtiTag(tag));
-            });
+        const double resolving = each(count, [&] {
+            auto cls = rti->decodeInteractionClassHandle(rti1516e::VariableLengthData(classBytes.data(), classBytes.size()));
+            rti1516e::ParameterHandleValueMap map;
+            for (std::size_t i = 0; i < p.names.size(); ++i) {
+                map[rti->getParameterHandle(cls, p.names[i])].setData(p.values[i].data(), p.values[i].size());
+            }
+            rti->sendInteraction(cls, map, rtiTag(tag));
         });
         auto cls = rti->decodeInteractionClassHandle(rti1516e::VariableLengthData(classBytes.data(), classBytes.size()));
         std::vector<rti1516e::ParameterHandle> handles;
         for (const auto& name : p.names) handles.push_back(rti->getParameterHandle(cls, name));
-        const double resolvedOnce = median(rounds, [&] {
-            return timeLoop(count, [&] {
-                rti1516e::ParameterHandleValueMap map;
-                for (std::size_t i = 0; i < handles.size(); ++i) {
-                    map[handles[i]] = rti1516e::VariableLengthData(p.values[i].data(), p.values[i].size());
-                }
-                rti->sendInteraction(cls, map, rtiTag(tag));
-            });
+        const double resolvedOnce = each(count, [&] {
+            rti1516e::ParameterHandleValueMap map;
+            for (std::size_t i = 0; i < handles.size(); ++i) {
+                map[handles[i]].setData(p.values[i].data(), p.values[i].size());
+            }
+            rti->sendInteraction(cls, map, rtiTag(tag));
         });
         printRow("interaction, 5 x 16 bytes", "Java -> library -> RTI", library, library);
         printRow("", "C++, names resolved each call", resolving, library);
         printRow("", "C++, handles resolved once", resolvedOnce, library);
+        printExtra("names resolved each call", library, resolving, sendingJni(interactionClass, names, values, jtag));
     }
 
     // Queues `count` reflections of the payload for an ambassador.
@@ -233,24 +361,104 @@ struct Bench {
         }
     }
 
-    void reflect(const Payload& p, int count, int libraryAmbassador, int cppAmbassador) {
+    // ns per reflection of the queued callbacks of `ambassador`, evoked through `evoker`.
+    double evokeAll(const Payload& p, int count, int ambassador, rti1516e::RTIambassador* evoker) {
+        return median(rounds, [&] {
+            queueReflections(p, count, ambassador);
+            const auto start = Clock::now();
+            while (evoker->evokeMultipleCallbacks(0.0, 0.0)) {
+            }
+            return std::chrono::duration<double, std::nano>(Clock::now() - start).count() / count;
+        });
+    }
+
+    // The JNI calls that one reflection of the payload costs the library, by group.
+    std::vector<Part> reflectingJni(const Payload& p) {
+        const auto n = static_cast<jsize>(p.values.size());
+        JavaVM* vm = nullptr;
+        env->GetJavaVM(&vm);
+        const double frame = each(kJniCount, [&] {
+            JNIEnv* found = nullptr;
+            for (int i = 0; i < 2; ++i) vm->GetEnv(reinterpret_cast<void**>(&found), JNI_VERSION_1_2);
+            jniSink += found->ExceptionOccurred() != nullptr;
+            found->PushLocalFrame(16);
+            found->PopLocalFrame(nullptr);
+        });
+        const double arrays = each(kJniCount, [&] {
+            jclass stringClass = env->FindClass("java/lang/String");
+            jobjectArray first = env->NewObjectArray(n, stringClass, nullptr);
+            jobjectArray second = env->NewObjectArray(n, stringClass, nullptr);
+            env->DeleteLocalRef(first);
+            env->DeleteLocalRef(second);
+            env->DeleteLocalRef(stringClass);
+        });
+        jclass stringClass = findClass("java/lang/String");
+        jobjectArray names = env->NewObjectArray(n, stringClass, nullptr);
+        jobjectArray values = env->NewObjectArray(n, stringClass, nullptr);
+        std::vector<std::vector<jchar>> valueChars;
+        for (const auto& value : p.values) valueChars.emplace_back(value.begin(), value.end());
+        const std::vector<jchar> nameChars{'b', 'a', 'r', 'e'};  // what the bare stand-in names every attribute
+        const double strings = each(kJniCount, [&] {
+            for (jsize i = 0; i < n; ++i) {
+                const auto& chars = valueChars[static_cast<std::size_t>(i)];
+                jniSink += env->ExceptionCheck();
+                jstring value = env->NewString(chars.data(), static_cast<jsize>(chars.size()));
+                jniSink += env->ExceptionCheck();
+                jstring name = env->NewString(nameChars.data(), static_cast<jsize>(nameChars.size()));
+                env->SetObjectArrayElement(values, i, value);
+                env->SetObjectArrayElement(names, i, name);
+                env->DeleteLocalRef(value);
+                env->DeleteLocalRef(name);
+            }
+        });
+        const auto handleBytes = standin1516e::bytes(standin1516e::objectInstanceHandle(1).encode());
+        const std::vector<unsigned char> tagBytes{1, 2, 3, 4, 0};
+        const double byteArrays = each(kJniCount, [&] {
+            for (const auto* bytes : {&tagBytes, &handleBytes, &handleBytes}) {
+                jniSink += env->ExceptionCheck();
+                jbyteArray array = env->NewByteArray(static_cast<jsize>(bytes->size()));
+                env->SetByteArrayRegion(array, 0, static_cast<jsize>(bytes->size()),
+                                        reinterpret_cast<const jbyte*>(bytes->data()));
+                env->DeleteLocalRef(array);
+            }
+        });
+        jbyteArray instance = javaBytes(handleBytes);
+        jbyteArray jtag = javaBytes(tagBytes);
+        jclass callbackClass = env->GetObjectClass(callbacks);
+        jmethodID reflectMethod = env->GetMethodID(callbackClass, "reflectAttributeValues",
+                                                   "([B[Ljava/lang/String;[Ljava/lang/String;[BII[BI[B)V");
+        const double javaCall = each(kJniCount, [&] {
+            jniSink += env->ExceptionCheck();
+            env->CallVoidMethod(callbacks, reflectMethod, instance, names, values, jtag, 0, 0, nullptr, -1, instance);
+        });
+        check(true, "reflectAttributeValues");
+        return {{"frame", 1, frame},
+                {"arrays", 1, arrays},
+                {"strings", 2 * n, strings},
+                {"byte[]s", 3, byteArrays},
+                {"Java call", 1, javaCall}};
+    }
+
+    void reflect(const Payload& p, int count) {
         jmethodID tick = env->GetStaticMethodID(loops, "tick", "(Lkrelvo/orvane/impl/hla1516eCpp/Kelvoran;)J");
         const double library = median(rounds, [&] {
-            queueReflections(p, count, libraryAmbassador);
+            queueReflections(p, count, kLibraryAmbassador);
             jlong ns = env->CallStaticLongMethod(loops, tick, adapter);
             check(true, "tick");
             return static_cast<double>(ns) / count;
         });
-        const double native = median(rounds, [&] {
-            queueReflections(p, count, cppAmbassador);
-            const auto start = Clock::now();
-            while (rti->evokeMultipleCallbacks(0.0, 0.0)) {
-            }
-            return std::chrono::duration<double, std::nano>(Clock::now() - start).count() / count;
-        });
+        const double empty = evokeAll(p, count, kEmptyAmbassador, rti);
+        const double looking = evokeAll(p, count, kLookingUpAmbassador, lookingUp);
         printRow("reflect, 10 x 16 bytes", "RTI -> library -> Java method", library, library);
-        printRow("", "RTI -> empty C++ ambassador", native, library);
+        printRow("", "RTI -> empty C++ ambassador", empty, library);
+        printRow("", "RTI -> C++ ambassador, names", looking, library);
+        printExtra("the C++ ambassador with names", library, looking, reflectingJni(p));
     }
+
+    // The stand-in numbers ambassadors in the order of their first service (connect).
+    static constexpr int kLibraryAmbassador = 0;
+    static constexpr int kEmptyAmbassador = 1;
+    static constexpr int kLookingUpAmbassador = 2;
 };
 
 }  // namespace
@@ -264,27 +472,35 @@ int main(int argc, char** argv) {
     standin1516e::reset();
     standin1516e::setBare(true);
     jobject adapter = newObject("krelvo/orvane/impl/hla1516eCpp/Kelvoran");
+    jobject callbacks = newObject("kelvoran/test/EmptyCallbacks");
     jclass adapterClass = env->GetObjectClass(adapter);
     env->CallVoidMethod(adapter, env->GetMethodID(adapterClass, "initInstance", "()V"));
     env->CallVoidMethod(adapter,
                         env->GetMethodID(adapterClass, "connect",
                                          "(Ljava/lang/Object;[Ljava/lang/String;Ljava/lang/String;)V"),
-                        newObject("kelvoran/test/EmptyCallbacks"),
-                        env->NewObjectArray(0, findClass("java/lang/String"), nullptr), env->NewStringUTF(""));
+                        callbacks, env->NewObjectArray(0, findClass("java/lang/String"), nullptr),
+                        env->NewStringUTF(""));
     check(true, "connect");
 
-    rti1516e::NullFederateAmbassador empty;
     rti1516e::RTIambassadorFactory factory;
-    auto created = factory.createRTIambassador();
-    std::unique_ptr<rti1516e::RTIambassador> rti(created.release());
+    auto newAmbassador = [&factory] {
+        auto created = factory.createRTIambassador();
+        return std::unique_ptr<rti1516e::RTIambassador>(created.release());
+    };
+    rti1516e::NullFederateAmbassador empty;
+    auto rti = newAmbassador();
     rti->connect(empty, rti1516e::HLA_EVOKED, L"");
+    LookingUpAmbassador lookingUpAmbassador;
+    auto lookingUp = newAmbassador();
+    lookingUpAmbassador.rti = lookingUp.get();
+    lookingUp->connect(lookingUpAmbassador, rti1516e::HLA_EVOKED, L"");
 
-    Bench bench{rounds, adapter, findClass("kelvoran/test/Loops"), rti.get()};
+    Bench bench{rounds, adapter, callbacks, findClass("kelvoran/test/Loops"), rti.get(), lookingUp.get()};
     std::printf("%-30s %-34s %10s %9s\n", "path", "", "ns/op", "library/");
     bench.update("update, 10 x 16 bytes", payload(L"attribute", 10, 16), 100000);
     if (!updateOnly) {
         bench.update("update, 1 x 1 KiB", payload(L"attribute", 1, 1024), 100000);
-        bench.reflect(payload(L"attribute", 10, 16), 100000, 0, 1);
+        bench.reflect(payload(L"attribute", 10, 16), 100000);
         bench.interaction(payload(L"parameter", 5, 16), 100000);
     }
     return 0;
