@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@ struct NativeSpec {
     // s other string, g tag, - anything else.
     const char* kinds = "";
 };
+
+// Test names show a native by its name.
+inline void PrintTo(const NativeSpec& native, std::ostream* out) { *out << native.name; }
 
 // Every native but initInstance and connect, which the tests treat apart:
 // the tables of each service group, in one list.

@@ -3,7 +3,9 @@
 // resident memory after warm-up must stay flat, and the number of JNI local
 // and global references held must not grow. Prints the figures.
 //
-// usage: kelvoran_soak [total operations, default 1000000]
+// usage: kelvoran_soak [total operations, default 1000000] [--no-memory-check]
+// (the memory check means nothing under AddressSanitizer, whose quarantine of
+// freed memory grows the resident set by design)
 
 #include <jni.h>
 #include <jvmti.h>
@@ -98,6 +100,7 @@ void queueReflections(int count) {
 
 int main(int argc, char** argv) {
     const long total = argc > 1 ? std::atol(argv[1]) : 1000000;
+    const bool checkMemory = !(argc > 2 && std::string(argv[2]) == "--no-memory-check");
     const int batch = 50000;
     const long batches = total / batch;
     // A heap of fixed size, touched at start, so that its growth does not hide
@@ -171,7 +174,7 @@ int main(int argc, char** argv) {
         ok = false;
     }
     // A leak of even a few bytes per operation would show as megabytes here.
-    if (growthKiB > 8 * 1024) {
+    if (checkMemory && growthKiB > 8 * 1024) {
         std::printf("FAILED: resident memory grew by %ld KiB after warm-up\n", growthKiB);
         ok = false;
     }

@@ -85,6 +85,10 @@ struct SweepCase {
     Variant variant;
 };
 
+void PrintTo(const SweepCase& c, std::ostream* out) {
+    *out << c.native.name << " parameter " << c.parameter << ": " << c.variant.what;
+}
+
 std::vector<SweepCase> sweepCases() {
     std::vector<SweepCase> cases;
     for (const NativeSpec& native : serviceNatives()) {

@@ -362,6 +362,58 @@ TEST_F(TimeNatives, TwoFederatesAdvanceTogether) {
     EXPECT_EQ(kt::toBytes(galt), standin1516e::timeBytes(6.0));
 }
 
+// Two regulating and constrained federates: a timestamped update of one
+// reaches the other with its time and timestamp order, at the grant that
+// reaches that time and not before.
+TEST_F(TimeNatives, TimestampedUpdateArrivesWithItsTimeAtTheGrant) {
+    connect();
+    kt::Federate other = kt::connectAnotherFederate();
+    kt::callVoid(kelvoran, "createFederationExecution",
+                 "(Ljava/lang/String;[Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", kt::str("Clock"),
+                 kt::strings({}), kt::str(""), kt::str(""));
+    for (jobject adapter : {kelvoran, other.adapter}) {
+        kt::callObject(adapter, "joinFederationExecution",
+                       "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;[Ljava/lang/String;)[B",
+                       kt::str(adapter == kelvoran ? "alpha" : "beta"), kt::str("Type"), kt::str("Clock"),
+                       kt::strings({}));
+        EXPECT_TRUE(kt::callBoolean(adapter, "enableTimeRegulation", "([B)Z", intervalArg(1.0)));
+        EXPECT_TRUE(switchOn(adapter, "enableTimeConstrained"));
+        EXPECT_NO_JAVA_EXCEPTION();
+    }
+    auto car = static_cast<jbyteArray>(
+        kt::callObject(kelvoran, "getObjectClassHandle", "(Ljava/lang/String;)[B", kt::str("HLAobjectRoot.Car")));
+    kt::callVoid(kelvoran, "publishObjectClass0", "([B[Ljava/lang/Object;)V", car, kt::strings({"Speed"}));
+    kt::callVoid(other.adapter, "subscribeObjectClassAttributes0", "([B[Ljava/lang/Object;Z)V", car,
+                 kt::strings({"Speed"}), JNI_FALSE);
+    auto instance = static_cast<jbyteArray>(
+        kt::callObject(kelvoran, "registerObjectInstance", "([BLjava/lang/String;)[B", car, nullptr));
+    EXPECT_NO_JAVA_EXCEPTION();
+    for (jobject adapter : {kelvoran, other.adapter}) kt::callVoid(adapter, "tick", "(DD)V", 0.0, 1.0);
+    kt::drain(recorder);
+    kt::drain(other.recorder);
+
+    kt::callVoid(kelvoran, "updateAttributeValues0", "([B[Ljava/lang/Object;[Ljava/lang/Object;[B[B)V", instance,
+                 kt::strings({"Speed"}), kt::byteArrays({{0x58}}), kt::bytes({7}), timeArg(2.0));
+    EXPECT_NO_JAVA_EXCEPTION();
+    kt::callVoid(other.adapter, "tick", "(DD)V", 0.0, 1.0);
+    EXPECT_TRUE(kt::drain(other.recorder).empty()) << "delivered before the grant";
+
+    for (jobject adapter : {kelvoran, other.adapter}) {
+        kt::callVoid(adapter, "timeAdvanceRequest", "([B)V", timeArg(2.0));
+    }
+    for (jobject adapter : {kelvoran, other.adapter}) kt::callVoid(adapter, "tick", "(DD)V", 0.0, 1.0);
+    EXPECT_NO_JAVA_EXCEPTION();
+    const std::string time = kt::rendered(standin1516e::timeBytes(2.0));
+    const auto lines = kt::drain(other.recorder);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].rfind("reflectAttributeValues(" + kt::rendered(kt::toBytes(instance)) + ", {\"Speed\"}, {\"X\"}, [07 00], 1, 0, " +
+                                 time + ", 1, ",
+                             0),
+              0u)
+        << lines[0];
+    EXPECT_EQ(lines[1], "timeAdvanceGrant(" + time + ")");
+}
+
 using OrderTypes = AdapterTest;
 
 // The Java int reaches the RTI as the OrderType of the same number.
