@@ -294,6 +294,23 @@ TEST_P(ValuesTest, ManyValuesAtOnce) {
     EXPECT_EQ(spy.releases.size(), spy.fetches.size());
 }
 
+// More values than the VM gives local references to at once (its limit is
+// 65536): the native cannot hold them all, says so, and sends nothing, rather
+// than return as if it had sent them.
+TEST_P(ValuesTest, MoreValuesThanTheVmHoldsAtOnceFailLoudly) {
+    const jsize count = 70000;
+    JNIEnv* env = kt::env();
+    jclass objectClass = env->FindClass("java/lang/Object");
+    jobjectArray names = env->NewObjectArray(count, objectClass, name(0));
+    jobjectArray values = env->NewObjectArray(count, objectClass, kt::bytes({1}));
+    const std::size_t callsBefore = standin1516e::calls().size();
+    ByteArraySpy spy({}, GetParam().service);
+    call(names, values, kt::bytes({}), nullptr);
+    EXPECT_JAVA_EXCEPTION("java.lang.OutOfMemoryError", "too many values for one call*");
+    EXPECT_EQ(standin1516e::calls().size(), callsBefore) << "the RTI was called";
+    EXPECT_TRUE(spy.fetches.empty());
+}
+
 // Every way out of the native: whatever it fetched of the values it gave back,
 // with JNI_ABORT, and the Java arrays hold what they held.
 TEST_P(ValuesTest, EveryWayOutReleasesEveryFetchedValue) {

@@ -1,14 +1,27 @@
 #include "pinned_values.h"
 
+#include <limits>
 #include <string>
 
 #include "java_exceptions.h"
 
 // The frame holds each element's local reference until the end, and a few
 // more made and deleted on the way (names, class lookups, handle copies).
+static jint frameCapacity(jsize count) {
+    constexpr jint kMore = 16;
+    return count <= std::numeric_limits<jint>::max() - kMore ? count + kMore : std::numeric_limits<jint>::max();
+}
+
 PinnedValues::PinnedValues(JNIEnv* env, jobjectArray values, jsize count)
-    : env_(env), values_(values), frame_(env, count + 16), byteArrayType_(env, "[B", "byte[]", "values") {
-    if (!frame_.pushed()) throw JavaExceptionPending{};  // OutOfMemoryError is pending
+    : env_(env), values_(values), frame_(env, frameCapacity(count)), byteArrayType_(env, "[B", "byte[]", "values") {
+    if (!frame_.pushed()) {
+        // The VM refuses a frame above its limit of local references without
+        // raising anything; the caller must still learn that nothing was sent.
+        if (!env->ExceptionCheck()) {
+            throwOutOfMemory(env, "too many values for one call: the VM refuses local references for them all");
+        }
+        throw JavaExceptionPending{};
+    }
     const jsize available = env->GetArrayLength(values);
     if (available < count) {
         throwInternalJavaException("values has " + std::to_string(available) + " elements for " +

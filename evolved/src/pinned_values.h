@@ -30,7 +30,9 @@ public:
     // RTIinternalError "values has <n> elements for <count> names" and stops
     // the native (JavaExceptionPending) when `values` has fewer than `count`
     // elements, so no element beyond its end is ever read; the values after
-    // `count` are ignored.
+    // `count` are ignored. Raises OutOfMemoryError and stops the native when
+    // the VM refuses the local frame for `count` elements (more than its
+    // limit of local references).
     PinnedValues(JNIEnv* env, jobjectArray values, jsize count);
     ~PinnedValues();
     PinnedValues(const PinnedValues&) = delete;

@@ -37,9 +37,9 @@ void forEachElement(JNIEnv* env, jobjectArray array, Visit&& visit) {
 }
 
 // Calls visit(index, name) for each element of a Java String[] in order, with
-// the element's wide-string copy, which is valid only during the visit. A null element raises RTIinternalError
-// "Failed to allocate array" and stops the native; so does a failed copy, and
-// an element that is not a String.
+// the element's wide-string copy, which is valid only during the visit. A null
+// element raises RTIinternalError "Failed to allocate array" and stops the
+// native; so does a failed copy, and an element that is not a String.
 template <class Visit>
 void forEachString(JNIEnv* env, jobjectArray strings, Visit&& visit) {
     requireNonNull(env, strings, "names");
