@@ -162,7 +162,26 @@ TEST_P(OwnershipAndTimeClauses, EachClauseReportsAsListed) {
 INSTANTIATE_TEST_SUITE_P(Table, OwnershipAndTimeClauses, ::testing::ValuesIn(kClauseTable),
                          [](const ::testing::TestParamInfo<ClauseRow>& info) { return std::string(info.param.native); });
 
-using TimeNatives = AdapterTest;
+class TimeNatives : public AdapterTest {
+protected:
+    // Connects this adapter and another, and joins both, as "alpha" and
+    // "beta", to a new federation execution "Clock" through the natives.
+    kt::Federate joinClockFederation() {
+        connect();
+        kt::Federate other = kt::connectAnotherFederate();
+        kt::callVoid(kelvoran, "createFederationExecution",
+                     "(Ljava/lang/String;[Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", kt::str("Clock"),
+                     kt::strings({}), kt::str(""), kt::str(""));
+        for (jobject adapter : {kelvoran, other.adapter}) {
+            kt::callObject(adapter, "joinFederationExecution",
+                           "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;[Ljava/lang/String;)[B",
+                           kt::str(adapter == kelvoran ? "alpha" : "beta"), kt::str("Type"), kt::str("Clock"),
+                           kt::strings({}));
+            EXPECT_NO_JAVA_EXCEPTION();
+        }
+        return other;
+    }
+};
 
 jbyteArray timeArg(double value) { return kt::bytes(standin1516e::timeBytes(value)); }
 jbyteArray intervalArg(double value) { return kt::bytes(standin1516e::intervalBytes(value)); }
@@ -320,18 +339,7 @@ TEST_F(TimeNatives, QueryGaltBytesAreAcceptedByTimeAdvanceRequest) {
 // natives, both regulating and constrained, advance together: neither is
 // granted a time the other could still send before.
 TEST_F(TimeNatives, TwoFederatesAdvanceTogether) {
-    connect();
-    kt::Federate other = kt::connectAnotherFederate();
-    kt::callVoid(kelvoran, "createFederationExecution",
-                 "(Ljava/lang/String;[Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", kt::str("Clock"),
-                 kt::strings({}), kt::str(""), kt::str(""));
-    for (jobject adapter : {kelvoran, other.adapter}) {
-        kt::callObject(adapter, "joinFederationExecution",
-                       "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;[Ljava/lang/String;)[B",
-                       kt::str(adapter == kelvoran ? "alpha" : "beta"), kt::str("Type"), kt::str("Clock"),
-                       kt::strings({}));
-        EXPECT_NO_JAVA_EXCEPTION();
-    }
+    kt::Federate other = joinClockFederation();
     for (jobject adapter : {kelvoran, other.adapter}) {
         EXPECT_TRUE(kt::callBoolean(adapter, "enableTimeRegulation", "([B)Z", intervalArg(1.0)));
         EXPECT_TRUE(switchOn(adapter, "enableTimeConstrained"));
@@ -366,16 +374,8 @@ TEST_F(TimeNatives, TwoFederatesAdvanceTogether) {
 // reaches the other with its time and timestamp order, at the grant that
 // reaches that time and not before.
 TEST_F(TimeNatives, TimestampedUpdateArrivesWithItsTimeAtTheGrant) {
-    connect();
-    kt::Federate other = kt::connectAnotherFederate();
-    kt::callVoid(kelvoran, "createFederationExecution",
-                 "(Ljava/lang/String;[Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", kt::str("Clock"),
-                 kt::strings({}), kt::str(""), kt::str(""));
+    kt::Federate other = joinClockFederation();
     for (jobject adapter : {kelvoran, other.adapter}) {
-        kt::callObject(adapter, "joinFederationExecution",
-                       "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;[Ljava/lang/String;)[B",
-                       kt::str(adapter == kelvoran ? "alpha" : "beta"), kt::str("Type"), kt::str("Clock"),
-                       kt::strings({}));
         EXPECT_TRUE(kt::callBoolean(adapter, "enableTimeRegulation", "([B)Z", intervalArg(1.0)));
         EXPECT_TRUE(switchOn(adapter, "enableTimeConstrained"));
         EXPECT_NO_JAVA_EXCEPTION();
