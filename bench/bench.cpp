@@ -262,19 +262,34 @@ struct Bench {
                 {"handle+tag", 2, byteCopies}};
     }
 
+    // Median ns per call of the Java loop `method` of kelvoran.test.Loops
+    // (updates or interactions), which calls its native `count` times.
+    double javaLoop(const char* method, jbyteArray handle, jobjectArray names, jobjectArray values, jbyteArray jtag,
+                    int count) {
+        jmethodID loop = env->GetStaticMethodID(
+            loops, method, "(Lkrelvo/orvane/impl/hla1516eCpp/Kelvoran;[B[Ljava/lang/String;[[B[BI)J");
+        return median(rounds, [&] {
+            jlong ns = env->CallStaticLongMethod(loops, loop, adapter, handle, names, values, jtag, count);
+            check(true, method);
+            return static_cast<double>(ns) / count;
+        });
+    }
+
+    static void printSending(const char* label, double library, double resolving, double resolvedOnce,
+                             const std::vector<Part>& jni) {
+        printRow(label, "Java -> library -> RTI", library, library);
+        printRow("", "C++, names resolved each call", resolving, library);
+        printRow("", "C++, handles resolved once", resolvedOnce, library);
+        printExtra("names resolved each call", library, resolving, jni);
+    }
+
     void update(const char* label, const Payload& p, int count) {
         const auto instanceBytes = standin1516e::bytes(standin1516e::objectInstanceHandle(1).encode());
         jbyteArray instance = javaBytes(instanceBytes);
         jobjectArray names = javaNames(p);
         jobjectArray values = javaValues(p);
         jbyteArray jtag = javaBytes(tag);
-        jmethodID updates = env->GetStaticMethodID(
-            loops, "updates", "(Lkrelvo/orvane/impl/hla1516eCpp/Kelvoran;[B[Ljava/lang/String;[[B[BI)J");
-        const double library = median(rounds, [&] {
-            jlong ns = env->CallStaticLongMethod(loops, updates, adapter, instance, names, values, jtag, count);
-            check(true, "updateAttributeValues0");
-            return static_cast<double>(ns) / count;
-        });
+        const double library = javaLoop("updates", instance, names, values, jtag, count);
         // What the library asks of the RTI, made the way the library makes it:
         // each value copied once into its map entry, the tag with its zero byte.
         const double resolving = each(count, [&] {
@@ -298,10 +313,7 @@ struct Bench {
             }
             rti->updateAttributeValues(object, map, rtiTag(tag));
         });
-        printRow(label, "Java -> library -> RTI", library, library);
-        printRow("", "C++, names resolved each call", resolving, library);
-        printRow("", "C++, handles resolved once", resolvedOnce, library);
-        printExtra("names resolved each call", library, resolving, sendingJni(instance, names, values, jtag));
+        printSending(label, library, resolving, resolvedOnce, sendingJni(instance, names, values, jtag));
     }
 
     void interaction(const Payload& p, int count) {
@@ -310,13 +322,7 @@ struct Bench {
         jobjectArray names = javaNames(p);
         jobjectArray values = javaValues(p);
         jbyteArray jtag = javaBytes(tag);
-        jmethodID interactions = env->GetStaticMethodID(
-            loops, "interactions", "(Lkrelvo/orvane/impl/hla1516eCpp/Kelvoran;[B[Ljava/lang/String;[[B[BI)J");
-        const double library = median(rounds, [&] {
-            jlong ns = env->CallStaticLongMethod(loops, interactions, adapter, interactionClass, names, values, jtag, count);
-            check(true, "sendInteraction0");
-            return static_cast<double>(ns) / count;
-        });
+        const double library = javaLoop("interactions", interactionClass, names, values, jtag, count);
         const double resolving = each(count, [&] {
             auto cls = rti->decodeInteractionClassHandle(rti1516e::VariableLengthData(classBytes.data(), classBytes.size()));
             rti1516e::ParameterHandleValueMap map;
@@ -335,10 +341,8 @@ struct Bench {
             }
             rti->sendInteraction(cls, map, rtiTag(tag));
         });
-        printRow("interaction, 5 x 16 bytes", "Java -> library -> RTI", library, library);
-        printRow("", "C++, names resolved each call", resolving, library);
-        printRow("", "C++, handles resolved once", resolvedOnce, library);
-        printExtra("names resolved each call", library, resolving, sendingJni(interactionClass, names, values, jtag));
+        printSending("interaction, 5 x 16 bytes", library, resolving, resolvedOnce,
+                     sendingJni(interactionClass, names, values, jtag));
     }
 
     // Queues `count` reflections of the payload for an ambassador.

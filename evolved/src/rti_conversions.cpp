@@ -15,16 +15,6 @@ rti1516e::AttributeHandleSet toAttributeHandleSet(JNIEnv* env, rti1516e::RTIamba
     return handles;
 }
 
-std::vector<rti1516e::ParameterHandle> toParameterHandles(JNIEnv* env, rti1516e::RTIambassador& rti,
-                                                          rti1516e::InteractionClassHandle interactionClass,
-                                                          jobjectArray names) {
-    std::vector<rti1516e::ParameterHandle> handles;
-    forEachString(env, names, [&](jsize, const std::wstring& name) {
-        handles.push_back(rti.getParameterHandle(interactionClass, name));
-    });
-    return handles;
-}
-
 // A new factory from the RTI, owned by the caller whatever owning pointer the
 // RTI's interface hands it in.
 static std::unique_ptr<rti1516e::LogicalTimeFactory> newTimeFactory(rti1516e::RTIambassador& rti) {

@@ -59,11 +59,6 @@ std::vector<std::wstring> toWStringVector(JNIEnv* env, jobjectArray strings);
 rti1516e::AttributeHandleSet toAttributeHandleSet(JNIEnv* env, rti1516e::RTIambassador& rti,
                                                   rti1516e::ObjectClassHandle objectClass, jobjectArray names);
 
-// Parameter names of `interactionClass` to their handles, one per name, in order.
-std::vector<rti1516e::ParameterHandle> toParameterHandles(JNIEnv* env, rti1516e::RTIambassador& rti,
-                                                          rti1516e::InteractionClassHandle interactionClass,
-                                                          jobjectArray names);
-
 // A logical time (or interval) decoded through a time factory obtained anew
 // for this call. Both are released together when the native leaves.
 struct DecodedTime {
