@@ -1,6 +1,9 @@
 // What every native does off the happy path: no state record, no RTI
 // ambassador, null arguments, exceptions off its list.
 
+#include <cstdint>
+#include <functional>
+
 #include "fixture.h"
 #include "natives.h"
 
@@ -8,12 +11,63 @@ namespace {
 
 std::string nameOf(const ::testing::TestParamInfo<NativeSpec>& info) { return info.param.name; }
 
+const char* const kForeignStatePtr =
+    "The adapter has no native state: _statePtr holds a value that initInstance did not make";
+
+// The adapter's own `_statePtr` field.
+jfieldID statePtrField() {
+    JNIEnv* env = kt::env();
+    jclass cls = env->FindClass("krelvo/orvane/impl/hla1516eCpp/Kelvoran");
+    jfieldID field = env->GetFieldID(cls, "_statePtr", "J");
+    env->DeleteLocalRef(cls);
+    return field;
+}
+
+// An adapter object whose `_statePtr` holds `value`, as reflection could write it.
+jobject adapterHolding(jlong value) {
+    jobject adapter = kt::newKelvoran();
+    kt::env()->SetLongField(adapter, statePtrField(), value);
+    return adapter;
+}
+
+// Adapter objects whose `_statePtr` holds something initInstance did not make.
+struct ForeignStatePtr {
+    const char* what;
+    std::function<jobject(jobject)> adapter;  // given an adapter that initInstance has bound
+};
+
+std::vector<ForeignStatePtr> foreignStatePtrs() {
+    // Zeroed memory the size of a record or more: read as a record, it would
+    // look like one that connect has not filled yet.
+    static std::uint64_t zeroes[64] = {};
+    return {
+        {"a subclass's own field", [](jobject) { return kt::newObject("kelvoran/test/ShadowingStatePtr"); }},
+        {"zeroed memory", [](jobject) { return adapterHolding(static_cast<jlong>(reinterpret_cast<intptr_t>(zeroes))); }},
+        {"inside a record",
+         [](jobject bound) { return adapterHolding(kt::env()->GetLongField(bound, statePtrField()) + 8); }},
+        {"-1", [](jobject) { return adapterHolding(-1); }},
+    };
+}
+
 class EveryNative : public AdapterTest, public ::testing::WithParamInterface<NativeSpec> {};
 
 TEST_P(EveryNative, BeforeInitInstanceRaisesRTIinternalError) {
     jobject bare = kt::newKelvoran();
     callNative(bare, GetParam(), GetParam().arguments());
     EXPECT_JAVA_EXCEPTION("RTIinternalError", "The adapter has no native state: initInstance has not been called");
+}
+
+// A value the library did not hand out is never used as an address: the
+// native behaves as before initInstance, with a message of its own.
+TEST_P(EveryNative, StatePtrThatInitInstanceDidNotMakeIsNoRecord) {
+    connect();
+    for (const ForeignStatePtr& foreign : foreignStatePtrs()) {
+        SCOPED_TRACE(foreign.what);
+        const std::size_t before = standin1516e::calls().size();
+        callNative(foreign.adapter(kelvoran), GetParam(), GetParam().arguments());
+        EXPECT_JAVA_EXCEPTION("RTIinternalError", kForeignStatePtr);
+        EXPECT_EQ(standin1516e::calls().size(), before);
+    }
 }
 
 TEST_P(EveryNative, BeforeConnectRaisesNotConnected) {
@@ -76,6 +130,26 @@ TEST_F(Policies, ConnectRejectsNullArguments) {
     kt::callVoid(kelvoran, "connect", sig, recorder, kt::strings({}), nullptr);
     EXPECT_JAVA_EXCEPTION("java.lang.NullPointerException", "localSettingsDesignator must not be null");
     EXPECT_EQ(standin1516e::ambassadorCount(), 0);
+}
+
+TEST_F(Policies, ConnectOnAStatePtrThatInitInstanceDidNotMakeCreatesNothing) {
+    for (const ForeignStatePtr& foreign : foreignStatePtrs()) {
+        SCOPED_TRACE(foreign.what);
+        kt::callVoid(foreign.adapter(kelvoran), "connect", "(Ljava/lang/Object;[Ljava/lang/String;Ljava/lang/String;)V",
+                     recorder, kt::strings({}), kt::str(""));
+        EXPECT_JAVA_EXCEPTION("RTIinternalError", kForeignStatePtr);
+    }
+    EXPECT_EQ(standin1516e::ambassadorCount(), 0);
+}
+
+// The per-call lookup of the field stays: initInstance binds a record to the
+// subclass's own field, and the natives then find it there.
+TEST_F(Policies, SubclassWithItsOwnStatePtrWorksAfterInitInstance) {
+    jobject shadowing = kt::newObject("kelvoran/test/ShadowingStatePtr");
+    kt::callVoid(shadowing, "initInstance", "()V");
+    connect(shadowing);
+    EXPECT_EQ(standin1516e::ambassadorCount(), 1);
+    EXPECT_EQ(kt::env()->GetLongField(shadowing, statePtrField()), 0) << "the adapter's own field was written";
 }
 
 TEST_F(Policies, MissingJavaExceptionClassIsReported) {

@@ -14,11 +14,15 @@ struct ObjectState {
 
 // The record whose address the object's `long _statePtr` holds, looked up by
 // name on every call. Null when the field is missing (a diagnostic line has
-// been written and the VM's error is pending) or holds 0.
+// been written and the VM's error is pending), when it holds 0, and when it
+// holds anything but a record that initInstance made (a subclass may declare
+// a `_statePtr` of its own, and reflection can write any value): such a value
+// is never used as an address.
 ObjectState* getObjectState(JNIEnv* env, jobject object);
 
 // For natives: the record, or a pending Java exception and JavaExceptionPending
-// (RTIinternalError when initInstance has not run).
+// (RTIinternalError when initInstance has not run or the field holds a value
+// that initInstance did not make).
 ObjectState& requireObjectState(JNIEnv* env, jobject object);
 
 // NotConnected, for a record that holds no RTI ambassador yet.
