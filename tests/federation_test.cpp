@@ -45,10 +45,12 @@ protected:
     }
     void tick(jobject adapter) { kt::callVoid(adapter, "tick", "(DD)V", 0.0, 0.0); }
 
-    // A fresh stand-in, and `kelvoran` connected and joined to "Fed" as
-    // "Alpha" (federate handle 1).
+    // A fresh stand-in, and a fresh `kelvoran` connected and joined to "Fed"
+    // as "Alpha" (federate handle 1).
     void joinAlpha() {
         standin1516e::reset();
+        kelvoran = kt::newKelvoran();
+        kt::callVoid(kelvoran, "initInstance", "()V");
         connect();
         create(kelvoran);
         EXPECT_NE(join(kelvoran, "Alpha"), nullptr);

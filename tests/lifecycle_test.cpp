@@ -115,6 +115,56 @@ TEST_F(Lifecycle, FailedConnectKeepsTheNewAmbassadorsAndAReconnectReplacesThem) 
     EXPECT_EQ(standin1516e::ambassadorCount(), 2);
 }
 
+// A second connect would leave the joined federate behind a fresh, unconnected
+// ambassador, where it could never resign. It raises AlreadyConnected, makes
+// nothing and asks the RTI nothing; the federate goes on as before.
+TEST_F(Lifecycle, ConnectWhileConnectedRaisesAlreadyConnectedAndChangesNothing) {
+    const char* const createSig = "(Ljava/lang/String;[Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
+    const char* const joinSig = "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;[Ljava/lang/String;)[B";
+    connect();
+    kt::callVoid(kelvoran, "createFederationExecution", createSig, kt::str("Fed"), kt::strings({}), kt::str(""),
+                 kt::str(""));
+    kt::callObject(kelvoran, "joinFederationExecution", joinSig, kt::str("Alpha"), kt::str("Type"), kt::str("Fed"),
+                   kt::strings({}));
+    EXPECT_NO_JAVA_EXCEPTION();
+
+    jobject other = kt::newObject("kelvoran/test/RecordingCallbacks");
+    const std::size_t before = standin1516e::calls().size();
+    kt::callVoid(kelvoran, "connect", kConnectSig, other, kt::strings({}), kt::str("elsewhere"));
+    EXPECT_JAVA_EXCEPTION("AlreadyConnected", "The adapter is connected already: disconnect it first");
+    EXPECT_EQ(standin1516e::calls().size(), before) << "the RTI was asked";
+    EXPECT_EQ(standin1516e::ambassadorCount(), 1);
+
+    // Callbacks still reach the first callback object.
+    standin1516e::queueCallback([](rti1516e::FederateAmbassador& fa) { fa.federationSaved(); });
+    kt::callVoid(kelvoran, "tick", "(DD)V", 0.0, 0.0);
+    EXPECT_NO_JAVA_EXCEPTION();
+    EXPECT_EQ(kt::drain(recorder), std::vector<std::string>{"federationSaved()"});
+    EXPECT_TRUE(kt::drain(other).empty());
+
+    // The federate resigns, the execution goes, and after a disconnect a new
+    // connect replaces the ambassadors.
+    kt::callVoid(kelvoran, "resignFederationExecution", "(I)V", static_cast<jint>(rti1516e::NO_ACTION));
+    kt::callVoid(kelvoran, "destroyFederationExecution", "(Ljava/lang/String;)V", kt::str("Fed"));
+    kt::callVoid(kelvoran, "disconnect", "()V");
+    EXPECT_NO_JAVA_EXCEPTION();
+    kt::callVoid(kelvoran, "connect", kConnectSig, other, kt::strings({}), kt::str(""));
+    EXPECT_NO_JAVA_EXCEPTION();
+    EXPECT_EQ(standin1516e::ambassadorCount(), 2);
+    EXPECT_EQ(standin1516e::calls("connect").size(), 2u);
+}
+
+// A disconnect that the RTI refused leaves the ambassador connected: connect still refuses.
+TEST_F(Lifecycle, ConnectAfterARefusedDisconnectRaisesAlreadyConnected) {
+    connect();
+    standin1516e::throwOn("disconnect", "RTIinternalError", L"refused");
+    kt::callVoid(kelvoran, "disconnect", "()V");
+    EXPECT_JAVA_EXCEPTION("RTIinternalError", "refused");
+    kt::callVoid(kelvoran, "connect", kConnectSig, recorder, kt::strings({}), kt::str(""));
+    EXPECT_JAVA_EXCEPTION("AlreadyConnected", nullptr);
+    EXPECT_EQ(standin1516e::ambassadorCount(), 1);
+}
+
 TEST_F(Lifecycle, TickEvokesWhileTheRtiSaysMoreArePending) {
     connect();
     standin1516e::answerEvoke({true, true, false});

@@ -156,8 +156,8 @@ TEST_F(Policies, MissingJavaExceptionClassIsReported) {
     // Run with a jar from which the class AlreadyConnected was removed.
     if (std::getenv("KELVORAN_TEST_JAR") == nullptr) GTEST_SKIP() << "needs the jar without AlreadyConnected";
     connect();
-    standin1516e::throwOn("connect", "AlreadyConnected", L"twice");
     testing::internal::CaptureStderr();
+    // A second connect raises AlreadyConnected.
     kt::callVoid(kelvoran, "connect", "(Ljava/lang/Object;[Ljava/lang/String;Ljava/lang/String;)V", recorder,
                  kt::strings({}), kt::str(""));
     EXPECT_EQ(testing::internal::GetCapturedStderr(),

@@ -27,7 +27,9 @@ using TickClauses = ClauseList<Same<rti1516e::FederateNotExecutionMember>,
 
 // Creates a new RTI ambassador and a federate ambassador bound to `callbacks`,
 // stores both in the record and connects with the evoked callback model. The
-// argument strings are only checked: the RTI never receives them.
+// argument strings are only checked: the RTI never receives them. While the
+// record's RTI ambassador is connected, a new connect would strand the
+// federate behind it: it raises AlreadyConnected and changes nothing.
 KELVORAN_NATIVE(void, connect)(JNIEnv* env, jobject self, jobject callbacks, jobjectArray arguments,
                                jstring localSettingsDesignator) {
     guard<ConnectClauses>([&] {
@@ -40,6 +42,10 @@ KELVORAN_NATIVE(void, connect)(JNIEnv* env, jobject self, jobject callbacks, job
         forEachString(env, arguments, [](jsize, const std::wstring&) {});
         JavaStringWrapper designator(env, localSettingsDesignator);
         if (!designator.valid) return;
+        if (state.connected) {
+            throwJavaException("AlreadyConnected", "The adapter is connected already: disconnect it first");
+            return;
+        }
 
         // The factory serves only to create the ambassador; both ambassadors are
         // made before either is stored, so the record never pairs a federate
@@ -55,11 +61,16 @@ KELVORAN_NATIVE(void, connect)(JNIEnv* env, jobject self, jobject callbacks, job
         state.federateAmbassador = federate.release();
 
         state.rtiAmbassador->connect(*state.federateAmbassador, rti1516e::HLA_EVOKED, designator.c_str());
+        state.connected = true;
     });
 }
 
 KELVORAN_NATIVE(void, disconnect)(JNIEnv* env, jobject self) {
-    serviceNative<DisconnectClauses>(env, self, [](rti1516e::RTIambassador& rti) { rti.disconnect(); });
+    guard<DisconnectClauses>([&] {
+        ObjectState& state = requireObjectState(env, self);
+        requireRtiAmbassador(env, self).disconnect();
+        state.connected = false;
+    });
 }
 
 // Evokes callbacks until the RTI reports that none are pending. A Java

@@ -10,6 +10,9 @@ class MyFederateAmbassador;
 struct ObjectState {
     rti1516e::RTIambassador* rtiAmbassador = nullptr;       // null until connect
     MyFederateAmbassador* federateAmbassador = nullptr;     // null until connect
+    // Set when the RTI's connect returned normally, cleared when its
+    // disconnect did: whether the RTI ambassador above is connected.
+    bool connected = false;
 };
 
 // The record whose address the object's `long _statePtr` holds, looked up by
