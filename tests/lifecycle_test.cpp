@@ -1,5 +1,6 @@
 // initInstance, connect, disconnect and tick.
 
+#include "copy_spy.h"
 #include "fixture.h"
 
 namespace {
@@ -163,6 +164,92 @@ TEST_F(Lifecycle, ConnectAfterARefusedDisconnectRaisesAlreadyConnected) {
     kt::callVoid(kelvoran, "connect", kConnectSig, recorder, kt::strings({}), kt::str(""));
     EXPECT_JAVA_EXCEPTION("AlreadyConnected", nullptr);
     EXPECT_EQ(standin1516e::ambassadorCount(), 1);
+}
+
+// A connect that replaces a pair that is not connected (after a failed
+// connect, or after disconnect) destroys it and lets its callback object go:
+// a thousand cycles leave one RTI ambassador, and no callback object but the
+// last is held.
+TEST_F(Lifecycle, ReplacedPairsAreDestroyedWithTheirCallbackObjects) {
+    JNIEnv* env = kt::env();
+    const int before = standin1516e::liveAmbassadors();
+    const int cycles = 1000;
+    std::vector<jweak> callbackObjects;
+    for (int i = 0; i < cycles; ++i) {
+        ASSERT_EQ(env->PushLocalFrame(16), 0);
+        jobject callbacks = kt::newObject("kelvoran/NullCallbacks");
+        callbackObjects.push_back(env->NewWeakGlobalRef(callbacks));
+        if (i == 0) standin1516e::throwOn("connect", "ConnectionFailed", L"no route");
+        kt::callVoid(kelvoran, "connect", kConnectSig, callbacks, kt::strings({}), kt::str(""));
+        if (i == 0) {
+            EXPECT_JAVA_EXCEPTION("ConnectionFailed", "no route");
+        } else {
+            EXPECT_NO_JAVA_EXCEPTION();
+            kt::callVoid(kelvoran, "disconnect", "()V");
+            EXPECT_NO_JAVA_EXCEPTION();
+        }
+        env->PopLocalFrame(nullptr);
+        ASSERT_EQ(standin1516e::liveAmbassadors(), before + 1) << "cycle " << i;
+    }
+    EXPECT_EQ(standin1516e::ambassadorCount(), cycles);
+
+    jclass system = env->FindClass("java/lang/System");
+    env->CallStaticVoidMethod(system, env->GetStaticMethodID(system, "gc", "()V"));
+    EXPECT_NO_JAVA_EXCEPTION();
+    int held = 0;
+    for (int i = 0; i < cycles; ++i) {
+        if (!env->IsSameObject(callbackObjects[static_cast<std::size_t>(i)], nullptr)) ++held;
+    }
+    EXPECT_EQ(held, 1) << "callback objects still held by the library";
+    EXPECT_FALSE(env->IsSameObject(callbackObjects.back(), nullptr)) << "the current callback object was let go";
+    for (jweak callbacks : callbackObjects) env->DeleteWeakGlobalRef(callbacks);
+
+    // The pair that is left still works.
+    connect();
+    kt::callVoid(kelvoran, "tick", "(DD)V", 0.0, 0.0);
+    EXPECT_NO_JAVA_EXCEPTION();
+}
+
+// A pair that a native is still running on is replaced but not destroyed: here
+// a connect made while the native copies its handle bytes (from the same
+// thread, as a Java callback could). The native goes on with the old pair; a
+// later connect, with no native running, destroys it.
+TEST_F(Lifecycle, APairInUseIsDestroyedOnlyByALaterConnect) {
+    const int before = standin1516e::liveAmbassadors();
+    standin1516e::throwOn("connect", "ConnectionFailed", L"no route");
+    invoke("connect", kelvoran, recorder);
+    EXPECT_JAVA_EXCEPTION("ConnectionFailed", "no route");
+
+    int liveMeanwhile = -1;
+    {
+        // Global references: the nested call runs inside the native's own frame.
+        JNIEnv* env = kt::env();
+        jobject adapter = env->NewGlobalRef(kelvoran);
+        jobject callbacks = env->NewGlobalRef(recorder);
+        kt::CopySpy spy;
+        spy.decide = [&](const kt::CopySpy::Copy& copy) {
+            if (copy.kind == kt::CopySpy::ByteArray && copy.number == 1) {
+                invoke("connect", adapter, callbacks);
+                EXPECT_NO_JAVA_EXCEPTION();
+                liveMeanwhile = standin1516e::liveAmbassadors();
+            }
+            return kt::CopySpy::Deliver;
+        };
+        kt::callObject(kelvoran, "getObjectClassName", "([B)Ljava/lang/String;",
+                       kt::bytes(standin1516e::bytes(standin1516e::objectClassHandle(2).encode())));
+        env->DeleteGlobalRef(adapter);
+        env->DeleteGlobalRef(callbacks);
+    }
+    // The old pair, never connected, answered the decoding itself.
+    EXPECT_JAVA_EXCEPTION("NotConnected", "the RTI ambassador is not connected");
+    EXPECT_EQ(standin1516e::calls("decodeObjectClassHandle").at(0).ambassador, 0);
+    EXPECT_EQ(liveMeanwhile, before + 2);
+    EXPECT_EQ(standin1516e::liveAmbassadors(), before + 2);
+
+    kt::callVoid(kelvoran, "disconnect", "()V");
+    invoke("connect", kelvoran, recorder);
+    EXPECT_NO_JAVA_EXCEPTION();
+    EXPECT_EQ(standin1516e::liveAmbassadors(), before + 1);
 }
 
 TEST_F(Lifecycle, TickEvokesWhileTheRtiSaysMoreArePending) {

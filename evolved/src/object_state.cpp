@@ -109,13 +109,13 @@ void throwNotConnected() {
     throwJavaException("NotConnected", "The adapter is not connected: connect has not been called");
 }
 
-rti1516e::RTIambassador& requireRtiAmbassador(JNIEnv* env, jobject object) {
-    ObjectState& state = requireObjectState(env, object);
-    if (state.rtiAmbassador == nullptr) {
+rti1516e::RTIambassador& requireRtiAmbassador(const PairInUse& pair) {
+    rti1516e::RTIambassador* rti = pair.rtiAmbassador();
+    if (rti == nullptr) {
         throwNotConnected();
         throw JavaExceptionPending{};
     }
-    return *state.rtiAmbassador;
+    return *rti;
 }
 
 extern "C" JNIEXPORT void JNICALL Java_krelvo_orvane_impl_hla1516eCpp_Kelvoran_initInstance(JNIEnv* env,
