@@ -86,7 +86,7 @@ TEST_F(Lifecycle, ConnectArgumentsAreCheckedButNotPassedOn) {
 
 TEST_F(Lifecycle, ConnectWithNullArgumentElementCreatesNothing) {
     kt::callVoid(kelvoran, "connect", kConnectSig, recorder, kt::strings({"a", "b", nullptr, "d"}), kt::str(""));
-    EXPECT_JAVA_EXCEPTION("RTIinternalError", "Failed to allocate array");
+    EXPECT_JAVA_EXCEPTION("RTIinternalError", "Failed to allocate array: element 2 of arguments is null");
     EXPECT_EQ(standin1516e::ambassadorCount(), 0);
     EXPECT_TRUE(standin1516e::calls().empty());
     // The record is unchanged: still no RTI ambassador.

@@ -128,6 +128,7 @@ struct ValuesNative {
     const char* service;
     std::array<const char*, 2> names;
     std::array<const wchar_t*, 2> handles;  // the names' handles, as the call log shows them
+    const char* namesParameter;             // the Java parameter of the names
 };
 
 std::ostream& operator<<(std::ostream& out, const ValuesNative& v) { return out << v.native; }
@@ -330,16 +331,17 @@ TEST_P(ValuesTest, EveryWayOutReleasesEveryFetchedValue) {
     struct WayOut {
         const char* what;
         const char* javaClass;  // nullptr: success
-        const char* message;
+        std::string message;    // "": any
         int fetched;            // values fetched before the way out
     };
+    const std::string namesParameter = GetParam().namesParameter;
     const WayOut ways[] = {
-        {"success", nullptr, nullptr, 2},
-        {"null name at index 1", "RTIinternalError", "Failed to allocate array", 1},
-        {"null value at index 1", "RTIinternalError", "Failed to allocate array", 1},
-        {"value of another type at index 1", "RTIinternalError", "element 1 of values is not a byte[]",
-         1},
-        {"unknown name at index 1", "NameNotFound", nullptr, 1},
+        {"success", nullptr, "", 2},
+        {"null name at index 1", "RTIinternalError",
+         "Failed to allocate array: element 1 of " + namesParameter + " is null", 1},
+        {"null value at index 1", "RTIinternalError", "Failed to allocate array: element 1 of values is null", 1},
+        {"value of another type at index 1", "RTIinternalError", "element 1 of values is not a byte[]", 1},
+        {"unknown name at index 1", "NameNotFound", "", 1},
         {"bad handle bytes", "RTIinternalError", "CouldNotDecode: *", 0},
         {"bad time", "RTIinternalError", "CouldNotDecode: *", 2},
         {"service exception", "SaveInProgress", "scripted", 2},
@@ -388,7 +390,7 @@ TEST_P(ValuesTest, EveryWayOutReleasesEveryFetchedValue) {
         if (way.javaClass == nullptr) {
             EXPECT_NO_JAVA_EXCEPTION();
         } else {
-            EXPECT_JAVA_EXCEPTION(way.javaClass, way.message);
+            EXPECT_JAVA_EXCEPTION(way.javaClass, way.message.empty() ? nullptr : way.message.c_str());
         }
         if (what == "values shorter than names") {
             EXPECT_EQ(standin1516e::calls().size(), callsBefore) << "the RTI was called";
@@ -401,9 +403,9 @@ TEST_P(ValuesTest, EveryWayOutReleasesEveryFetchedValue) {
 INSTANTIATE_TEST_SUITE_P(
     Natives, ValuesTest,
     ::testing::Values(ValuesNative{"updateAttributeValues0", "updateAttributeValues", {"Name", "Speed"},
-                                   {L"Attribute(2)", L"Attribute(3)"}},
+                                   {L"Attribute(2)", L"Attribute(3)"}, "attributeNames"},
                       ValuesNative{"sendInteraction0", "sendInteraction", {"Text", "Sender"},
-                                   {L"Parameter(1)", L"Parameter(2)"}}),
+                                   {L"Parameter(1)", L"Parameter(2)"}, "parameterNames"}),
     [](const ::testing::TestParamInfo<ValuesNative>& info) { return info.param.native; });
 
 // ---------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // ambassador, null arguments, exceptions off its list.
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 
 #include "fixture.h"
@@ -76,19 +77,66 @@ TEST_P(EveryNative, BeforeConnectRaisesNotConnected) {
     EXPECT_TRUE(standin1516e::calls().empty());
 }
 
-TEST_P(EveryNative, NullArgumentRaisesNullPointerExceptionAndCallsNothing) {
+// The first letter of each parameter type of a JNI signature ('I' for int,
+// 'L' or '[' for references, ...).
+std::string parameterTypes(const char* signature) {
+    std::string types;
+    for (const char* p = signature + 1; *p != ')'; ++p) {
+        types.push_back(*p);
+        while (*p == '[') ++p;
+        if (*p == 'L') p = std::strchr(p, ';');
+    }
+    return types;
+}
+
+// The names of the native's parameters in the Java class (the jar keeps them).
+std::vector<std::string> javaParameterNames(const NativeSpec& native) {
+    JNIEnv* env = kt::env();
+    jclass cls = env->FindClass("krelvo/orvane/impl/hla1516eCpp/Kelvoran");
+    jobject method = env->ToReflectedMethod(cls, env->GetMethodID(cls, native.name, native.signature), JNI_FALSE);
+    auto parameters =
+        static_cast<jobjectArray>(kt::callObject(method, "getParameters", "()[Ljava/lang/reflect/Parameter;"));
+    std::vector<std::string> names;
+    for (jsize i = 0; i < env->GetArrayLength(parameters); ++i) {
+        jobject parameter = env->GetObjectArrayElement(parameters, i);
+        EXPECT_TRUE(kt::callBoolean(parameter, "isNamePresent", "()Z")) << "the jar lacks parameter names";
+        auto name = static_cast<jstring>(kt::callObject(parameter, "getName", "()Ljava/lang/String;"));
+        names.push_back(kt::render(name));
+        env->DeleteLocalRef(name);
+        env->DeleteLocalRef(parameter);
+    }
+    env->DeleteLocalRef(parameters);
+    env->DeleteLocalRef(method);
+    env->DeleteLocalRef(cls);
+    return names;
+}
+
+// Each null argument raises NullPointerException naming the Java parameter,
+// before anything else is checked: also when an int argument is one that its
+// enumeration cannot hold.
+TEST_P(EveryNative, NullArgumentRaisesNullPointerExceptionNamingItAndCallsNothing) {
     connect();
     const NativeSpec& native = GetParam();
     const std::vector<bool> refs = referenceParameters(native.signature);
-    for (std::size_t i = 0; i < refs.size(); ++i) {
-        if (!refs[i] || native.nullable.count(static_cast<int>(i)) != 0) continue;
-        SCOPED_TRACE("parameter " + std::to_string(i));
-        std::vector<jvalue> arguments = native.arguments();
-        arguments[i].l = nullptr;
-        const std::size_t before = standin1516e::calls().size();
-        callNative(kelvoran, native, arguments);
-        EXPECT_JAVA_EXCEPTION("java.lang.NullPointerException", "* must not be null");
-        EXPECT_EQ(standin1516e::calls().size(), before);
+    const std::vector<std::string> names = javaParameterNames(native);
+    ASSERT_EQ(names.size(), refs.size());
+    for (const bool badInts : {false, true}) {
+        for (std::size_t i = 0; i < refs.size(); ++i) {
+            if (!refs[i] || native.nullable.count(static_cast<int>(i)) != 0) continue;
+            SCOPED_TRACE(names[i] + (badInts ? ", with every int 99" : ""));
+            std::vector<jvalue> arguments = native.arguments();
+            arguments[i].l = nullptr;
+            if (badInts) {
+                const std::string types = parameterTypes(native.signature);
+                for (std::size_t j = 0; j < arguments.size(); ++j) {
+                    if (types[j] == 'I') arguments[j].i = 99;
+                }
+            }
+            const std::size_t before = standin1516e::calls().size();
+            callNative(kelvoran, native, arguments);
+            EXPECT_JAVA_EXCEPTION("java.lang.NullPointerException", (names[i] + " must not be null").c_str());
+            EXPECT_EQ(standin1516e::calls().size(), before);
+        }
     }
 }
 

@@ -62,7 +62,7 @@ KELVORAN_NATIVE(void, connect)(JNIEnv* env, jobject self, jobject callbacks, job
         requireNonNull(env, localSettingsDesignator, "localSettingsDesignator");
         // A callback object that lacks a method must not reach the RTI.
         if (!MyFederateAmbassador::canBind(env, callbacks)) throw JavaExceptionPending{};
-        forEachString(env, arguments, [](jsize, const std::wstring&) {});
+        forEachString(env, arguments, "arguments", [](jsize, const std::wstring&) {});
         JavaStringWrapper designator(env, localSettingsDesignator);
         if (!designator.valid) return;
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "java_exceptions.h"
+#include "rti_conversions.h"
 
 // The frame holds the local references of the first elements until the end,
 // and a few more made and deleted on the way (names, class lookups, handle
@@ -39,10 +40,7 @@ PinnedValues::~PinnedValues() {
 
 PinnedValues::Bytes PinnedValues::pin(jsize index) {
     auto array = static_cast<jbyteArray>(env_->GetObjectArrayElement(values_, index));
-    if (array == nullptr) {
-        if (!env_->ExceptionCheck()) throwInternalJavaException("Failed to allocate array");
-        throw JavaExceptionPending{};
-    }
+    if (array == nullptr) nullElement(env_, "values", index);
     if (!byteArrayType_.fits(array, index)) {
         env_->DeleteLocalRef(array);
         throw JavaExceptionPending{};
@@ -65,7 +63,9 @@ PinnedValues::Bytes PinnedValues::pin(jsize index) {
         } else {
             env_->DeleteLocalRef(array);
         }
-        if (!env_->ExceptionCheck()) throwInternalJavaException("Failed to allocate array");
+        // Like every failed copy, this replaces an error that the VM raised.
+        throwInternalJavaException("Failed to allocate array: the bytes of element " + std::to_string(index) +
+                                   " of values could not be fetched");
         throw JavaExceptionPending{};
     }
     pinned_.push_back(Pinned{array, elements, global});

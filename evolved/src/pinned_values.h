@@ -44,11 +44,12 @@ public:
     PinnedValues& operator=(const PinnedValues&) = delete;
 
     // Fetches element `index` and keeps it until the holder is destroyed. A
-    // null element or one whose bytes the VM does not deliver raises
-    // RTIinternalError "Failed to allocate array", an element that is not a
-    // byte[] RTIinternalError "element <index> of values is not a byte[]",
-    // and a global reference that the VM refuses OutOfMemoryError; each
-    // stops the native.
+    // null element raises RTIinternalError "Failed to allocate array: element
+    // <index> of values is null", one whose bytes the VM does not deliver
+    // "Failed to allocate array: the bytes of element <index> of values could
+    // not be fetched", an element that is not a byte[] "element <index> of
+    // values is not a byte[]", and a global reference that the VM refuses
+    // OutOfMemoryError; each stops the native.
     Bytes pin(jsize index);
 
     // How many fetched arrays are held by local references at most.
