@@ -43,7 +43,8 @@ std::vector<ForeignStatePtr> foreignStatePtrs() {
     static std::uint64_t zeroes[64] = {};
     return {
         {"a subclass's own field", [](jobject) { return kt::newObject("kelvoran/test/ShadowingStatePtr"); }},
-        {"zeroed memory", [](jobject) { return adapterHolding(static_cast<jlong>(reinterpret_cast<intptr_t>(zeroes))); }},
+        {"zeroed memory",
+         [](jobject) { return adapterHolding(static_cast<jlong>(reinterpret_cast<intptr_t>(zeroes))); }},
         {"inside a record",
          [](jobject bound) { return adapterHolding(kt::env()->GetLongField(bound, statePtrField()) + 8); }},
         {"-1", [](jobject) { return adapterHolding(-1); }},
