@@ -151,10 +151,12 @@ Ambassador::Ambassador()
     State& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
     enroll(s, *this);
+    ++liveAmbassadorCount;
 }
 
 Ambassador::~Ambassador()
 {
+    --liveAmbassadorCount;
     State& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
     auto found = s.ambassadors.find(id);

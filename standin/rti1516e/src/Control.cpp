@@ -189,6 +189,7 @@ std::vector<unsigned char> intervalBytes(double value)
     return encoded(Float64Interval(value).encode());
 }
 
+int liveAmbassadors() { return liveAmbassadorCount.load(); }
 int liveFactories() { return liveFactoryCount(); }
 int liveTimes() { return liveTimeCount(); }
 int liveIntervals() { return liveIntervalCount(); }

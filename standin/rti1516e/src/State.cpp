@@ -11,6 +11,7 @@ namespace standin1516e
 namespace detail
 {
 std::atomic<bool> bareMode{false};
+std::atomic<int> liveAmbassadorCount{0};
 
 State& state()
 {

@@ -215,6 +215,9 @@ struct State
 State& state();
 
 extern std::atomic<bool> bareMode;
+
+// RTI ambassadors created and not yet destroyed.
+extern std::atomic<int> liveAmbassadorCount;
 inline bool bare()
 {
     return bareMode.load(std::memory_order_relaxed);
