@@ -61,7 +61,6 @@
     X(InvalidLookahead)                                 \
     X(InvalidMessageRetractionHandle)                   \
     X(InvalidObjectClassHandle)                         \
-    X(InvalidObjectInstanceHandle)                      \
     X(InvalidOrderName)                                 \
     X(InvalidOrderType)                                 \
     X(InvalidParameterHandle)                           \

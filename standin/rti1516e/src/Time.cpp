@@ -290,7 +290,7 @@ std::unique_ptr<rti1516e::LogicalTimeInterval> Float64TimeFactory::decodeLogical
         new Float64Interval(decodeDouble(buffer, bufferSize, IntervalTag, L"logical time interval")));
 }
 
-std::wstring Float64TimeFactory::getLogicalTimeImplementationName()
+std::wstring Float64TimeFactory::getName() const
 {
     return TimeImplementationName;
 }

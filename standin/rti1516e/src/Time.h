@@ -108,7 +108,7 @@ public:
     std::unique_ptr<rti1516e::LogicalTimeInterval> decodeLogicalTimeInterval(void* buffer,
                                                                              size_t bufferSize) override;
 
-    std::wstring getLogicalTimeImplementationName() override;
+    std::wstring getName() const override;
 
 private:
     int _ambassador;

@@ -81,7 +81,6 @@ RTI_EXPORT std::wostream& operator<<(std::wostream& stream, Exception const& e);
     X(InvalidLookahead)                              \
     X(InvalidMessageRetractionHandle)                \
     X(InvalidObjectClassHandle)                      \
-    X(InvalidObjectInstanceHandle)                   \
     X(InvalidOrderName)                              \
     X(InvalidOrderType)                              \
     X(InvalidParameterHandle)                        \

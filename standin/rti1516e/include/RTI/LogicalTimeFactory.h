@@ -25,7 +25,7 @@ public:
     virtual std::unique_ptr<LogicalTimeInterval> decodeLogicalTimeInterval(VariableLengthData const& encodedValue) = 0;
     virtual std::unique_ptr<LogicalTimeInterval> decodeLogicalTimeInterval(void* buffer, size_t bufferSize) = 0;
 
-    virtual std::wstring getLogicalTimeImplementationName() = 0;
+    virtual std::wstring getName() const = 0;
 
 protected:
     LogicalTimeFactory();
