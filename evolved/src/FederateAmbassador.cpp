@@ -184,32 +184,34 @@ void MyFederateAmbassador::deliver(Body&& body) noexcept {
 
 // Federation management.
 
-void MyFederateAmbassador::connectionLost(std::wstring const& faultDescription) {
+void MyFederateAmbassador::connectionLost(std::wstring const& faultDescription) KELVORAN_CALLBACK_THROW_SPEC {
     deliver([&](JNIEnv* env) {
         callJava(env, connectionLost_methodID, newJavaString(toString(faultDescription)));
     });
 }
 
-void MyFederateAmbassador::reportFederationExecutions(rti1516e::FederationExecutionInformationVector const&) {
+void MyFederateAmbassador::reportFederationExecutions(rti1516e::FederationExecutionInformationVector const&)
+    KELVORAN_CALLBACK_THROW_SPEC {
     ni("reportFederationExecutions");
 }
 
-void MyFederateAmbassador::synchronizationPointRegistrationSucceeded(std::wstring const& label) {
+void MyFederateAmbassador::synchronizationPointRegistrationSucceeded(std::wstring const& label)
+    KELVORAN_CALLBACK_THROW_SPEC {
     deliver([&](JNIEnv* env) {
         callJava(env, synchronizationPointRegistrationSucceeded_methodID, newJavaString(toString(label)));
     });
 }
 
-void MyFederateAmbassador::synchronizationPointRegistrationFailed(std::wstring const& label,
-                                                                  rti1516e::SynchronizationPointFailureReason reason) {
+void MyFederateAmbassador::synchronizationPointRegistrationFailed(
+    std::wstring const& label, rti1516e::SynchronizationPointFailureReason reason) KELVORAN_CALLBACK_THROW_SPEC {
     deliver([&](JNIEnv* env) {
         callJava(env, synchronizationPointRegistrationFailed_methodID, newJavaString(toString(label)),
                  static_cast<jint>(reason));
     });
 }
 
-void MyFederateAmbassador::announceSynchronizationPoint(std::wstring const& label,
-                                                        rti1516e::VariableLengthData const& theUserSuppliedTag) {
+void MyFederateAmbassador::announceSynchronizationPoint(
+    std::wstring const& label, rti1516e::VariableLengthData const& theUserSuppliedTag) KELVORAN_CALLBACK_THROW_SPEC {
     deliver([&](JNIEnv* env) {
         jstring javaLabel = newJavaString(toString(label));
         jbyteArray tag = getByteArray(theUserSuppliedTag);
@@ -217,7 +219,8 @@ void MyFederateAmbassador::announceSynchronizationPoint(std::wstring const& labe
     });
 }
 
-void MyFederateAmbassador::federationSynchronized(std::wstring const& label, rti1516e::FederateHandleSet const&) {
+void MyFederateAmbassador::federationSynchronized(std::wstring const& label,
+                                                  rti1516e::FederateHandleSet const&) KELVORAN_CALLBACK_THROW_SPEC {
     federationSynchronized(label);
 }
 
@@ -227,13 +230,14 @@ void MyFederateAmbassador::federationSynchronized(std::wstring const& label) {
     });
 }
 
-void MyFederateAmbassador::initiateFederateSave(std::wstring const& label) {
+void MyFederateAmbassador::initiateFederateSave(std::wstring const& label) KELVORAN_CALLBACK_THROW_SPEC {
     deliver([&](JNIEnv* env) {
         callJava(env, initiateFederateSave_methodID, newJavaString(toString(label)), nullptr);
     });
 }
 
-void MyFederateAmbassador::initiateFederateSave(std::wstring const& label, rti1516e::LogicalTime const& theTime) {
+void MyFederateAmbassador::initiateFederateSave(std::wstring const& label,
+                                                rti1516e::LogicalTime const& theTime) KELVORAN_CALLBACK_THROW_SPEC {
     deliver([&](JNIEnv* env) {
         jstring javaLabel = newJavaString(toString(label));
         jbyteArray time = getLogicalTime(theTime);
@@ -241,39 +245,41 @@ void MyFederateAmbassador::initiateFederateSave(std::wstring const& label, rti15
     });
 }
 
-void MyFederateAmbassador::federationSaved() {
+void MyFederateAmbassador::federationSaved() KELVORAN_CALLBACK_THROW_SPEC {
     deliver([&](JNIEnv* env) { callJava(env, federationSaved_methodID); });
 }
 
-void MyFederateAmbassador::federationNotSaved(rti1516e::SaveFailureReason theSaveFailureReason) {
+void MyFederateAmbassador::federationNotSaved(rti1516e::SaveFailureReason theSaveFailureReason)
+    KELVORAN_CALLBACK_THROW_SPEC {
     deliver([&](JNIEnv* env) {
         callJava(env, federationNotSaved_methodID, static_cast<jint>(theSaveFailureReason));
     });
 }
 
-void MyFederateAmbassador::federationSaveStatusResponse(rti1516e::FederateHandleSaveStatusPairVector const&) {
+void MyFederateAmbassador::federationSaveStatusResponse(rti1516e::FederateHandleSaveStatusPairVector const&)
+    KELVORAN_CALLBACK_THROW_SPEC {
     ni("federationSaveStatusResponse");
 }
 
-void MyFederateAmbassador::requestFederationRestoreSucceeded(std::wstring const& label) {
+void MyFederateAmbassador::requestFederationRestoreSucceeded(std::wstring const& label) KELVORAN_CALLBACK_THROW_SPEC {
     deliver([&](JNIEnv* env) {
         callJava(env, requestFederationRestoreSucceeded_methodID, newJavaString(toString(label)));
     });
 }
 
-void MyFederateAmbassador::requestFederationRestoreFailed(std::wstring const& label) {
+void MyFederateAmbassador::requestFederationRestoreFailed(std::wstring const& label) KELVORAN_CALLBACK_THROW_SPEC {
     deliver([&](JNIEnv* env) {
         callJava(env, requestFederationRestoreFailed_methodID, newJavaString(toString(label)));
     });
 }
 
-void MyFederateAmbassador::federationRestoreBegun() {
+void MyFederateAmbassador::federationRestoreBegun() KELVORAN_CALLBACK_THROW_SPEC {
     deliver([&](JNIEnv* env) { callJava(env, federationRestoreBegun_methodID); });
 }
 
 // Java receives the handle before the name, the reverse of the RTI's order.
 void MyFederateAmbassador::initiateFederateRestore(std::wstring const& label, std::wstring const& federateName,
-                                                   rti1516e::FederateHandle handle) {
+                                                   rti1516e::FederateHandle handle) KELVORAN_CALLBACK_THROW_SPEC {
     deliver([&](JNIEnv* env) {
         jstring javaLabel = newJavaString(toString(label));
         jstring name = newJavaString(toString(federateName));
@@ -282,67 +288,77 @@ void MyFederateAmbassador::initiateFederateRestore(std::wstring const& label, st
     });
 }
 
-void MyFederateAmbassador::federationRestored() {
+void MyFederateAmbassador::federationRestored() KELVORAN_CALLBACK_THROW_SPEC {
     deliver([&](JNIEnv* env) { callJava(env, federationRestored_methodID); });
 }
 
-void MyFederateAmbassador::federationNotRestored(rti1516e::RestoreFailureReason theRestoreFailureReason) {
+void MyFederateAmbassador::federationNotRestored(rti1516e::RestoreFailureReason theRestoreFailureReason)
+    KELVORAN_CALLBACK_THROW_SPEC {
     deliver([&](JNIEnv* env) {
         callJava(env, federationNotRestored_methodID, static_cast<jint>(theRestoreFailureReason));
     });
 }
 
-void MyFederateAmbassador::federationRestoreStatusResponse(rti1516e::FederateRestoreStatusVector const&) {
+void MyFederateAmbassador::federationRestoreStatusResponse(rti1516e::FederateRestoreStatusVector const&)
+    KELVORAN_CALLBACK_THROW_SPEC {
     ni("federationRestoreStatusResponse");
 }
 
 // Declaration management: Java receives none of these.
 
-void MyFederateAmbassador::startRegistrationForObjectClass(rti1516e::ObjectClassHandle) {
+void MyFederateAmbassador::startRegistrationForObjectClass(rti1516e::ObjectClassHandle) KELVORAN_CALLBACK_THROW_SPEC {
     ni("startRegistrationForObjectClass");
 }
 
-void MyFederateAmbassador::stopRegistrationForObjectClass(rti1516e::ObjectClassHandle) {
+void MyFederateAmbassador::stopRegistrationForObjectClass(rti1516e::ObjectClassHandle) KELVORAN_CALLBACK_THROW_SPEC {
     ni("stopRegistrationForObjectClass");
 }
 
-void MyFederateAmbassador::turnInteractionsOn(rti1516e::InteractionClassHandle) { ni("turnInteractionsOn"); }
+void MyFederateAmbassador::turnInteractionsOn(rti1516e::InteractionClassHandle) KELVORAN_CALLBACK_THROW_SPEC {
+    ni("turnInteractionsOn");
+}
 
-void MyFederateAmbassador::turnInteractionsOff(rti1516e::InteractionClassHandle) { ni("turnInteractionsOff"); }
+void MyFederateAmbassador::turnInteractionsOff(rti1516e::InteractionClassHandle) KELVORAN_CALLBACK_THROW_SPEC {
+    ni("turnInteractionsOff");
+}
 
 // Object management.
 
-void MyFederateAmbassador::objectInstanceNameReservationSucceeded(std::wstring const& theObjectInstanceName) {
+void MyFederateAmbassador::objectInstanceNameReservationSucceeded(std::wstring const& theObjectInstanceName)
+    KELVORAN_CALLBACK_THROW_SPEC {
     deliver([&](JNIEnv* env) {
         callJava(env, objectInstanceNameReservationSucceeded_methodID,
                  newJavaString(toString(theObjectInstanceName)));
     });
 }
 
-void MyFederateAmbassador::objectInstanceNameReservationFailed(std::wstring const& theObjectInstanceName) {
+void MyFederateAmbassador::objectInstanceNameReservationFailed(std::wstring const& theObjectInstanceName)
+    KELVORAN_CALLBACK_THROW_SPEC {
     deliver([&](JNIEnv* env) {
         callJava(env, objectInstanceNameReservationFailed_methodID, newJavaString(toString(theObjectInstanceName)));
     });
 }
 
-void MyFederateAmbassador::multipleObjectInstanceNameReservationSucceeded(std::set<std::wstring> const&) {
+void MyFederateAmbassador::multipleObjectInstanceNameReservationSucceeded(std::set<std::wstring> const&)
+    KELVORAN_CALLBACK_THROW_SPEC {
     ni("multipleObjectInstanceNameReservationSucceeded");
 }
 
-void MyFederateAmbassador::multipleObjectInstanceNameReservationFailed(std::set<std::wstring> const&) {
+void MyFederateAmbassador::multipleObjectInstanceNameReservationFailed(std::set<std::wstring> const&)
+    KELVORAN_CALLBACK_THROW_SPEC {
     ni("multipleObjectInstanceNameReservationFailed");
 }
 
-void MyFederateAmbassador::discoverObjectInstance(rti1516e::ObjectInstanceHandle theObject,
-                                                  rti1516e::ObjectClassHandle theObjectClass,
-                                                  std::wstring const& theObjectInstanceName) {
+void MyFederateAmbassador::discoverObjectInstance(
+    rti1516e::ObjectInstanceHandle theObject, rti1516e::ObjectClassHandle theObjectClass,
+    std::wstring const& theObjectInstanceName) KELVORAN_CALLBACK_THROW_SPEC {
     discoverObjectInstance(theObject, theObjectClass, theObjectInstanceName, rti1516e::FederateHandle());
 }
 
-void MyFederateAmbassador::discoverObjectInstance(rti1516e::ObjectInstanceHandle theObject,
-                                                  rti1516e::ObjectClassHandle theObjectClass,
-                                                  std::wstring const& theObjectInstanceName,
-                                                  rti1516e::FederateHandle producingFederate) {
+void MyFederateAmbassador::discoverObjectInstance(
+    rti1516e::ObjectInstanceHandle theObject, rti1516e::ObjectClassHandle theObjectClass,
+    std::wstring const& theObjectInstanceName,
+    rti1516e::FederateHandle producingFederate) KELVORAN_CALLBACK_THROW_SPEC {
     deliver([&](JNIEnv* env) {
         jstring name = newJavaString(toString(theObjectInstanceName));
         jbyteArray federate = encode(producingFederate);
@@ -352,24 +368,22 @@ void MyFederateAmbassador::discoverObjectInstance(rti1516e::ObjectInstanceHandle
     });
 }
 
-void MyFederateAmbassador::reflectAttributeValues(rti1516e::ObjectInstanceHandle theObject,
-                                                  rti1516e::AttributeHandleValueMap const& theAttributeValues,
-                                                  rti1516e::VariableLengthData const& theUserSuppliedTag,
-                                                  rti1516e::OrderType sentOrder, rti1516e::TransportationType theType,
-                                                  rti1516e::SupplementalReflectInfo theReflectInfo) {
+void MyFederateAmbassador::reflectAttributeValues(
+    rti1516e::ObjectInstanceHandle theObject, rti1516e::AttributeHandleValueMap const& theAttributeValues,
+    rti1516e::VariableLengthData const& theUserSuppliedTag, rti1516e::OrderType sentOrder,
+    rti1516e::TransportationType theType,
+    rti1516e::SupplementalReflectInfo theReflectInfo) KELVORAN_CALLBACK_THROW_SPEC {
     deliver([&](JNIEnv*) {
         reflectAttributeValues0(theObject, theAttributeValues, theUserSuppliedTag, sentOrder, theType, nullptr,
                                 kNoReceivedOrder, theReflectInfo);
     });
 }
 
-void MyFederateAmbassador::reflectAttributeValues(rti1516e::ObjectInstanceHandle theObject,
-                                                  rti1516e::AttributeHandleValueMap const& theAttributeValues,
-                                                  rti1516e::VariableLengthData const& theUserSuppliedTag,
-                                                  rti1516e::OrderType sentOrder, rti1516e::TransportationType theType,
-                                                  rti1516e::LogicalTime const& theTime,
-                                                  rti1516e::OrderType receivedOrder,
-                                                  rti1516e::SupplementalReflectInfo theReflectInfo) {
+void MyFederateAmbassador::reflectAttributeValues(
+    rti1516e::ObjectInstanceHandle theObject, rti1516e::AttributeHandleValueMap const& theAttributeValues,
+    rti1516e::VariableLengthData const& theUserSuppliedTag, rti1516e::OrderType sentOrder,
+    rti1516e::TransportationType theType, rti1516e::LogicalTime const& theTime, rti1516e::OrderType receivedOrder,
+    rti1516e::SupplementalReflectInfo theReflectInfo) KELVORAN_CALLBACK_THROW_SPEC {
     deliver([&](JNIEnv* env) {
         jbyteArray time = getLogicalTime(theTime);
         reflectAttributeValues0(theObject, theAttributeValues, theUserSuppliedTag, sentOrder, theType, time,
@@ -378,14 +392,11 @@ void MyFederateAmbassador::reflectAttributeValues(rti1516e::ObjectInstanceHandle
     });
 }
 
-void MyFederateAmbassador::reflectAttributeValues(rti1516e::ObjectInstanceHandle theObject,
-                                                  rti1516e::AttributeHandleValueMap const& theAttributeValues,
-                                                  rti1516e::VariableLengthData const& theUserSuppliedTag,
-                                                  rti1516e::OrderType sentOrder, rti1516e::TransportationType theType,
-                                                  rti1516e::LogicalTime const& theTime,
-                                                  rti1516e::OrderType receivedOrder,
-                                                  rti1516e::MessageRetractionHandle,
-                                                  rti1516e::SupplementalReflectInfo theReflectInfo) {
+void MyFederateAmbassador::reflectAttributeValues(
+    rti1516e::ObjectInstanceHandle theObject, rti1516e::AttributeHandleValueMap const& theAttributeValues,
+    rti1516e::VariableLengthData const& theUserSuppliedTag, rti1516e::OrderType sentOrder,
+    rti1516e::TransportationType theType, rti1516e::LogicalTime const& theTime, rti1516e::OrderType receivedOrder,
+    rti1516e::MessageRetractionHandle, rti1516e::SupplementalReflectInfo theReflectInfo) KELVORAN_CALLBACK_THROW_SPEC {
     reflectAttributeValues(theObject, theAttributeValues, theUserSuppliedTag, sentOrder, theType, theTime,
                            receivedOrder, theReflectInfo);
 }
@@ -414,23 +425,22 @@ void MyFederateAmbassador::reflectAttributeValues0(rti1516e::ObjectInstanceHandl
              static_cast<jint>(theType), theTime, receivedOrder, federate);
 }
 
-void MyFederateAmbassador::receiveInteraction(rti1516e::InteractionClassHandle theInteraction,
-                                              rti1516e::ParameterHandleValueMap const& theParameterValues,
-                                              rti1516e::VariableLengthData const& theUserSuppliedTag,
-                                              rti1516e::OrderType sentOrder, rti1516e::TransportationType theType,
-                                              rti1516e::SupplementalReceiveInfo theReceiveInfo) {
+void MyFederateAmbassador::receiveInteraction(
+    rti1516e::InteractionClassHandle theInteraction, rti1516e::ParameterHandleValueMap const& theParameterValues,
+    rti1516e::VariableLengthData const& theUserSuppliedTag, rti1516e::OrderType sentOrder,
+    rti1516e::TransportationType theType,
+    rti1516e::SupplementalReceiveInfo theReceiveInfo) KELVORAN_CALLBACK_THROW_SPEC {
     deliver([&](JNIEnv*) {
         receiveInteraction0(theInteraction, theParameterValues, theUserSuppliedTag, sentOrder, theType, nullptr,
                             kNoReceivedOrder, theReceiveInfo);
     });
 }
 
-void MyFederateAmbassador::receiveInteraction(rti1516e::InteractionClassHandle theInteraction,
-                                              rti1516e::ParameterHandleValueMap const& theParameterValues,
-                                              rti1516e::VariableLengthData const& theUserSuppliedTag,
-                                              rti1516e::OrderType sentOrder, rti1516e::TransportationType theType,
-                                              rti1516e::LogicalTime const& theTime, rti1516e::OrderType receivedOrder,
-                                              rti1516e::SupplementalReceiveInfo theReceiveInfo) {
+void MyFederateAmbassador::receiveInteraction(
+    rti1516e::InteractionClassHandle theInteraction, rti1516e::ParameterHandleValueMap const& theParameterValues,
+    rti1516e::VariableLengthData const& theUserSuppliedTag, rti1516e::OrderType sentOrder,
+    rti1516e::TransportationType theType, rti1516e::LogicalTime const& theTime, rti1516e::OrderType receivedOrder,
+    rti1516e::SupplementalReceiveInfo theReceiveInfo) KELVORAN_CALLBACK_THROW_SPEC {
     deliver([&](JNIEnv* env) {
         jbyteArray time = getLogicalTime(theTime);
         receiveInteraction0(theInteraction, theParameterValues, theUserSuppliedTag, sentOrder, theType, time,
@@ -439,13 +449,11 @@ void MyFederateAmbassador::receiveInteraction(rti1516e::InteractionClassHandle t
     });
 }
 
-void MyFederateAmbassador::receiveInteraction(rti1516e::InteractionClassHandle theInteraction,
-                                              rti1516e::ParameterHandleValueMap const& theParameterValues,
-                                              rti1516e::VariableLengthData const& theUserSuppliedTag,
-                                              rti1516e::OrderType sentOrder, rti1516e::TransportationType theType,
-                                              rti1516e::LogicalTime const& theTime, rti1516e::OrderType receivedOrder,
-                                              rti1516e::MessageRetractionHandle,
-                                              rti1516e::SupplementalReceiveInfo theReceiveInfo) {
+void MyFederateAmbassador::receiveInteraction(
+    rti1516e::InteractionClassHandle theInteraction, rti1516e::ParameterHandleValueMap const& theParameterValues,
+    rti1516e::VariableLengthData const& theUserSuppliedTag, rti1516e::OrderType sentOrder,
+    rti1516e::TransportationType theType, rti1516e::LogicalTime const& theTime, rti1516e::OrderType receivedOrder,
+    rti1516e::MessageRetractionHandle, rti1516e::SupplementalReceiveInfo theReceiveInfo) KELVORAN_CALLBACK_THROW_SPEC {
     receiveInteraction(theInteraction, theParameterValues, theUserSuppliedTag, sentOrder, theType, theTime,
                        receivedOrder, theReceiveInfo);
 }
@@ -472,20 +480,18 @@ void MyFederateAmbassador::receiveInteraction0(rti1516e::InteractionClassHandle 
              static_cast<jint>(theType), theTime, receivedOrder, federate);
 }
 
-void MyFederateAmbassador::removeObjectInstance(rti1516e::ObjectInstanceHandle theObject,
-                                                rti1516e::VariableLengthData const& theUserSuppliedTag,
-                                                rti1516e::OrderType sentOrder,
-                                                rti1516e::SupplementalRemoveInfo theRemoveInfo) {
+void MyFederateAmbassador::removeObjectInstance(
+    rti1516e::ObjectInstanceHandle theObject, rti1516e::VariableLengthData const& theUserSuppliedTag,
+    rti1516e::OrderType sentOrder, rti1516e::SupplementalRemoveInfo theRemoveInfo) KELVORAN_CALLBACK_THROW_SPEC {
     deliver([&](JNIEnv*) {
         removeObjectInstance0(theObject, theUserSuppliedTag, sentOrder, nullptr, kNoReceivedOrder, theRemoveInfo);
     });
 }
 
-void MyFederateAmbassador::removeObjectInstance(rti1516e::ObjectInstanceHandle theObject,
-                                                rti1516e::VariableLengthData const& theUserSuppliedTag,
-                                                rti1516e::OrderType sentOrder, rti1516e::LogicalTime const& theTime,
-                                                rti1516e::OrderType receivedOrder,
-                                                rti1516e::SupplementalRemoveInfo theRemoveInfo) {
+void MyFederateAmbassador::removeObjectInstance(
+    rti1516e::ObjectInstanceHandle theObject, rti1516e::VariableLengthData const& theUserSuppliedTag,
+    rti1516e::OrderType sentOrder, rti1516e::LogicalTime const& theTime, rti1516e::OrderType receivedOrder,
+    rti1516e::SupplementalRemoveInfo theRemoveInfo) KELVORAN_CALLBACK_THROW_SPEC {
     deliver([&](JNIEnv* env) {
         jbyteArray time = getLogicalTime(theTime);
         removeObjectInstance0(theObject, theUserSuppliedTag, sentOrder, time, receivedOrder, theRemoveInfo);
@@ -493,11 +499,10 @@ void MyFederateAmbassador::removeObjectInstance(rti1516e::ObjectInstanceHandle t
     });
 }
 
-void MyFederateAmbassador::removeObjectInstance(rti1516e::ObjectInstanceHandle theObject,
-                                                rti1516e::VariableLengthData const& theUserSuppliedTag,
-                                                rti1516e::OrderType sentOrder, rti1516e::LogicalTime const& theTime,
-                                                rti1516e::OrderType receivedOrder, rti1516e::MessageRetractionHandle,
-                                                rti1516e::SupplementalRemoveInfo theRemoveInfo) {
+void MyFederateAmbassador::removeObjectInstance(
+    rti1516e::ObjectInstanceHandle theObject, rti1516e::VariableLengthData const& theUserSuppliedTag,
+    rti1516e::OrderType sentOrder, rti1516e::LogicalTime const& theTime, rti1516e::OrderType receivedOrder,
+    rti1516e::MessageRetractionHandle, rti1516e::SupplementalRemoveInfo theRemoveInfo) KELVORAN_CALLBACK_THROW_SPEC {
     removeObjectInstance(theObject, theUserSuppliedTag, sentOrder, theTime, receivedOrder, theRemoveInfo);
 }
 
@@ -513,92 +518,98 @@ void MyFederateAmbassador::removeObjectInstance0(rti1516e::ObjectInstanceHandle 
              federate);
 }
 
-void MyFederateAmbassador::attributesInScope(rti1516e::ObjectInstanceHandle, rti1516e::AttributeHandleSet const&) {
+void MyFederateAmbassador::attributesInScope(rti1516e::ObjectInstanceHandle,
+                                             rti1516e::AttributeHandleSet const&) KELVORAN_CALLBACK_THROW_SPEC {
     ni("attributesInScope");
 }
 
-void MyFederateAmbassador::attributesOutOfScope(rti1516e::ObjectInstanceHandle, rti1516e::AttributeHandleSet const&) {
+void MyFederateAmbassador::attributesOutOfScope(rti1516e::ObjectInstanceHandle,
+                                                rti1516e::AttributeHandleSet const&) KELVORAN_CALLBACK_THROW_SPEC {
     ni("attributesOutOfScope");
 }
 
-void MyFederateAmbassador::provideAttributeValueUpdate(rti1516e::ObjectInstanceHandle theObject,
-                                                       rti1516e::AttributeHandleSet const& theAttributes,
-                                                       rti1516e::VariableLengthData const& theUserSuppliedTag) {
+void MyFederateAmbassador::provideAttributeValueUpdate(
+    rti1516e::ObjectInstanceHandle theObject, rti1516e::AttributeHandleSet const& theAttributes,
+    rti1516e::VariableLengthData const& theUserSuppliedTag) KELVORAN_CALLBACK_THROW_SPEC {
     attributeSetCallback(provideAttributeValueUpdate_methodID, theObject, theAttributes, &theUserSuppliedTag);
 }
 
-void MyFederateAmbassador::turnUpdatesOnForObjectInstance(rti1516e::ObjectInstanceHandle,
-                                                          rti1516e::AttributeHandleSet const&) {
+void MyFederateAmbassador::turnUpdatesOnForObjectInstance(
+    rti1516e::ObjectInstanceHandle, rti1516e::AttributeHandleSet const&) KELVORAN_CALLBACK_THROW_SPEC {
     ni("turnUpdatesOnForObjectInstance");
 }
 
 void MyFederateAmbassador::turnUpdatesOnForObjectInstance(rti1516e::ObjectInstanceHandle,
-                                                          rti1516e::AttributeHandleSet const&, std::wstring const&) {
+                                                          rti1516e::AttributeHandleSet const&,
+                                                          std::wstring const&) KELVORAN_CALLBACK_THROW_SPEC {
     ni("turnUpdatesOnForObjectInstance");
 }
 
-void MyFederateAmbassador::turnUpdatesOffForObjectInstance(rti1516e::ObjectInstanceHandle,
-                                                           rti1516e::AttributeHandleSet const&) {
+void MyFederateAmbassador::turnUpdatesOffForObjectInstance(
+    rti1516e::ObjectInstanceHandle, rti1516e::AttributeHandleSet const&) KELVORAN_CALLBACK_THROW_SPEC {
     ni("turnUpdatesOffForObjectInstance");
 }
 
-void MyFederateAmbassador::confirmAttributeTransportationTypeChange(rti1516e::ObjectInstanceHandle,
-                                                                    rti1516e::AttributeHandleSet,
-                                                                    rti1516e::TransportationType) {
+void MyFederateAmbassador::confirmAttributeTransportationTypeChange(
+    rti1516e::ObjectInstanceHandle, rti1516e::AttributeHandleSet,
+    rti1516e::TransportationType) KELVORAN_CALLBACK_THROW_SPEC {
     ni("confirmAttributeTransportationTypeChange");
 }
 
 void MyFederateAmbassador::reportAttributeTransportationType(rti1516e::ObjectInstanceHandle, rti1516e::AttributeHandle,
-                                                             rti1516e::TransportationType) {
+                                                             rti1516e::TransportationType)
+    KELVORAN_CALLBACK_THROW_SPEC {
     ni("reportAttributeTransportationType");
 }
 
-void MyFederateAmbassador::confirmInteractionTransportationTypeChange(rti1516e::InteractionClassHandle,
-                                                                      rti1516e::TransportationType) {
+void MyFederateAmbassador::confirmInteractionTransportationTypeChange(
+    rti1516e::InteractionClassHandle, rti1516e::TransportationType) KELVORAN_CALLBACK_THROW_SPEC {
     ni("confirmInteractionTransportationTypeChange");
 }
 
-void MyFederateAmbassador::reportInteractionTransportationType(rti1516e::FederateHandle,
-                                                               rti1516e::InteractionClassHandle,
-                                                               rti1516e::TransportationType) {
+void MyFederateAmbassador::reportInteractionTransportationType(
+    rti1516e::FederateHandle, rti1516e::InteractionClassHandle,
+    rti1516e::TransportationType) KELVORAN_CALLBACK_THROW_SPEC {
     ni("reportInteractionTransportationType");
 }
 
 // Ownership management.
 
-void MyFederateAmbassador::requestAttributeOwnershipAssumption(rti1516e::ObjectInstanceHandle theObject,
-                                                               rti1516e::AttributeHandleSet const& offeredAttributes,
-                                                               rti1516e::VariableLengthData const& theUserSuppliedTag) {
+void MyFederateAmbassador::requestAttributeOwnershipAssumption(
+    rti1516e::ObjectInstanceHandle theObject, rti1516e::AttributeHandleSet const& offeredAttributes,
+    rti1516e::VariableLengthData const& theUserSuppliedTag) KELVORAN_CALLBACK_THROW_SPEC {
     attributeSetCallback(requestAttributeOwnershipAssumption_methodID, theObject, offeredAttributes,
                          &theUserSuppliedTag);
 }
 
-void MyFederateAmbassador::requestDivestitureConfirmation(rti1516e::ObjectInstanceHandle,
-                                                          rti1516e::AttributeHandleSet const&) {
+void MyFederateAmbassador::requestDivestitureConfirmation(
+    rti1516e::ObjectInstanceHandle, rti1516e::AttributeHandleSet const&) KELVORAN_CALLBACK_THROW_SPEC {
     ni("requestDivestitureConfirmation");
 }
 
 void MyFederateAmbassador::attributeOwnershipAcquisitionNotification(
     rti1516e::ObjectInstanceHandle theObject, rti1516e::AttributeHandleSet const& securedAttributes,
-    rti1516e::VariableLengthData const& theUserSuppliedTag) {
+    rti1516e::VariableLengthData const& theUserSuppliedTag) KELVORAN_CALLBACK_THROW_SPEC {
     attributeSetCallback(attributeOwnershipAcquisitionNotification_methodID, theObject, securedAttributes,
                          &theUserSuppliedTag);
 }
 
 void MyFederateAmbassador::attributeOwnershipUnavailable(rti1516e::ObjectInstanceHandle theObject,
-                                                         rti1516e::AttributeHandleSet const& theAttributes) {
+                                                         rti1516e::AttributeHandleSet const& theAttributes)
+    KELVORAN_CALLBACK_THROW_SPEC {
     attributeSetCallback(attributeOwnershipUnavailable_methodID, theObject, theAttributes, nullptr);
 }
 
-void MyFederateAmbassador::requestAttributeOwnershipRelease(rti1516e::ObjectInstanceHandle theObject,
-                                                            rti1516e::AttributeHandleSet const& candidateAttributes,
-                                                            rti1516e::VariableLengthData const& theUserSuppliedTag) {
+void MyFederateAmbassador::requestAttributeOwnershipRelease(
+    rti1516e::ObjectInstanceHandle theObject, rti1516e::AttributeHandleSet const& candidateAttributes,
+    rti1516e::VariableLengthData const& theUserSuppliedTag) KELVORAN_CALLBACK_THROW_SPEC {
     attributeSetCallback(requestAttributeOwnershipRelease_methodID, theObject, candidateAttributes,
                          &theUserSuppliedTag);
 }
 
 void MyFederateAmbassador::confirmAttributeOwnershipAcquisitionCancellation(
-    rti1516e::ObjectInstanceHandle theObject, rti1516e::AttributeHandleSet const& theAttributes) {
+    rti1516e::ObjectInstanceHandle theObject,
+    rti1516e::AttributeHandleSet const& theAttributes) KELVORAN_CALLBACK_THROW_SPEC {
     attributeSetCallback(confirmAttributeOwnershipAcquisitionCancellation_methodID, theObject, theAttributes, nullptr);
 }
 
@@ -635,17 +646,17 @@ void MyFederateAmbassador::attributeSetCallback(jmethodID method, rti1516e::Obje
 
 void MyFederateAmbassador::informAttributeOwnership(rti1516e::ObjectInstanceHandle theObject,
                                                     rti1516e::AttributeHandle theAttribute,
-                                                    rti1516e::FederateHandle theOwner) {
+                                                    rti1516e::FederateHandle theOwner) KELVORAN_CALLBACK_THROW_SPEC {
     ownershipInformation(theObject, theAttribute, JNI_FALSE, &theOwner);
 }
 
 void MyFederateAmbassador::attributeIsNotOwned(rti1516e::ObjectInstanceHandle theObject,
-                                               rti1516e::AttributeHandle theAttribute) {
+                                               rti1516e::AttributeHandle theAttribute) KELVORAN_CALLBACK_THROW_SPEC {
     ownershipInformation(theObject, theAttribute, JNI_FALSE, nullptr);
 }
 
 void MyFederateAmbassador::attributeIsOwnedByRTI(rti1516e::ObjectInstanceHandle theObject,
-                                                 rti1516e::AttributeHandle theAttribute) {
+                                                 rti1516e::AttributeHandle theAttribute) KELVORAN_CALLBACK_THROW_SPEC {
     ownershipInformation(theObject, theAttribute, JNI_TRUE, nullptr);
 }
 
@@ -670,15 +681,17 @@ void MyFederateAmbassador::ownershipInformation(rti1516e::ObjectInstanceHandle t
 
 // Time management.
 
-void MyFederateAmbassador::timeRegulationEnabled(rti1516e::LogicalTime const& theFederateTime) {
+void MyFederateAmbassador::timeRegulationEnabled(rti1516e::LogicalTime const& theFederateTime)
+    KELVORAN_CALLBACK_THROW_SPEC {
     timeCallback(timeRegulationEnabled_methodID, theFederateTime);
 }
 
-void MyFederateAmbassador::timeConstrainedEnabled(rti1516e::LogicalTime const& theFederateTime) {
+void MyFederateAmbassador::timeConstrainedEnabled(rti1516e::LogicalTime const& theFederateTime)
+    KELVORAN_CALLBACK_THROW_SPEC {
     timeCallback(timeConstrainedEnabled_methodID, theFederateTime);
 }
 
-void MyFederateAmbassador::timeAdvanceGrant(rti1516e::LogicalTime const& theTime) {
+void MyFederateAmbassador::timeAdvanceGrant(rti1516e::LogicalTime const& theTime) KELVORAN_CALLBACK_THROW_SPEC {
     timeCallback(timeAdvanceGrant_methodID, theTime);
 }
 
@@ -686,4 +699,6 @@ void MyFederateAmbassador::timeCallback(jmethodID method, rti1516e::LogicalTime 
     deliver([&](JNIEnv* env) { callJava(env, method, getLogicalTime(theTime)); });
 }
 
-void MyFederateAmbassador::requestRetraction(rti1516e::MessageRetractionHandle) { ni("requestRetraction"); }
+void MyFederateAmbassador::requestRetraction(rti1516e::MessageRetractionHandle) KELVORAN_CALLBACK_THROW_SPEC {
+    ni("requestRetraction");
+}

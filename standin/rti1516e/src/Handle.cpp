@@ -46,7 +46,7 @@ namespace rti1516e
 #define STANDIN_DEFINE_HANDLE(Kind, TagByte, Word)                                                   \
     Kind::Kind() : _value(-1) {}                                                                     \
                                                                                                      \
-    Kind::~Kind() {}                                                                                 \
+    Kind::~Kind() noexcept {}                                                                        \
                                                                                                      \
     Kind::Kind(Kind const& rhs) : _value(rhs._value) {}                                              \
                                                                                                      \

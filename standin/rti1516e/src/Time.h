@@ -97,6 +97,7 @@ public:
     ~Float64TimeFactory() override;
 
     std::unique_ptr<rti1516e::LogicalTime> makeInitial() override;
+    std::unique_ptr<rti1516e::LogicalTime> makeFinal() override;
     std::unique_ptr<rti1516e::LogicalTimeInterval> makeZero() override;
     std::unique_ptr<rti1516e::LogicalTimeInterval> makeEpsilon() override;
 

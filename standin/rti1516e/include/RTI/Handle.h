@@ -10,6 +10,8 @@
 #include <iosfwd>
 #include <string>
 
+#include <standin1516e/FormsBegin.h>
+
 // One handle class. The RTI makes handles through the friend class
 // <Kind>Friend; a program using the interface has no way to make a valid one.
 #define DEFINE_HANDLE_CLASS(HandleKind)                                                   \
@@ -19,7 +21,7 @@
     {                                                                                     \
     public:                                                                               \
         HandleKind();                                                                     \
-        ~HandleKind();                                                                    \
+        ~HandleKind() STANDIN1516E_NOTHROW;                                               \
         HandleKind(HandleKind const& rhs);                                                \
         HandleKind& operator=(HandleKind const& rhs);                                     \
                                                                                           \
@@ -31,7 +33,8 @@
                                                                                           \
         VariableLengthData encode() const;                                                \
         void encode(VariableLengthData& buffer) const;                                    \
-        size_t encode(void* buffer, size_t bufferSize) const;                             \
+        size_t encode(void* buffer, size_t bufferSize) const                              \
+            STANDIN1516E_THROW((CouldNotEncode));                                         \
         size_t encodedLength() const;                                                     \
         std::wstring toString() const;                                                    \
                                                                                           \
@@ -55,3 +58,5 @@ DEFINE_HANDLE_CLASS(ParameterHandle)
 DEFINE_HANDLE_CLASS(MessageRetractionHandle)
 DEFINE_HANDLE_CLASS(RegionHandle)
 }
+
+#include <standin1516e/FormsEnd.h>
