@@ -53,26 +53,34 @@ KELVORAN_NATIVE(void, connect)(JNIEnv* env, jobject self, jobject callbacks, job
         auto federate = std::make_unique<MyFederateAmbassador>(env, callbacks, rti.get());
         state.rtiAmbassador = rti.release();
         state.federateAmbassador = federate.release();
+        state.connected = false;
 
         state.rtiAmbassador->connect(*state.federateAmbassador, rti1516e::HLA_EVOKED, designator.c_str());
+        state.connected = true;
     });
 }
 
 KELVORAN_NATIVE(void, disconnect)(JNIEnv* env, jobject self) {
-    serviceNative<DisconnectClauses>(env, self, [](rti1516e::RTIambassador& rti) { rti.disconnect(); });
+    guard<DisconnectClauses>([&] {
+        ObjectState& state = requireObjectState(env, self);
+        requireRtiAmbassador(state).disconnect();
+        state.connected = false;
+    });
 }
 
 // Evokes callbacks until the RTI reports that none are pending. A Java
 // exception raised by a callback does not end the loop; it reaches the caller
-// when tick returns.
+// when tick returns. An ambassador that is not connected is not asked (the
+// standard gives evokeMultipleCallbacks no NotConnected to report it with).
 KELVORAN_NATIVE(void, tick)(JNIEnv* env, jobject self, jdouble minimum, jdouble maximum) {
     guard<TickClauses>([&] {
         ObjectState& state = requireObjectState(env, self);
         bool pending = false;
         do {
-            // No JNI here: a callback's Java exception may be pending.
-            if (state.rtiAmbassador == nullptr) {
-                throwNotConnected();
+            // No JNI here but raising NotConnected, which replaces a Java exception
+            // that a callback may have left pending.
+            if (state.rtiAmbassador == nullptr || !state.connected) {
+                throwNotConnected(state);
                 return;
             }
             pending = state.rtiAmbassador->evokeMultipleCallbacks(minimum, maximum);

@@ -38,17 +38,23 @@ ObjectState& requireObjectState(JNIEnv* env, jobject object) {
     return *state;
 }
 
-void throwNotConnected() {
-    throwJavaException("NotConnected", "The adapter is not connected: connect has not been called");
+void throwNotConnected(const ObjectState& state) {
+    throwJavaException("NotConnected", state.rtiAmbassador == nullptr
+                                           ? "The adapter is not connected: connect has not been called"
+                                           : "The adapter is not connected: it has been disconnected, or its "
+                                             "last connect did not succeed");
 }
 
-rti1516e::RTIambassador& requireRtiAmbassador(JNIEnv* env, jobject object) {
-    ObjectState& state = requireObjectState(env, object);
+rti1516e::RTIambassador& requireRtiAmbassador(ObjectState& state) {
     if (state.rtiAmbassador == nullptr) {
-        throwNotConnected();
+        throwNotConnected(state);
         throw JavaExceptionPending{};
     }
     return *state.rtiAmbassador;
+}
+
+rti1516e::RTIambassador& requireRtiAmbassador(JNIEnv* env, jobject object) {
+    return requireRtiAmbassador(requireObjectState(env, object));
 }
 
 extern "C" JNIEXPORT void JNICALL Java_krelvo_orvane_impl_hla1516eCpp_Kelvoran_initInstance(JNIEnv* env,
