@@ -1,3 +1,14 @@
+# kelvoran_accept_pre_cxx17_interface(<target>)
+#
+# The pre-C++17 form of the RTI's interface (dynamic exception specifications,
+# std::auto_ptr), which a library compiled before C++17 meets in the RTI's
+# headers and repeats in its callbacks, is deprecated since C++11: not reported.
+function(kelvoran_accept_pre_cxx17_interface target)
+  if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    target_compile_options(${target} PRIVATE -Wno-deprecated -Wno-deprecated-declarations)
+  endif()
+endfunction()
+
 # kelvoran_add_cxx14_check(<name> SOURCES <source>...
 #                          [INCLUDE_DIRECTORIES <dir>...] [LINK_LIBRARIES <library>...])
 #
@@ -24,11 +35,10 @@ function(kelvoran_add_cxx14_check name)
     CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON)
   if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
-    # A C++17 construct is an error here, not an extension. The interface's
-    # own pre-C++17 text (dynamic exception specifications, std::auto_ptr) is
-    # deprecated in C++14; that is not reported.
-    target_compile_options(${name} PRIVATE -pedantic-errors -Wno-deprecated -Wno-deprecated-declarations)
+    # A C++17 construct is an error here, not an extension.
+    target_compile_options(${name} PRIVATE -pedantic-errors)
   endif()
+  kelvoran_accept_pre_cxx17_interface(${name})
   if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     target_link_options(${name} PRIVATE "LINKER:--no-undefined")
   endif()
