@@ -72,9 +72,9 @@ TEST(StandinInterface, TimeFactoryNamesItsImplementationAndMakesTheFinalTime) {
     const RTIambassador& constRti = *rti;
     const std::unique_ptr<const LogicalTimeFactory> factory = constRti.getTimeFactory();
     EXPECT_EQ(factory->getName(), L"HLAfloat64Time");
-    std::unique_ptr<LogicalTime> final = standin1516e::rtiAmbassador().getTimeFactory()->makeFinal();
-    EXPECT_TRUE(final->isFinal());
-    EXPECT_FALSE(final->isInitial());
+    std::unique_ptr<LogicalTime> finalTime = standin1516e::rtiAmbassador().getTimeFactory()->makeFinal();
+    EXPECT_TRUE(finalTime->isFinal());
+    EXPECT_FALSE(finalTime->isInitial());
     EXPECT_EQ(standin1516e::calls("makeFinal").size(), 1u);
 
     rti->resignFederationExecution(NO_ACTION);
