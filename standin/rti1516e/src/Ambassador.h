@@ -225,7 +225,7 @@ public:
     Handle answer(Handle handle)
     {
         if (takeUnencodable(s, name) && handle.isValid())
-            return Handle(handle.standinValue() | UnencodableBit);
+            return makeHandle<Handle>(handleValue(handle) | UnencodableBit);
         return handle;
     }
 

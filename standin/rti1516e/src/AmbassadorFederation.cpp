@@ -61,7 +61,7 @@ FederateHandle join(ServiceCall& call, std::wstring const& federateName, std::ws
     federate.ambassador = call.id;
     call.record->federation = federationName;
     call.record->federate = handle;
-    return call.answer(FederateHandle(handle));
+    return call.answer(makeHandle<FederateHandle>(handle));
 }
 
 void startSave(ServiceCall& call, std::wstring const& label, bool timed, double time)
@@ -249,7 +249,7 @@ FederateHandle Ambassador::joinFederationExecution(std::wstring const& federateT
                                                    std::vector<std::wstring> const& additionalFomModules)
 {
     if (bare())
-        return FederateHandle(1);
+        return makeHandle<FederateHandle>(1);
     ServiceCall call(*this, "joinFederationExecution", Needs::Connection, federateType, federationExecutionName,
                      additionalFomModules);
     return join(call, L"", federateType, federationExecutionName);
@@ -260,7 +260,7 @@ FederateHandle Ambassador::joinFederationExecution(std::wstring const& federateN
                                                    std::vector<std::wstring> const& additionalFomModules)
 {
     if (bare())
-        return FederateHandle(1);
+        return makeHandle<FederateHandle>(1);
     ServiceCall call(*this, "joinFederationExecution", Needs::Connection, federateName, federateType,
                      federationExecutionName, additionalFomModules);
     return join(call, federateName, federateType, federationExecutionName);
@@ -295,11 +295,11 @@ void Ambassador::resignFederationExecution(ResignAction resignAction)
         for (auto const& waiting : instance.acquiring)
             if (!cancel && waiting.second.count(me) != 0)
                 throw OwnershipAcquisitionPending(L"the federate is acquiring attributes of " +
-                                                  ObjectInstanceHandle(instance.handle).toString());
+                                                  makeHandle<ObjectInstanceHandle>(instance.handle).toString());
         for (auto const& owner : instance.owner)
             if (!deleted && !divest && owner.second == me)
                 throw FederateOwnsAttributes(L"the federate owns attributes of " +
-                                             ObjectInstanceHandle(instance.handle).toString());
+                                             makeHandle<ObjectInstanceHandle>(instance.handle).toString());
     }
 
     for (Id instance : toDelete)
@@ -415,7 +415,7 @@ void Ambassador::queryFederationSaveStatus()
     call.notRestoring();
     FederateHandleSaveStatusPairVector statuses;
     for (auto const& entry : call.federation->federates)
-        statuses.emplace_back(FederateHandle(entry.first), entry.second.saveStatus);
+        statuses.emplace_back(makeHandle<FederateHandle>(entry.first), entry.second.saveStatus);
     call.reply([statuses](FederateAmbassador& fa) { fa.federationSaveStatusResponse(statuses); });
 }
 
@@ -442,7 +442,7 @@ void Ambassador::requestFederationRestore(std::wstring const& label)
         federate.restoreStatus = FEDERATE_RESTORING;
         federate.restoreFailed = false;
         std::wstring name = federate.name;
-        FederateHandle handle(federate.handle);
+        FederateHandle handle = makeHandle<FederateHandle>(federate.handle);
         post(call.s, federate,
              [label, name, handle](FederateAmbassador& fa) { fa.initiateFederateRestore(label, name, handle); });
     }
@@ -487,7 +487,10 @@ void Ambassador::queryFederationRestoreStatus()
     call.notSaving();
     FederateRestoreStatusVector statuses;
     for (auto const& entry : call.federation->federates)
-        statuses.emplace_back(FederateHandle(entry.first), FederateHandle(entry.first), entry.second.restoreStatus);
+    {
+        FederateHandle handle = makeHandle<FederateHandle>(entry.first);
+        statuses.emplace_back(handle, handle, entry.second.restoreStatus);
+    }
     call.reply([statuses](FederateAmbassador& fa) { fa.federationRestoreStatusResponse(statuses); });
 }
 }

@@ -72,7 +72,7 @@ ObjectInstanceHandle registerInstance(ServiceCall& call, Id cls, std::wstring co
     }
     call.federate->known[handle] = cls;
     discoverInstances(call.s, federation);
-    return call.answer(ObjectInstanceHandle(handle));
+    return call.answer(makeHandle<ObjectInstanceHandle>(handle));
 }
 
 // The checks of a timestamp: a valid time, not earlier than the sender may send.
@@ -104,7 +104,7 @@ void reflect(State& s, Federate& receiver, ObjectInstanceHandle const& handle, A
         callback = [handle, values, tag, timing, received, info](FederateAmbassador& fa) {
             Float64Time time(timing.time);
             fa.reflectAttributeValues(handle, values, tag, TIMESTAMP, RELIABLE, time, received,
-                                      MessageRetractionHandle(timing.retraction), info);
+                                      makeHandle<MessageRetractionHandle>(timing.retraction), info);
         };
     else
         callback = [handle, values, tag, timing, info](FederateAmbassador& fa) {
@@ -131,7 +131,7 @@ MessageRetractionHandle update(ServiceCall& call, ObjectInstanceHandle const& ha
             throw AttributeNotDefined(L"the attribute " + entry.first.toString() + L" is not defined for the instance");
         if (ownerOf(instance, attribute) != me)
             throw AttributeNotOwned(L"the federate does not own the attribute " + entry.first.toString());
-        AttributeHandle plain(attribute);
+        AttributeHandle plain = makeHandle<AttributeHandle>(attribute);
         (orderOf(instance, attribute) == TIMESTAMP ? timestamped : unordered)[plain] = entry.second;
     }
 
@@ -141,8 +141,8 @@ MessageRetractionHandle update(ServiceCall& call, ObjectInstanceHandle const& ha
     if (timestamped.empty())
         ordered = receiveOrdered;
 
-    ObjectInstanceHandle plainHandle(instance.handle);
-    FederateHandle producer(me);
+    ObjectInstanceHandle plainHandle = makeHandle<ObjectInstanceHandle>(instance.handle);
+    FederateHandle producer = makeHandle<FederateHandle>(me);
     for (auto& entry : call.federation->federates)
     {
         Federate& receiver = entry.second;
@@ -162,7 +162,7 @@ MessageRetractionHandle update(ServiceCall& call, ObjectInstanceHandle const& ha
                 reflect(call.s, receiver, plainHandle, reflected, tag, *part.second, producer);
         }
     }
-    return call.answer(MessageRetractionHandle(ordered.retraction));
+    return call.answer(makeHandle<MessageRetractionHandle>(ordered.retraction));
 }
 
 MessageRetractionHandle send(ServiceCall& call, InteractionClassHandle const& handle,
@@ -184,7 +184,7 @@ MessageRetractionHandle send(ServiceCall& call, InteractionClassHandle const& ha
     bool timestampOrder = order == call.federate->interactionOrder.end() || order->second == TIMESTAMP;
     Timing timing = timingOf(call, timed, time, timestampOrder);
 
-    FederateHandle producer(call.federate->handle);
+    FederateHandle producer = makeHandle<FederateHandle>(call.federate->handle);
     for (auto& entry : call.federation->federates)
     {
         Federate& receiver = entry.second;
@@ -199,9 +199,9 @@ MessageRetractionHandle send(ServiceCall& call, InteractionClassHandle const& ha
         ParameterHandleValueMap received;
         for (auto const& value : values)
             if (interactions.hasMember(receivedClass, idOf(value.first)))
-                received[ParameterHandle(idOf(value.first))] = value.second;
+                received[makeHandle<ParameterHandle>(idOf(value.first))] = value.second;
 
-        InteractionClassHandle classHandle(receivedClass);
+        InteractionClassHandle classHandle = makeHandle<InteractionClassHandle>(receivedClass);
         SupplementalReceiveInfo info(producer);
         OrderType receivedOrderType = receivedOrder(receiver, timing);
         Callback callback;
@@ -213,7 +213,7 @@ MessageRetractionHandle send(ServiceCall& call, InteractionClassHandle const& ha
             callback = [classHandle, received, tag, timing, receivedOrderType, info](FederateAmbassador& fa) {
                 Float64Time receivedTime(timing.time);
                 fa.receiveInteraction(classHandle, received, tag, TIMESTAMP, RELIABLE, receivedTime, receivedOrderType,
-                                      MessageRetractionHandle(timing.retraction), info);
+                                      makeHandle<MessageRetractionHandle>(timing.retraction), info);
             };
         else
             callback = [classHandle, received, tag, timing, info](FederateAmbassador& fa) {
@@ -222,7 +222,7 @@ MessageRetractionHandle send(ServiceCall& call, InteractionClassHandle const& ha
             };
         deliver(call.s, receiver, receivedOrderType == TIMESTAMP, timing.time, std::move(callback));
     }
-    return call.answer(MessageRetractionHandle(timing.retraction));
+    return call.answer(makeHandle<MessageRetractionHandle>(timing.retraction));
 }
 
 MessageRetractionHandle remove(ServiceCall& call, ObjectInstanceHandle const& handle, VariableLengthData const& tag,
@@ -236,7 +236,7 @@ MessageRetractionHandle remove(ServiceCall& call, ObjectInstanceHandle const& ha
         throw DeletePrivilegeNotHeld(L"the federate may not delete " + handle.toString());
     Timing timing = timingOf(call, timed, time, true);
     removeInstance(call.s, *call.federation, instance.handle, call.federate->handle, tag, timing);
-    return call.answer(MessageRetractionHandle(timing.retraction));
+    return call.answer(makeHandle<MessageRetractionHandle>(timing.retraction));
 }
 
 // Asks the owners (other than the asking federate) of some attributes of an
@@ -251,7 +251,7 @@ void requestUpdate(ServiceCall& call, Instance const& instance, AttributeHandleS
         if (owner != instance.owner.end() && owner->second >= 0 && owner->second != call.federate->handle)
             byOwner[owner->second].insert(idOf(attribute));
     }
-    ObjectInstanceHandle handle(instance.handle);
+    ObjectInstanceHandle handle = makeHandle<ObjectInstanceHandle>(instance.handle);
     for (auto const& entry : byOwner)
     {
         AttributeHandleSet owned = handlesOf(entry.second);
@@ -392,7 +392,7 @@ void Ambassador::releaseObjectInstanceName(std::wstring const& theObjectInstance
 ObjectInstanceHandle Ambassador::registerObjectInstance(ObjectClassHandle theClass)
 {
     if (bare())
-        return ObjectInstanceHandle(1);
+        return makeHandle<ObjectInstanceHandle>(1);
     ServiceCall call(*this, "registerObjectInstance", Needs::Membership, theClass);
     call.notSaving();
     call.notRestoring();
@@ -406,7 +406,7 @@ ObjectInstanceHandle Ambassador::registerObjectInstance(ObjectClassHandle theCla
                                                         std::wstring const& theObjectInstanceName)
 {
     if (bare())
-        return ObjectInstanceHandle(1);
+        return makeHandle<ObjectInstanceHandle>(1);
     ServiceCall call(*this, "registerObjectInstance", Needs::Membership, theClass, theObjectInstanceName);
     call.notSaving();
     call.notRestoring();
@@ -440,7 +440,7 @@ MessageRetractionHandle Ambassador::updateAttributeValues(ObjectInstanceHandle t
                                                           LogicalTime const& theTime)
 {
     if (bare())
-        return MessageRetractionHandle(1);
+        return makeHandle<MessageRetractionHandle>(1);
     ServiceCall call(*this, "updateAttributeValues", Needs::Membership, theObject, theAttributeValues,
                      theUserSuppliedTag, theTime);
     return update(call, theObject, theAttributeValues, theUserSuppliedTag, true, ServiceCall::timeValue(theTime));
@@ -463,7 +463,7 @@ MessageRetractionHandle Ambassador::sendInteraction(InteractionClassHandle theIn
                                                     LogicalTime const& theTime)
 {
     if (bare())
-        return MessageRetractionHandle(1);
+        return makeHandle<MessageRetractionHandle>(1);
     ServiceCall call(*this, "sendInteraction", Needs::Membership, theInteraction, theParameterValues,
                      theUserSuppliedTag, theTime);
     return send(call, theInteraction, theParameterValues, theUserSuppliedTag, true, ServiceCall::timeValue(theTime));
@@ -482,7 +482,7 @@ MessageRetractionHandle Ambassador::deleteObjectInstance(ObjectInstanceHandle th
                                                          LogicalTime const& theTime)
 {
     if (bare())
-        return MessageRetractionHandle(1);
+        return makeHandle<MessageRetractionHandle>(1);
     ServiceCall call(*this, "deleteObjectInstance", Needs::Membership, theObject, theUserSuppliedTag, theTime);
     return remove(call, theObject, theUserSuppliedTag, true, ServiceCall::timeValue(theTime));
 }

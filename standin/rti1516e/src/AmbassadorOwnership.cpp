@@ -62,7 +62,7 @@ void release(ServiceCall& call, Instance& instance, std::set<Id> const& attribut
         instance.owner[attribute] = acquirer;
         gained[acquirer].insert(attribute);
     }
-    ObjectInstanceHandle handle(instance.handle);
+    ObjectInstanceHandle handle = makeHandle<ObjectInstanceHandle>(instance.handle);
     for (auto const& entry : gained)
     {
         AttributeHandleSet secured = handlesOf(entry.second);
@@ -93,7 +93,7 @@ std::set<Id> acquireUnowned(ServiceCall& call, Instance& instance, AttributeHand
     }
     if (!acquired.empty())
     {
-        ObjectInstanceHandle handle(instance.handle);
+        ObjectInstanceHandle handle = makeHandle<ObjectInstanceHandle>(instance.handle);
         AttributeHandleSet secured = handlesOf(acquired);
         call.reply([handle, secured, tag](FederateAmbassador& fa) {
             fa.attributeOwnershipAcquisitionNotification(handle, secured, tag);
@@ -131,7 +131,7 @@ void Ambassador::attributeOwnershipAcquisition(ObjectInstanceHandle theObject,
         instance.acquiring[attribute][call.federate->handle] = theUserSuppliedTag;
         byOwner[ownerOf(instance, attribute)].insert(attribute);
     }
-    ObjectInstanceHandle handle(instance.handle);
+    ObjectInstanceHandle handle = makeHandle<ObjectInstanceHandle>(instance.handle);
     for (auto const& entry : byOwner)
     {
         AttributeHandleSet candidates = handlesOf(entry.second);
@@ -161,7 +161,7 @@ void Ambassador::attributeOwnershipAcquisitionIfAvailable(ObjectInstanceHandle t
     std::set<Id> unavailable = acquireUnowned(call, instance, desiredAttributes, VariableLengthData());
     if (!unavailable.empty())
     {
-        ObjectInstanceHandle handle(instance.handle);
+        ObjectInstanceHandle handle = makeHandle<ObjectInstanceHandle>(instance.handle);
         AttributeHandleSet attributes = handlesOf(unavailable);
         call.reply([handle, attributes](FederateAmbassador& fa) { fa.attributeOwnershipUnavailable(handle, attributes); });
     }
@@ -216,7 +216,7 @@ void Ambassador::cancelAttributeOwnershipAcquisition(ObjectInstanceHandle theObj
     }
     for (auto const& attribute : theAttributes)
         instance.acquiring[idOf(attribute)].erase(me);
-    ObjectInstanceHandle handle(instance.handle);
+    ObjectInstanceHandle handle = makeHandle<ObjectInstanceHandle>(instance.handle);
     AttributeHandleSet cancelled = handlesOf(idsOf(theAttributes));
     call.reply([handle, cancelled](FederateAmbassador& fa) {
         fa.confirmAttributeOwnershipAcquisitionCancellation(handle, cancelled);
@@ -229,12 +229,12 @@ void Ambassador::queryAttributeOwnership(ObjectInstanceHandle theObject, Attribu
         return;
     ServiceCall call(*this, "queryAttributeOwnership", Needs::Membership, theObject, theAttribute);
     Instance& instance = ownershipInstance(call, theObject, {theAttribute});
-    ObjectInstanceHandle handle(instance.handle);
-    AttributeHandle attribute(idOf(theAttribute));
+    ObjectInstanceHandle handle = makeHandle<ObjectInstanceHandle>(instance.handle);
+    AttributeHandle attribute = makeHandle<AttributeHandle>(idOf(theAttribute));
     Id owner = ownerOf(instance, idOf(theAttribute));
     if (owner >= 0)
         call.reply([handle, attribute, owner](FederateAmbassador& fa) {
-            fa.informAttributeOwnership(handle, attribute, FederateHandle(owner));
+            fa.informAttributeOwnership(handle, attribute, makeHandle<FederateHandle>(owner));
         });
     else
         call.reply([handle, attribute](FederateAmbassador& fa) { fa.attributeIsNotOwned(handle, attribute); });

@@ -44,12 +44,12 @@ Handle decode(Ambassador const& ambassador, char const* service, VariableLengthD
 ObjectClassHandle Ambassador::getObjectClassHandle(std::wstring const& theName)
 {
     if (bare())
-        return ObjectClassHandle(bareHandleValue(theName));
+        return makeHandle<ObjectClassHandle>(bareHandleValue(theName));
     ServiceCall call(*this, "getObjectClassHandle", Needs::Membership, theName);
     Id cls = call.s.fom.objects.findClass(theName);
     if (cls < 0)
         throw NameNotFound(L"no object class named " + theName);
-    return call.answer(ObjectClassHandle(cls));
+    return call.answer(makeHandle<ObjectClassHandle>(cls));
 }
 
 std::wstring Ambassador::getObjectClassName(ObjectClassHandle theHandle)
@@ -63,12 +63,12 @@ std::wstring Ambassador::getObjectClassName(ObjectClassHandle theHandle)
 ObjectClassHandle Ambassador::getKnownObjectClassHandle(ObjectInstanceHandle theObject)
 {
     if (bare())
-        return ObjectClassHandle(1);
+        return makeHandle<ObjectClassHandle>(1);
     ServiceCall call(*this, "getKnownObjectClassHandle", Needs::Membership, theObject);
     if (Federate::Leaving const* leaving = call.leavingInstance(theObject))
-        return call.answer(ObjectClassHandle(leaving->objectClass));
+        return call.answer(makeHandle<ObjectClassHandle>(leaving->objectClass));
     Instance& instance = call.knownInstance(theObject);
-    return call.answer(ObjectClassHandle(call.knownClass(instance)));
+    return call.answer(makeHandle<ObjectClassHandle>(call.knownClass(instance)));
 }
 
 std::wstring Ambassador::getObjectInstanceName(ObjectInstanceHandle theHandle)
@@ -84,12 +84,12 @@ std::wstring Ambassador::getObjectInstanceName(ObjectInstanceHandle theHandle)
 AttributeHandle Ambassador::getAttributeHandle(ObjectClassHandle whichClass, std::wstring const& theAttributeName)
 {
     if (bare())
-        return AttributeHandle(bareHandleValue(theAttributeName));
+        return makeHandle<AttributeHandle>(bareHandleValue(theAttributeName));
     ServiceCall call(*this, "getAttributeHandle", Needs::Membership, whichClass, theAttributeName);
     Id attribute = call.s.fom.objects.findMember(lookupObjectClass(call, whichClass), theAttributeName);
     if (attribute < 0)
         throw NameNotFound(L"no attribute named " + theAttributeName + L" in " + whichClass.toString());
-    return call.answer(AttributeHandle(attribute));
+    return call.answer(makeHandle<AttributeHandle>(attribute));
 }
 
 std::wstring Ambassador::getAttributeName(ObjectClassHandle whichClass, AttributeHandle theHandle)
@@ -109,12 +109,12 @@ std::wstring Ambassador::getAttributeName(ObjectClassHandle whichClass, Attribut
 InteractionClassHandle Ambassador::getInteractionClassHandle(std::wstring const& theName)
 {
     if (bare())
-        return InteractionClassHandle(bareHandleValue(theName));
+        return makeHandle<InteractionClassHandle>(bareHandleValue(theName));
     ServiceCall call(*this, "getInteractionClassHandle", Needs::Membership, theName);
     Id cls = call.s.fom.interactions.findClass(theName);
     if (cls < 0)
         throw NameNotFound(L"no interaction class named " + theName);
-    return call.answer(InteractionClassHandle(cls));
+    return call.answer(makeHandle<InteractionClassHandle>(cls));
 }
 
 std::wstring Ambassador::getInteractionClassName(InteractionClassHandle theHandle)
@@ -128,12 +128,12 @@ std::wstring Ambassador::getInteractionClassName(InteractionClassHandle theHandl
 ParameterHandle Ambassador::getParameterHandle(InteractionClassHandle whichClass, std::wstring const& theName)
 {
     if (bare())
-        return ParameterHandle(bareHandleValue(theName));
+        return makeHandle<ParameterHandle>(bareHandleValue(theName));
     ServiceCall call(*this, "getParameterHandle", Needs::Membership, whichClass, theName);
     Id parameter = call.s.fom.interactions.findMember(lookupInteractionClass(call, whichClass), theName);
     if (parameter < 0)
         throw NameNotFound(L"no parameter named " + theName + L" in " + whichClass.toString());
-    return call.answer(ParameterHandle(parameter));
+    return call.answer(makeHandle<ParameterHandle>(parameter));
 }
 
 std::wstring Ambassador::getParameterName(InteractionClassHandle whichClass, ParameterHandle theHandle)

@@ -22,6 +22,14 @@ void timeServiceChecks(ServiceCall const& call)
     call.notRestoring();
 }
 
+// Neither order-type service lists InvalidOrderType: a number that names no
+// order type is refused as an internal error.
+void requireOrderType(OrderType type)
+{
+    if (type != RECEIVE && type != TIMESTAMP)
+        throw RTIinternalError(L"no order type " + std::to_wstring(static_cast<int>(type)));
+}
+
 void notAdvancing(ServiceCall const& call)
 {
     if (call.federate->advance != Advance::None)
@@ -236,6 +244,7 @@ void Ambassador::changeAttributeOrderType(ObjectInstanceHandle theObject, Attrib
         return;
     ServiceCall call(*this, "changeAttributeOrderType", Needs::Membership, theObject, theAttributes, theType);
     timeServiceChecks(call);
+    requireOrderType(theType);
     Instance& instance = call.knownInstance(theObject);
     call.attributesDefined(call.knownClass(instance), theAttributes);
     for (auto const& attribute : theAttributes)
@@ -251,6 +260,7 @@ void Ambassador::changeInteractionOrderType(InteractionClassHandle theClass, Ord
         return;
     ServiceCall call(*this, "changeInteractionOrderType", Needs::Membership, theClass, theType);
     timeServiceChecks(call);
+    requireOrderType(theType);
     Id cls = interactionClassOf(call.s, theClass);
     if (cls < 0)
         throw InteractionClassNotDefined(L"the interaction class " + theClass.toString() + L" is not defined");

@@ -11,10 +11,6 @@
 #include <cstdint>
 #include <string>
 
-namespace standin1516e
-{
-namespace detail
-{
 // Handle kinds: the class, its tag byte and the word its toString() shows.
 #define STANDIN_HANDLE_TABLE(X)                                    \
     X(FederateHandle, 0x01, L"Federate")                           \
@@ -25,6 +21,34 @@ namespace detail
     X(ParameterHandle, 0x06, L"Parameter")                         \
     X(MessageRetractionHandle, 0x07, L"MessageRetraction")         \
     X(RegionHandle, 0x08, L"Region")
+
+namespace rti1516e
+{
+// The friend that each handle class names: the only way to make a valid
+// handle, or to read the value of one.
+#define STANDIN_HANDLE_FRIEND(Kind, TagByte, Word)                 \
+    class Kind##Friend                                             \
+    {                                                              \
+    public:                                                        \
+        static Kind make(std::int64_t value)                       \
+        {                                                          \
+            Kind handle;                                           \
+            handle._value = value < 0 ? -1 : value;                \
+            return handle;                                         \
+        }                                                          \
+        static std::int64_t value(Kind const& handle)              \
+        {                                                          \
+            return handle._value;                                  \
+        }                                                          \
+    };
+STANDIN_HANDLE_TABLE(STANDIN_HANDLE_FRIEND)
+#undef STANDIN_HANDLE_FRIEND
+}
+
+namespace standin1516e
+{
+namespace detail
+{
 
 const unsigned char TimeTag = 0x10;
 const unsigned char IntervalTag = 0x11;
@@ -40,12 +64,28 @@ struct HandleTraits;
     template <>                                                    \
     struct HandleTraits<rti1516e::Kind>                            \
     {                                                              \
+        using Friend = rti1516e::Kind##Friend;                     \
         static constexpr unsigned char tag = TagByte;              \
         static constexpr const wchar_t* word = Word;               \
         static constexpr const wchar_t* what = Word L" handle";    \
     };
 STANDIN_HANDLE_TABLE(STANDIN_HANDLE_TRAITS)
 #undef STANDIN_HANDLE_TRAITS
+
+// The handle of a value; a negative value gives an invalid handle.
+template <class Handle>
+Handle makeHandle(std::int64_t value)
+{
+    return HandleTraits<Handle>::Friend::make(value);
+}
+
+// The value a handle holds: -1 for an invalid handle, else its value with
+// the unencodable bit when it has it.
+template <class Handle>
+std::int64_t handleValue(Handle const& handle)
+{
+    return HandleTraits<Handle>::Friend::value(handle);
+}
 
 // Writes the nine bytes of `tag` and `word` to `out`.
 void writeTagged(unsigned char tag, std::uint64_t word, unsigned char* out);
@@ -67,7 +107,7 @@ Handle decodeHandle(rti1516e::VariableLengthData const& data)
         return Handle();
     if (value < 0 || (value & UnencodableBit) != 0)
         throw rti1516e::CouldNotDecode(std::wstring(L"the bytes hold no valid ") + Traits::word + L" handle value");
-    return Handle(value);
+    return makeHandle<Handle>(value);
 }
 
 // The value the model knows a handle by: its value without the unencodable
@@ -75,7 +115,7 @@ Handle decodeHandle(rti1516e::VariableLengthData const& data)
 template <class Handle>
 std::int64_t idOf(Handle const& handle)
 {
-    return handle.isValid() ? (handle.standinValue() & ~UnencodableBit) : -1;
+    return handle.isValid() ? (handleValue(handle) & ~UnencodableBit) : -1;
 }
 }
 }

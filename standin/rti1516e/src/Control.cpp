@@ -144,18 +144,24 @@ int pendingCallbacks(int ambassador)
     return static_cast<int>(s.ambassadors.at(resolve(s, ambassador)).queue.size());
 }
 
-rti1516e::FederateHandle federateHandle(long long value) { return rti1516e::FederateHandle(value); }
-rti1516e::ObjectClassHandle objectClassHandle(long long value) { return rti1516e::ObjectClassHandle(value); }
+rti1516e::FederateHandle federateHandle(long long value) { return makeHandle<rti1516e::FederateHandle>(value); }
+rti1516e::ObjectClassHandle objectClassHandle(long long value)
+{
+    return makeHandle<rti1516e::ObjectClassHandle>(value);
+}
 rti1516e::InteractionClassHandle interactionClassHandle(long long value)
 {
-    return rti1516e::InteractionClassHandle(value);
+    return makeHandle<rti1516e::InteractionClassHandle>(value);
 }
-rti1516e::ObjectInstanceHandle objectInstanceHandle(long long value) { return rti1516e::ObjectInstanceHandle(value); }
-rti1516e::AttributeHandle attributeHandle(long long value) { return rti1516e::AttributeHandle(value); }
-rti1516e::ParameterHandle parameterHandle(long long value) { return rti1516e::ParameterHandle(value); }
+rti1516e::ObjectInstanceHandle objectInstanceHandle(long long value)
+{
+    return makeHandle<rti1516e::ObjectInstanceHandle>(value);
+}
+rti1516e::AttributeHandle attributeHandle(long long value) { return makeHandle<rti1516e::AttributeHandle>(value); }
+rti1516e::ParameterHandle parameterHandle(long long value) { return makeHandle<rti1516e::ParameterHandle>(value); }
 rti1516e::MessageRetractionHandle messageRetractionHandle(long long value)
 {
-    return rti1516e::MessageRetractionHandle(value);
+    return makeHandle<rti1516e::MessageRetractionHandle>(value);
 }
 
 std::vector<unsigned char> bytes(rti1516e::VariableLengthData const& data)
@@ -198,7 +204,7 @@ rti1516e::ObjectClassHandle defineObjectClass(std::wstring const& name, std::vec
 {
     State& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
-    return rti1516e::ObjectClassHandle(s.fom.objects.define(name, attributes));
+    return makeHandle<rti1516e::ObjectClassHandle>(s.fom.objects.define(name, attributes));
 }
 
 rti1516e::InteractionClassHandle defineInteractionClass(std::wstring const& name,
@@ -206,7 +212,7 @@ rti1516e::InteractionClassHandle defineInteractionClass(std::wstring const& name
 {
     State& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
-    return rti1516e::InteractionClassHandle(s.fom.interactions.define(name, parameters));
+    return makeHandle<rti1516e::InteractionClassHandle>(s.fom.interactions.define(name, parameters));
 }
 
 rti1516e::FederateHandle joinDirectly(std::wstring const& federation, std::wstring const& federateName, int ambassador)
@@ -226,7 +232,7 @@ rti1516e::FederateHandle joinDirectly(std::wstring const& federation, std::wstri
     federate.ambassador = resolve(s, ambassador);
     record.federation = federation;
     record.federate = handle;
-    return rti1516e::FederateHandle(handle);
+    return makeHandle<rti1516e::FederateHandle>(handle);
 }
 
 rti1516e::ObjectInstanceHandle knownInstance(rti1516e::ObjectClassHandle const& objectClass, std::wstring const& name,
@@ -241,11 +247,11 @@ rti1516e::ObjectInstanceHandle knownInstance(rti1516e::ObjectClassHandle const& 
     Id handle = s.nextInstance++;
     Instance& instance = federation.instances[handle];
     instance.handle = handle;
-    instance.objectClass = objectClass.standinValue();
+    instance.objectClass = handleValue(objectClass);
     instance.name = name;
     instance.registrar = record.federate;
     federation.federates.at(record.federate).known[handle] = instance.objectClass;
-    return rti1516e::ObjectInstanceHandle(handle);
+    return makeHandle<rti1516e::ObjectInstanceHandle>(handle);
 }
 
 void setBare(bool bare)

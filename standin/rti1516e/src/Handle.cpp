@@ -46,7 +46,15 @@ namespace rti1516e
 #define STANDIN_DEFINE_HANDLE(Kind, TagByte, Word)                                                   \
     Kind::Kind() : _value(-1) {}                                                                     \
                                                                                                      \
-    Kind::Kind(std::int64_t standinValue) : _value(standinValue < 0 ? -1 : standinValue) {}          \
+    Kind::~Kind() noexcept {}                                                                        \
+                                                                                                     \
+    Kind::Kind(Kind const& rhs) : _value(rhs._value) {}                                              \
+                                                                                                     \
+    Kind& Kind::operator=(Kind const& rhs)                                                           \
+    {                                                                                                \
+        _value = rhs._value;                                                                         \
+        return *this;                                                                                \
+    }                                                                                                \
                                                                                                      \
     bool Kind::isValid() const { return _value >= 0; }                                               \
                                                                                                      \
@@ -62,6 +70,8 @@ namespace rti1516e
         encode(bytes, sizeof bytes);                                                                 \
         return VariableLengthData(bytes, sizeof bytes);                                              \
     }                                                                                                \
+                                                                                                     \
+    void Kind::encode(VariableLengthData& buffer) const { buffer = encode(); }                       \
                                                                                                      \
     size_t Kind::encode(void* buffer, size_t bufferSize) const                                       \
     {                                                                                                \
@@ -88,8 +98,6 @@ namespace rti1516e
     }                                                                                                \
                                                                                                      \
     long Kind::hash() const { return static_cast<long>(_value); }                                    \
-                                                                                                     \
-    std::int64_t Kind::standinValue() const { return _value; }                                       \
                                                                                                      \
     std::wostream& operator<<(std::wostream& stream, Kind const& handle)                             \
     {                                                                                                \

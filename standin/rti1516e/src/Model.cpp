@@ -1,5 +1,6 @@
 #include "Model.h"
 
+#include "Codec.h"
 #include "Time.h"
 
 #include <algorithm>
@@ -86,10 +87,10 @@ void discoverInstances(State& s, Federation& federation)
             if (cls < 0)
                 continue;
             federate.known[instance.handle] = cls;
-            ObjectInstanceHandle handle(instance.handle);
-            ObjectClassHandle classHandle(cls);
+            ObjectInstanceHandle handle = makeHandle<ObjectInstanceHandle>(instance.handle);
+            ObjectClassHandle classHandle = makeHandle<ObjectClassHandle>(cls);
             std::wstring name = instance.name;
-            FederateHandle producer(instance.registrar);
+            FederateHandle producer = makeHandle<FederateHandle>(instance.registrar);
             post(s, federate, [handle, classHandle, name, producer](FederateAmbassador& fa) {
                 fa.discoverObjectInstance(handle, classHandle, name, producer);
             });
@@ -100,8 +101,8 @@ void discoverInstances(State& s, Federation& federation)
 void removeInstance(State& s, Federation& federation, Id instance, Id remover, VariableLengthData const& tag,
                     Timing const& timing)
 {
-    ObjectInstanceHandle handle(instance);
-    SupplementalRemoveInfo info{FederateHandle(remover)};
+    ObjectInstanceHandle handle = makeHandle<ObjectInstanceHandle>(instance);
+    SupplementalRemoveInfo info{makeHandle<FederateHandle>(remover)};
     std::wstring const name = federation.instances.at(instance).name;
     for (auto& entry : federation.federates)
     {
@@ -124,7 +125,7 @@ void removeInstance(State& s, Federation& federation, Id instance, Id remover, V
             callback = [handle, tag, timing, received, info](FederateAmbassador& fa) {
                 Float64Time time(timing.time);
                 fa.removeObjectInstance(handle, tag, TIMESTAMP, time, received,
-                                        MessageRetractionHandle(timing.retraction), info);
+                                        makeHandle<MessageRetractionHandle>(timing.retraction), info);
             };
         else
             callback = [handle, tag, timing, info](FederateAmbassador& fa) {
@@ -223,7 +224,7 @@ void checkSynchronization(State& s, Federation& federation)
         std::wstring label = point->first;
         FederateHandleSet failed;
         for (Id federate : point->second.failed)
-            failed.insert(FederateHandle(federate));
+            failed.insert(makeHandle<FederateHandle>(federate));
         for (Id member : point->second.members)
         {
             auto found = federation.federates.find(member);

@@ -109,7 +109,7 @@ AttributeHandleSet handlesOf(std::set<Id> const& attributes)
 {
     AttributeHandleSet handles;
     for (Id attribute : attributes)
-        handles.insert(AttributeHandle(attribute));
+        handles.insert(makeHandle<AttributeHandle>(attribute));
     return handles;
 }
 

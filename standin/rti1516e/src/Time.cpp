@@ -81,7 +81,7 @@ Float64Time::Float64Time(double value) : _value(value)
     ++liveTimes;
 }
 
-Float64Time::Float64Time(Float64Time const& other) : rti1516e::LogicalTime(other), _value(other._value)
+Float64Time::Float64Time(Float64Time const& other) : rti1516e::LogicalTime(), _value(other._value)
 {
     ++liveTimes;
 }
@@ -159,7 +159,7 @@ Float64Interval::Float64Interval(double value) : _value(value)
 }
 
 Float64Interval::Float64Interval(Float64Interval const& other)
-    : rti1516e::LogicalTimeInterval(other), _value(other._value)
+    : rti1516e::LogicalTimeInterval(), _value(other._value)
 {
     ++liveIntervals;
 }
@@ -247,6 +247,13 @@ std::unique_ptr<rti1516e::LogicalTime> Float64TimeFactory::makeInitial()
     return std::unique_ptr<rti1516e::LogicalTime>(new Float64Time(0.0));
 }
 
+std::unique_ptr<rti1516e::LogicalTime> Float64TimeFactory::makeFinal()
+{
+    if (!bare())
+        recordUnlocked(_ambassador, "makeFinal", {});
+    return std::unique_ptr<rti1516e::LogicalTime>(new Float64Time(FinalTime));
+}
+
 std::unique_ptr<rti1516e::LogicalTimeInterval> Float64TimeFactory::makeZero()
 {
     if (!bare())
@@ -290,7 +297,7 @@ std::unique_ptr<rti1516e::LogicalTimeInterval> Float64TimeFactory::decodeLogical
         new Float64Interval(decodeDouble(buffer, bufferSize, IntervalTag, L"logical time interval")));
 }
 
-std::wstring Float64TimeFactory::getLogicalTimeImplementationName()
+std::wstring Float64TimeFactory::getName() const
 {
     return TimeImplementationName;
 }
