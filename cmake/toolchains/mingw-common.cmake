@@ -24,8 +24,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # The DLLs need no runtime DLL of the compiler: the C++ library, libgcc and
 # winpthread are linked in statically, and a DLL that exports all its symbols
-# (a stand-in RTI) exports none of theirs.
-set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static -Wl,--exclude-libs,ALL")
+# (a stand-in RTI) exports none of theirs. (Not --exclude-libs,ALL: the
+# Makefile generators link a target's own objects from an archive too.)
+set(CMAKE_SHARED_LINKER_FLAGS_INIT
+    "-static -Wl,--exclude-libs,libstdc++.a:libsupc++.a:libgcc.a:libgcc_eh.a:libpthread.a:libwinpthread.a")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
 # JNI: the host JDK's jni.h with our Windows jni_md.h (cmake/windows/include)
