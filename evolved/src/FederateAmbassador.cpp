@@ -6,7 +6,7 @@
 
 #include "conversions.h"
 #include "handle_codec.h"
-#include "jni_env.h"
+#include "kelvoran/jni_env.h"
 
 namespace {
 
@@ -147,7 +147,7 @@ MyFederateAmbassador::~MyFederateAmbassador() {
     if (env != nullptr) env->DeleteGlobalRef(callbackTarget);
 }
 
-void MyFederateAmbassador::ni(const std::string& /*name*/) {}
+void MyFederateAmbassador::ni(const char* /*name*/) noexcept {}
 
 // A Java exception pending here comes from a conversion of this callback that
 // failed (deliver has set aside any earlier one): JNI allows no call then, and

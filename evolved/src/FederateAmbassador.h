@@ -35,7 +35,7 @@ public:
     MyFederateAmbassador& operator=(const MyFederateAmbassador&) = delete;
 
     // Where the callbacks that Java does not receive land.
-    void ni(const std::string& name);
+    void ni(const char* name) noexcept;
 
     void connectionLost(std::wstring const& faultDescription) KELVORAN_CALLBACK_THROWS override;
     void reportFederationExecutions(rti1516e::FederationExecutionInformationVector const&
