@@ -16,23 +16,11 @@
 // native's body inside its list (kelvoran/clauses.h).
 #pragma once
 
-#include <string>
-
 #include <RTI/RTI1516.h>
 
 #include "exception_names.h"
+#include "generation.h"
 #include "kelvoran/clauses.h"
-#include "kelvoran/text.h"
-
-// The HLA Evolved RTI as the clauses see it: every exception derives from
-// rti1516e::Exception, whose what() is a wide string, narrowed byte-wise.
-struct EvolvedRti {
-    using Exception = rti1516e::Exception;
-    using CouldNotEncode = rti1516e::CouldNotEncode;
-    // An invalid handle crosses as null without a diagnostic line.
-    static constexpr bool kInvalidHandleLine = false;
-    static std::string text(const Exception& e) { return toString(e.what()); }
-};
 
 template <class E>
 using Same = clause::Same<EvolvedRti, E>;

@@ -1,6 +1,6 @@
 #include "handle_codec.h"
 
-#include "clauses.h"
+#include "generation.h"
 #include "kelvoran/handle_codec.h"
 
 jbyteArray encode(rti1516e::ObjectInstanceHandle handle) {
