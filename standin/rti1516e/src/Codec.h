@@ -8,6 +8,8 @@
 #include <RTI/Handle.h>
 #include <RTI/VariableLengthData.h>
 
+#include <model/Types.h>
+
 #include <cstdint>
 #include <string>
 
@@ -31,7 +33,7 @@ const unsigned char IntervalTag = 0x11;
 const size_t EncodedLength = 9;
 
 // The value bit that makes a valid handle refuse to encode.
-const std::int64_t UnencodableBit = std::int64_t(1) << 62;
+const std::int64_t UnencodableBit = standin::model::UnencodableBit;
 
 template <class Handle>
 struct HandleTraits;
@@ -75,7 +77,7 @@ Handle decodeHandle(rti1516e::VariableLengthData const& data)
 template <class Handle>
 std::int64_t idOf(Handle const& handle)
 {
-    return handle.isValid() ? (handle.standinValue() & ~UnencodableBit) : -1;
+    return handle.isValid() ? standin::model::plain(handle.standinValue()) : -1;
 }
 }
 }
