@@ -5,7 +5,7 @@ package kelvoran.test;
  * inherited from RecordingCallbacksBase, the object and ownership ones from
  * RecordingObjectCallbacks, the three time callbacks declared here. Every call
  * is recorded as one line with its arguments rendered exactly, as
- * RecordingCallbacksBase describes.
+ * Recorder describes.
  */
 public class RecordingCallbacks extends RecordingObjectCallbacks {
 

@@ -1,0 +1,102 @@
+// The factory hook, the set counter and the rendering of sets.
+#include "Detail.h"
+
+#include <standin13/Control.h>
+
+#include <mutex>
+
+namespace standin13
+{
+namespace detail
+{
+std::atomic<long> setCount{0};
+
+namespace
+{
+std::mutex hookMutex;
+FactoryHook hook;
+}
+
+void callFactoryHook(const std::string& call)
+{
+    FactoryHook current;
+    {
+        std::lock_guard<std::mutex> lock(hookMutex);
+        current = hook;
+    }
+    if (current)
+        current(call);
+}
+}
+
+void setFactoryHook(FactoryHook hook)
+{
+    std::lock_guard<std::mutex> lock(detail::hookMutex);
+    detail::hook = std::move(hook);
+}
+
+long liveSets()
+{
+    return detail::setCount.load();
+}
+
+namespace
+{
+template <class Set>
+std::string renderHandles(const Set& set)
+{
+    std::string text = "{";
+    for (RTI::ULong i = 0; i < set.size(); ++i)
+    {
+        if (i > 0)
+            text += ',';
+        text += std::to_string(set.getHandle(i));
+    }
+    return text + "}";
+}
+
+template <class Set>
+std::string renderPairs(const Set& set)
+{
+    static const char digits[] = "0123456789abcdef";
+    std::string text = "{";
+    for (RTI::ULong i = 0; i < set.size(); ++i)
+    {
+        if (i > 0)
+            text += ',';
+        text += std::to_string(set.getHandle(i)) + "=";
+        RTI::ULong length = 0;
+        const char* bytes = set.getValuePointer(i, length);
+        for (RTI::ULong b = 0; b < length; ++b)
+        {
+            unsigned char byte = static_cast<unsigned char>(bytes[b]);
+            if (b > 0)
+                text += ' ';
+            text += digits[byte >> 4];
+            text += digits[byte & 0x0f];
+        }
+    }
+    return text + "}";
+}
+}
+
+std::string render(const RTI::AttributeHandleSet& set)
+{
+    return renderHandles(set);
+}
+
+std::string render(const RTI::FederateHandleSet& set)
+{
+    return renderHandles(set);
+}
+
+std::string render(const RTI::AttributeHandleValuePairSet& set)
+{
+    return renderPairs(set);
+}
+
+std::string render(const RTI::ParameterHandleValuePairSet& set)
+{
+    return renderPairs(set);
+}
+}

@@ -1,0 +1,51 @@
+#include "Codec.h"
+
+#include <cstring>
+
+namespace standin1516
+{
+namespace detail
+{
+void writeTagged(unsigned char tag, std::uint64_t word, unsigned char* out)
+{
+    out[0] = tag;
+    for (int i = 0; i < 8; ++i)
+        out[1 + i] = static_cast<unsigned char>(word >> (56 - 8 * i));
+}
+
+bool readTagged(void const* data, std::size_t size, unsigned char tag, wchar_t const* what, std::uint64_t& word,
+                std::wstring& why)
+{
+    if (size != EncodedLength || data == nullptr)
+    {
+        why = L"expected " + std::to_wstring(EncodedLength) + L" bytes for the " + what + L", got " +
+              std::to_wstring(size);
+        return false;
+    }
+    auto bytes = static_cast<unsigned char const*>(data);
+    if (bytes[0] != tag)
+    {
+        why = std::wstring(L"the bytes hold no ") + what + L" (their tag is " + std::to_wstring(bytes[0]) + L")";
+        return false;
+    }
+    word = 0;
+    for (int i = 1; i <= 8; ++i)
+        word = (word << 8) | bytes[i];
+    return true;
+}
+
+std::uint64_t bitsOf(double value)
+{
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+double doubleOf(std::uint64_t bits)
+{
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+}
+}
