@@ -131,7 +131,8 @@ Id defineInteractionClass(std::wstring const& name, std::vector<std::wstring> co
     return s.fom.interactions.define(name, parameters);
 }
 
-Id joinDirectly(std::wstring const& federation, std::wstring const& federateName, int ambassador)
+Id joinDirectly(std::wstring const& federation, std::wstring const& federateName, int ambassador,
+                std::shared_ptr<Listener> listener)
 {
     State& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
@@ -144,11 +145,13 @@ Id joinDirectly(std::wstring const& federation, std::wstring const& federateName
     Id handle = s.nextFederate++;
     Federate& federate = execution.federates[handle];
     federate.handle = handle;
-    federate.name = federateName;
+    federate.name = federateName.empty() ? L"federate-" + std::to_wstring(handle) : federateName;
     federate.type = L"test";
     federate.ambassador = id;
     record.federation = federation;
     record.federate = handle;
+    if (listener)
+        record.listener = std::move(listener);
     return handle;
 }
 

@@ -23,6 +23,7 @@ AmbassadorRecord& enroll(State& s, Client const& client)
         client.id = s.nextAmbassador++;
         client.epoch = s.epoch;
         s.ambassadors[client.id] = AmbassadorRecord();
+        s.ambassadors[client.id].connected = client.connection == Client::Connection::FromEnrollment;
         // Services are const only where the interface says so; the record is
         // erased when the client is destroyed, so the pointer never dangles.
         s.ambassadors[client.id].client = const_cast<Client*>(&client);
@@ -30,7 +31,7 @@ AmbassadorRecord& enroll(State& s, Client const& client)
     return s.ambassadors[client.id];
 }
 
-Client::Client()
+Client::Client(Connection connection) : connection(connection)
 {
     State& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);

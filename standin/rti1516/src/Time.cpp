@@ -18,6 +18,8 @@ namespace detail
 {
 wchar_t const* const TimeImplementationName = L"HLAfloat64Time";
 
+void (*timeFactoryCall)(char const* operation, std::vector<std::wstring> const& arguments) = nullptr;
+
 namespace
 {
 std::atomic<int> liveTimes{0};
@@ -236,11 +238,15 @@ Float64TimeFactory::~Float64TimeFactory() noexcept
 
 std::unique_ptr<rti1516::LogicalTime> Float64TimeFactory::makeLogicalTime()
 {
+    if (timeFactoryCall != nullptr)
+        timeFactoryCall("makeLogicalTime", {});
     return std::unique_ptr<rti1516::LogicalTime>(new Float64Time(0.0));
 }
 
 std::unique_ptr<rti1516::LogicalTimeInterval> Float64TimeFactory::makeLogicalTimeInterval()
 {
+    if (timeFactoryCall != nullptr)
+        timeFactoryCall("makeLogicalTimeInterval", {});
     return std::unique_ptr<rti1516::LogicalTimeInterval>(new Float64Interval(0.0));
 }
 
@@ -308,16 +314,5 @@ std::wstring formatDouble(double value)
 int liveTimeCount() { return liveTimes.load(); }
 int liveIntervalCount() { return liveIntervals.load(); }
 int liveFactoryCount() { return liveFactories.load(); }
-}
-}
-
-namespace rti1516
-{
-std::unique_ptr<LogicalTimeFactory> LogicalTimeFactoryFactory::makeLogicalTimeFactory(
-    std::wstring const& implementationName)
-{
-    if (!implementationName.empty() && implementationName != standin1516::detail::TimeImplementationName)
-        return std::unique_ptr<LogicalTimeFactory>();
-    return std::unique_ptr<LogicalTimeFactory>(new standin1516::detail::Float64TimeFactory);
 }
 }

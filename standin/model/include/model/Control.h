@@ -23,7 +23,7 @@ std::vector<LoggedCall> calls();
 std::vector<LoggedCall> calls(std::string const& service);
 int ambassadorCount();
 
-// The listener given while connected, or null.
+// The listener that the ambassador's callbacks go to while it is connected, or null.
 std::shared_ptr<Listener> listener(int ambassador);
 // The layer's ambassador of that number.
 Client& client(int ambassador);
@@ -41,7 +41,9 @@ Id defineInteractionClass(std::wstring const& name, std::vector<std::wstring> co
 
 // Joins a connected ambassador that has not joined, creating the federation
 // when it does not exist; logs nothing. Throws std::logic_error otherwise.
-Id joinDirectly(std::wstring const& federation, std::wstring const& federateName, int ambassador);
+// A listener, when given, becomes the one its callbacks go to.
+Id joinDirectly(std::wstring const& federation, std::wstring const& federateName, int ambassador,
+                std::shared_ptr<Listener> listener = nullptr);
 
 // Makes a joined federate know a new instance, as if discovered; logs and
 // queues nothing. Throws std::logic_error for an ambassador that has not joined.

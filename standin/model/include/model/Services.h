@@ -16,8 +16,9 @@ namespace standin
 {
 namespace model STANDIN_HIDDEN
 {
-// Connection: the ambassador gets the listener its callbacks go to, or
-// loses it together with the callbacks still queued.
+// Connection: the ambassador is connected with the listener its callbacks
+// go to (interfaces without connection services attach it when they join),
+// or loses both together with the callbacks still queued.
 void attach(ServiceCall& call, std::shared_ptr<Listener> listener);
 void detach(ServiceCall& call);
 

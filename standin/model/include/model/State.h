@@ -51,10 +51,21 @@ struct Script
 class Client
 {
 public:
-    Client();
+    // How an ambassador comes to be connected: through a service of its
+    // interface (connect, which attaches its listener), or from its
+    // enrollment on, for interfaces without connection services (their
+    // listener comes with the join).
+    enum class Connection
+    {
+        ByService,
+        FromEnrollment
+    };
+
+    explicit Client(Connection connection = Connection::ByService);
     Client(Client const&) = delete;
     Client& operator=(Client const&) = delete;
 
+    Connection const connection;
     // The number and the reset epoch in which the ambassador got it.
     mutable int id = -1;
     mutable unsigned epoch = 0;
@@ -67,7 +78,7 @@ protected:
 struct AmbassadorRecord
 {
     Client* client = nullptr;
-    std::shared_ptr<Listener> listener;  // set while connected
+    std::shared_ptr<Listener> listener;  // where its callbacks go
     bool connected = false;
     bool inCallback = false;  // delivering callbacks right now
     std::deque<Event> queue;
