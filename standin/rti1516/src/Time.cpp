@@ -5,11 +5,8 @@
 
 #include <RTI/Exception.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 
 namespace standin1516
@@ -284,31 +281,6 @@ double intervalValue(rti1516::LogicalTimeInterval const& interval)
     if (!valueOf(interval, value))
         throw rti1516::InvalidLogicalTimeInterval(L"not an interval of " + std::wstring(TimeImplementationName));
     return value;
-}
-
-std::wstring formatDouble(double value)
-{
-    if (std::isnan(value))
-        return L"nan";
-    if (std::isinf(value))
-        return value > 0 ? L"inf" : L"-inf";
-    char text[40];
-    int precision = 1;
-    for (; precision < 17; ++precision)
-    {
-        std::snprintf(text, sizeof text, "%.*g", precision, value);
-        if (std::strtod(text, nullptr) == value)
-            break;
-    }
-    // Whole numbers below 1e17 keep all their digits ("30", not "3e+01").
-    if (value != 0.0)
-    {
-        int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
-        if (exponent >= 0 && exponent < 17)
-            precision = std::max(precision, exponent + 1);
-    }
-    std::snprintf(text, sizeof text, "%.*g", precision, value);
-    return std::wstring(text, text + std::char_traits<char>::length(text));
 }
 
 int liveTimeCount() { return liveTimes.load(); }

@@ -9,6 +9,8 @@
 #include <RTI/LogicalTimeFactory.h>
 #include <RTI/LogicalTimeInterval.h>
 
+#include <model/Format.h>
+
 #include <string>
 #include <vector>
 
@@ -119,7 +121,7 @@ double intervalValue(rti1516::LogicalTimeInterval const& interval);
 
 // The shortest decimal text that reads back as the same double: 0.1 as
 // "0.1", 30.0 as "30".
-std::wstring formatDouble(double value);
+using standin::model::formatDouble;
 
 // Called, when set, before each operation of the time factories and of
 // LogicalTimeFactoryFactory ("makeLogicalTimeFactory", "makeLogicalTime",
