@@ -262,9 +262,10 @@ TEST_P(AttributeNames, BadElementStopsBeforeTheService) {
         std::size_t lookups;
     };
     const Case cases[] = {
-        {kt::strings({"Name", "Speed", nullptr, "Position"}), "RTIinternalError", "Failed to allocate array", 2},
+        {kt::strings({"Name", "Speed", nullptr, "Position"}), "RTIinternalError",
+         "Failed to allocate array: element 2 of attributeNames is null", 2},
         {kt::strings({"Name", "Nope", "Speed"}), "NameNotFound", nullptr, 2},
-        {stringThenBytes(), "RTIinternalError", "element 1 of names is not a String", 1},
+        {stringThenBytes(), "RTIinternalError", "element 1 of attributeNames is not a String", 1},
     };
     for (const Case& c : cases) {
         call(c.names);

@@ -45,10 +45,12 @@ protected:
     }
     void tick(jobject adapter) { kt::callVoid(adapter, "tick", "(DD)V", 0.0, 0.0); }
 
-    // A fresh stand-in, and `kelvoran` connected and joined to "Fed" as
-    // "Alpha" (federate handle 1).
+    // A fresh stand-in, and a fresh `kelvoran` connected and joined to "Fed"
+    // as "Alpha" (federate handle 1).
     void joinAlpha() {
         standin1516e::reset();
+        kelvoran = kt::newKelvoran();
+        kt::callVoid(kelvoran, "initInstance", "()V");
         connect();
         create(kelvoran);
         EXPECT_NE(join(kelvoran, "Alpha"), nullptr);
@@ -204,10 +206,10 @@ TEST_F(Federation, NullModuleElementStopsBeforeTheRti) {
     const std::size_t before = standin1516e::calls().size();
     jobject modules = kt::strings({"a.xml", "b.xml", nullptr, "d.xml"});
     kt::callVoid(kelvoran, "createFederationExecution", kCreateSig, kt::str("Fed"), modules, kt::str(""), kt::str(""));
-    EXPECT_JAVA_EXCEPTION("RTIinternalError", "Failed to allocate array");
+    EXPECT_JAVA_EXCEPTION("RTIinternalError", "Failed to allocate array: element 2 of fomModules is null");
     jobject handle = kt::callObject(kelvoran, "joinFederationExecution", kJoinSig, kt::str("Alpha"), kt::str("Type"),
                                     kt::str("Fed"), modules);
-    EXPECT_JAVA_EXCEPTION("RTIinternalError", "Failed to allocate array");
+    EXPECT_JAVA_EXCEPTION("RTIinternalError", "Failed to allocate array: element 2 of additionalFomModules is null");
     EXPECT_EQ(handle, nullptr);
     EXPECT_EQ(standin1516e::calls().size(), before);
 }
@@ -386,7 +388,8 @@ TEST_F(Federation, BadFederateElementStopsTheRegistration) {
         bool registrationCalled;  // and rejected by the RTI
     };
     const Case cases[] = {
-        {{federateBytes(1), federateBytes(1), {}}, "RTIinternalError", "Failed to allocate array", false},
+        {{federateBytes(1), federateBytes(1), {}}, "RTIinternalError",
+         "Failed to allocate array: element 2 of federates is null", false},
         {{federateBytes(1), {0x01, 0x02, 0x03}}, "RTIinternalError", "CouldNotDecode: *", false},
         {{federateBytes(-1)}, "RTIinternalError",
          "InvalidFederateHandle: the synchronization set holds an invalid federate handle", true},

@@ -1,5 +1,6 @@
 // initInstance, connect, disconnect and tick.
 
+#include "copy_spy.h"
 #include "fixture.h"
 
 namespace {
@@ -85,7 +86,7 @@ TEST_F(Lifecycle, ConnectArgumentsAreCheckedButNotPassedOn) {
 
 TEST_F(Lifecycle, ConnectWithNullArgumentElementCreatesNothing) {
     kt::callVoid(kelvoran, "connect", kConnectSig, recorder, kt::strings({"a", "b", nullptr, "d"}), kt::str(""));
-    EXPECT_JAVA_EXCEPTION("RTIinternalError", "Failed to allocate array");
+    EXPECT_JAVA_EXCEPTION("RTIinternalError", "Failed to allocate array: element 2 of arguments is null");
     EXPECT_EQ(standin1516e::ambassadorCount(), 0);
     EXPECT_TRUE(standin1516e::calls().empty());
     // The record is unchanged: still no RTI ambassador.
@@ -113,6 +114,142 @@ TEST_F(Lifecycle, FailedConnectKeepsTheNewAmbassadorsAndAReconnectReplacesThem) 
     EXPECT_JAVA_EXCEPTION("NotConnected", nullptr);
     connect();
     EXPECT_EQ(standin1516e::ambassadorCount(), 2);
+}
+
+// A second connect would leave the joined federate behind a fresh, unconnected
+// ambassador, where it could never resign. It raises AlreadyConnected, makes
+// nothing and asks the RTI nothing; the federate goes on as before.
+TEST_F(Lifecycle, ConnectWhileConnectedRaisesAlreadyConnectedAndChangesNothing) {
+    const char* const createSig = "(Ljava/lang/String;[Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
+    const char* const joinSig = "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;[Ljava/lang/String;)[B";
+    connect();
+    kt::callVoid(kelvoran, "createFederationExecution", createSig, kt::str("Fed"), kt::strings({}), kt::str(""),
+                 kt::str(""));
+    kt::callObject(kelvoran, "joinFederationExecution", joinSig, kt::str("Alpha"), kt::str("Type"), kt::str("Fed"),
+                   kt::strings({}));
+    EXPECT_NO_JAVA_EXCEPTION();
+
+    jobject other = kt::newObject("kelvoran/test/RecordingCallbacks");
+    const std::size_t before = standin1516e::calls().size();
+    kt::callVoid(kelvoran, "connect", kConnectSig, other, kt::strings({}), kt::str("elsewhere"));
+    EXPECT_JAVA_EXCEPTION("AlreadyConnected", "The adapter is connected already: disconnect it first");
+    EXPECT_EQ(standin1516e::calls().size(), before) << "the RTI was asked";
+    EXPECT_EQ(standin1516e::ambassadorCount(), 1);
+
+    // Callbacks still reach the first callback object.
+    standin1516e::queueCallback([](rti1516e::FederateAmbassador& fa) { fa.federationSaved(); });
+    kt::callVoid(kelvoran, "tick", "(DD)V", 0.0, 0.0);
+    EXPECT_NO_JAVA_EXCEPTION();
+    EXPECT_EQ(kt::drain(recorder), std::vector<std::string>{"federationSaved()"});
+    EXPECT_TRUE(kt::drain(other).empty());
+
+    // The federate resigns, the execution goes, and after a disconnect a new
+    // connect replaces the ambassadors.
+    kt::callVoid(kelvoran, "resignFederationExecution", "(I)V", static_cast<jint>(rti1516e::NO_ACTION));
+    kt::callVoid(kelvoran, "destroyFederationExecution", "(Ljava/lang/String;)V", kt::str("Fed"));
+    kt::callVoid(kelvoran, "disconnect", "()V");
+    EXPECT_NO_JAVA_EXCEPTION();
+    kt::callVoid(kelvoran, "connect", kConnectSig, other, kt::strings({}), kt::str(""));
+    EXPECT_NO_JAVA_EXCEPTION();
+    EXPECT_EQ(standin1516e::ambassadorCount(), 2);
+    EXPECT_EQ(standin1516e::calls("connect").size(), 2u);
+}
+
+// A disconnect that the RTI refused leaves the ambassador connected: connect still refuses.
+TEST_F(Lifecycle, ConnectAfterARefusedDisconnectRaisesAlreadyConnected) {
+    connect();
+    standin1516e::throwOn("disconnect", "RTIinternalError", L"refused");
+    kt::callVoid(kelvoran, "disconnect", "()V");
+    EXPECT_JAVA_EXCEPTION("RTIinternalError", "refused");
+    kt::callVoid(kelvoran, "connect", kConnectSig, recorder, kt::strings({}), kt::str(""));
+    EXPECT_JAVA_EXCEPTION("AlreadyConnected", nullptr);
+    EXPECT_EQ(standin1516e::ambassadorCount(), 1);
+}
+
+// A connect that replaces a pair that is not connected (after a failed
+// connect, or after disconnect) destroys it and lets its callback object go:
+// a thousand cycles leave one RTI ambassador, and no callback object but the
+// last is held.
+TEST_F(Lifecycle, ReplacedPairsAreDestroyedWithTheirCallbackObjects) {
+    JNIEnv* env = kt::env();
+    const int before = standin1516e::liveAmbassadors();
+    const int cycles = 1000;
+    std::vector<jweak> callbackObjects;
+    for (int i = 0; i < cycles; ++i) {
+        ASSERT_EQ(env->PushLocalFrame(16), 0);
+        jobject callbacks = kt::newObject("kelvoran/NullCallbacks");
+        callbackObjects.push_back(env->NewWeakGlobalRef(callbacks));
+        if (i == 0) standin1516e::throwOn("connect", "ConnectionFailed", L"no route");
+        kt::callVoid(kelvoran, "connect", kConnectSig, callbacks, kt::strings({}), kt::str(""));
+        if (i == 0) {
+            EXPECT_JAVA_EXCEPTION("ConnectionFailed", "no route");
+        } else {
+            EXPECT_NO_JAVA_EXCEPTION();
+            kt::callVoid(kelvoran, "disconnect", "()V");
+            EXPECT_NO_JAVA_EXCEPTION();
+        }
+        env->PopLocalFrame(nullptr);
+        ASSERT_EQ(standin1516e::liveAmbassadors(), before + 1) << "cycle " << i;
+    }
+    EXPECT_EQ(standin1516e::ambassadorCount(), cycles);
+
+    jclass system = env->FindClass("java/lang/System");
+    env->CallStaticVoidMethod(system, env->GetStaticMethodID(system, "gc", "()V"));
+    EXPECT_NO_JAVA_EXCEPTION();
+    int held = 0;
+    for (int i = 0; i < cycles; ++i) {
+        if (!env->IsSameObject(callbackObjects[static_cast<std::size_t>(i)], nullptr)) ++held;
+    }
+    EXPECT_EQ(held, 1) << "callback objects still held by the library";
+    EXPECT_FALSE(env->IsSameObject(callbackObjects.back(), nullptr)) << "the current callback object was let go";
+    for (jweak callbacks : callbackObjects) env->DeleteWeakGlobalRef(callbacks);
+
+    // The pair that is left still works.
+    connect();
+    kt::callVoid(kelvoran, "tick", "(DD)V", 0.0, 0.0);
+    EXPECT_NO_JAVA_EXCEPTION();
+}
+
+// A pair that a native is still running on is replaced but not destroyed: here
+// a connect made while the native copies its handle bytes (from the same
+// thread, as a Java callback could). The native goes on with the old pair; a
+// later connect, with no native running, destroys it.
+TEST_F(Lifecycle, APairInUseIsDestroyedOnlyByALaterConnect) {
+    const int before = standin1516e::liveAmbassadors();
+    standin1516e::throwOn("connect", "ConnectionFailed", L"no route");
+    invoke("connect", kelvoran, recorder);
+    EXPECT_JAVA_EXCEPTION("ConnectionFailed", "no route");
+
+    int liveMeanwhile = -1;
+    {
+        // Global references: the nested call runs inside the native's own frame.
+        JNIEnv* env = kt::env();
+        jobject adapter = env->NewGlobalRef(kelvoran);
+        jobject callbacks = env->NewGlobalRef(recorder);
+        kt::CopySpy spy;
+        spy.decide = [&](const kt::CopySpy::Copy& copy) {
+            if (copy.kind == kt::CopySpy::ByteArray && copy.number == 1) {
+                invoke("connect", adapter, callbacks);
+                EXPECT_NO_JAVA_EXCEPTION();
+                liveMeanwhile = standin1516e::liveAmbassadors();
+            }
+            return kt::CopySpy::Deliver;
+        };
+        kt::callObject(kelvoran, "getObjectClassName", "([B)Ljava/lang/String;",
+                       kt::bytes(standin1516e::bytes(standin1516e::objectClassHandle(2).encode())));
+        env->DeleteGlobalRef(adapter);
+        env->DeleteGlobalRef(callbacks);
+    }
+    // The old pair, never connected, answered the decoding itself.
+    EXPECT_JAVA_EXCEPTION("NotConnected", "the RTI ambassador is not connected");
+    EXPECT_EQ(standin1516e::calls("decodeObjectClassHandle").at(0).ambassador, 0);
+    EXPECT_EQ(liveMeanwhile, before + 2);
+    EXPECT_EQ(standin1516e::liveAmbassadors(), before + 2);
+
+    kt::callVoid(kelvoran, "disconnect", "()V");
+    invoke("connect", kelvoran, recorder);
+    EXPECT_NO_JAVA_EXCEPTION();
+    EXPECT_EQ(standin1516e::liveAmbassadors(), before + 1);
 }
 
 TEST_F(Lifecycle, TickEvokesWhileTheRtiSaysMoreArePending) {

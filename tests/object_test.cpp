@@ -4,9 +4,11 @@
 // stand-in's federation model.
 
 #include <array>
+#include <chrono>
 #include <cstring>
 #include <sstream>
 
+#include "copy_spy.h"
 #include "fixture.h"
 #include "natives.h"
 
@@ -126,6 +128,7 @@ struct ValuesNative {
     const char* service;
     std::array<const char*, 2> names;
     std::array<const wchar_t*, 2> handles;  // the names' handles, as the call log shows them
+    const char* namesParameter;             // the Java parameter of the names
 };
 
 std::ostream& operator<<(std::ostream& out, const ValuesNative& v) { return out << v.native; }
@@ -295,20 +298,31 @@ TEST_P(ValuesTest, ManyValuesAtOnce) {
 }
 
 // More values than the VM gives local references to at once (its limit is
-// 65536): the native cannot hold them all, says so, and sends nothing, rather
-// than return as if it had sent them.
-TEST_P(ValuesTest, MoreValuesThanTheVmHoldsAtOnceFailLoudly) {
-    const jsize count = 70000;
+// 65536) are sent like any others, and the cost grows linearly: under
+// -Xcheck:jni, which looks at every local reference of the frame on each JNI
+// call, holding them all as local references took minutes at this size.
+TEST_P(ValuesTest, AnyNumberOfValuesIsSentAtLinearCost) {
+    const jsize count = 100000;
     JNIEnv* env = kt::env();
     jclass objectClass = env->FindClass("java/lang/Object");
     jobjectArray names = env->NewObjectArray(count, objectClass, name(0));
-    jobjectArray values = env->NewObjectArray(count, objectClass, kt::bytes({1}));
-    const std::size_t callsBefore = standin1516e::calls().size();
-    ByteArraySpy spy({}, GetParam().service);
+    jobjectArray values = env->NewObjectArray(count, objectClass, nullptr);
+    for (jsize i = 0; i < count; ++i) {
+        jbyteArray value = kt::bytes({static_cast<std::uint8_t>(i >> 16), static_cast<std::uint8_t>(i >> 8),
+                                      static_cast<std::uint8_t>(i)});
+        env->SetObjectArrayElement(values, i, value);
+        env->DeleteLocalRef(value);
+    }
+    kt::CopySpy spy;
+    const auto start = std::chrono::steady_clock::now();
     call(names, values, kt::bytes({}), nullptr);
-    EXPECT_JAVA_EXCEPTION("java.lang.OutOfMemoryError", "too many values for one call*");
-    EXPECT_EQ(standin1516e::calls().size(), callsBefore) << "the RTI was called";
-    EXPECT_TRUE(spy.fetches.empty());
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_NO_JAVA_EXCEPTION();
+    const auto args = lastArgs();
+    ASSERT_GE(args.size(), 2u) << "nothing was sent";
+    EXPECT_EQ(args[1], L"{" + entry(0, "01 86 9f") + L"}");  // the last value, 99999
+    EXPECT_EQ(spy.byteArrays, count + 2) << "each value fetched once, with the handle and the tag";
+    EXPECT_LT(seconds, 30.0);
 }
 
 // Every way out of the native: whatever it fetched of the values it gave back,
@@ -317,16 +331,17 @@ TEST_P(ValuesTest, EveryWayOutReleasesEveryFetchedValue) {
     struct WayOut {
         const char* what;
         const char* javaClass;  // nullptr: success
-        const char* message;
+        std::string message;    // "": any
         int fetched;            // values fetched before the way out
     };
+    const std::string namesParameter = GetParam().namesParameter;
     const WayOut ways[] = {
-        {"success", nullptr, nullptr, 2},
-        {"null name at index 1", "RTIinternalError", "Failed to allocate array", 1},
-        {"null value at index 1", "RTIinternalError", "Failed to allocate array", 1},
-        {"value of another type at index 1", "RTIinternalError", "element 1 of values is not a byte[]",
-         1},
-        {"unknown name at index 1", "NameNotFound", nullptr, 1},
+        {"success", nullptr, "", 2},
+        {"null name at index 1", "RTIinternalError",
+         "Failed to allocate array: element 1 of " + namesParameter + " is null", 1},
+        {"null value at index 1", "RTIinternalError", "Failed to allocate array: element 1 of values is null", 1},
+        {"value of another type at index 1", "RTIinternalError", "element 1 of values is not a byte[]", 1},
+        {"unknown name at index 1", "NameNotFound", "", 1},
         {"bad handle bytes", "RTIinternalError", "CouldNotDecode: *", 0},
         {"bad time", "RTIinternalError", "CouldNotDecode: *", 2},
         {"service exception", "SaveInProgress", "scripted", 2},
@@ -375,7 +390,7 @@ TEST_P(ValuesTest, EveryWayOutReleasesEveryFetchedValue) {
         if (way.javaClass == nullptr) {
             EXPECT_NO_JAVA_EXCEPTION();
         } else {
-            EXPECT_JAVA_EXCEPTION(way.javaClass, way.message);
+            EXPECT_JAVA_EXCEPTION(way.javaClass, way.message.empty() ? nullptr : way.message.c_str());
         }
         if (what == "values shorter than names") {
             EXPECT_EQ(standin1516e::calls().size(), callsBefore) << "the RTI was called";
@@ -388,9 +403,9 @@ TEST_P(ValuesTest, EveryWayOutReleasesEveryFetchedValue) {
 INSTANTIATE_TEST_SUITE_P(
     Natives, ValuesTest,
     ::testing::Values(ValuesNative{"updateAttributeValues0", "updateAttributeValues", {"Name", "Speed"},
-                                   {L"Attribute(2)", L"Attribute(3)"}},
+                                   {L"Attribute(2)", L"Attribute(3)"}, "attributeNames"},
                       ValuesNative{"sendInteraction0", "sendInteraction", {"Text", "Sender"},
-                                   {L"Parameter(1)", L"Parameter(2)"}}),
+                                   {L"Parameter(1)", L"Parameter(2)"}, "parameterNames"}),
     [](const ::testing::TestParamInfo<ValuesNative>& info) { return info.param.native; });
 
 // ---------------------------------------------------------------------------

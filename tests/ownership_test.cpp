@@ -176,7 +176,7 @@ using AttributeNames = AdapterTest;
 
 // Every native that takes attribute names reads them in order and stops at
 // the first it cannot use, before its service: a null element raises
-// RTIinternalError "Failed to allocate array", an unknown name NameNotFound.
+// RTIinternalError "Failed to allocate array: ...", an unknown name NameNotFound.
 TEST_F(AttributeNames, TheFirstBadNameStopsTheNative) {
     connectAndJoin();
     standin1516e::knownInstance(standin1516e::defineObjectClass(L"HLAobjectRoot.Car", {}), L"car");
@@ -193,7 +193,7 @@ TEST_F(AttributeNames, TheFirstBadNameStopsTheNative) {
         const NativeSpec& native = kt::nativeNamed(name);
         const std::string service = std::string(name, std::strlen(name) - 1);  // without the trailing 0
         for (const Case& c : {Case{kt::strings({"Speed", nullptr, "Name"}), "RTIinternalError",
-                                   "Failed to allocate array", 1},
+                                   "Failed to allocate array: element 1 of attributeNames is null", 1},
                               Case{kt::strings({"Speed", "Nope", "Name"}), "NameNotFound", nullptr, 2}}) {
             SCOPED_TRACE(std::string(name) + " " + c.javaClass);
             const std::size_t lookups = standin1516e::calls("getAttributeHandle").size();

@@ -1,12 +1,55 @@
 // What every native does off the happy path: no state record, no RTI
 // ambassador, null arguments, exceptions off its list.
 
+#include <cstdint>
+#include <cstring>
+#include <functional>
+
 #include "fixture.h"
 #include "natives.h"
 
 namespace {
 
 std::string nameOf(const ::testing::TestParamInfo<NativeSpec>& info) { return info.param.name; }
+
+const char* const kForeignStatePtr =
+    "The adapter has no native state: _statePtr holds a value that initInstance did not make";
+
+// The adapter's own `_statePtr` field.
+jfieldID statePtrField() {
+    JNIEnv* env = kt::env();
+    jclass cls = env->FindClass("krelvo/orvane/impl/hla1516eCpp/Kelvoran");
+    jfieldID field = env->GetFieldID(cls, "_statePtr", "J");
+    env->DeleteLocalRef(cls);
+    return field;
+}
+
+// An adapter object whose `_statePtr` holds `value`, as reflection could write it.
+jobject adapterHolding(jlong value) {
+    jobject adapter = kt::newKelvoran();
+    kt::env()->SetLongField(adapter, statePtrField(), value);
+    return adapter;
+}
+
+// Adapter objects whose `_statePtr` holds something initInstance did not make.
+struct ForeignStatePtr {
+    const char* what;
+    std::function<jobject(jobject)> adapter;  // given an adapter that initInstance has bound
+};
+
+std::vector<ForeignStatePtr> foreignStatePtrs() {
+    // Zeroed memory the size of a record or more: read as a record, it would
+    // look like one that connect has not filled yet.
+    static std::uint64_t zeroes[64] = {};
+    return {
+        {"a subclass's own field", [](jobject) { return kt::newObject("kelvoran/test/ShadowingStatePtr"); }},
+        {"zeroed memory",
+         [](jobject) { return adapterHolding(static_cast<jlong>(reinterpret_cast<intptr_t>(zeroes))); }},
+        {"inside a record",
+         [](jobject bound) { return adapterHolding(kt::env()->GetLongField(bound, statePtrField()) + 8); }},
+        {"-1", [](jobject) { return adapterHolding(-1); }},
+    };
+}
 
 class EveryNative : public AdapterTest, public ::testing::WithParamInterface<NativeSpec> {};
 
@@ -16,25 +59,85 @@ TEST_P(EveryNative, BeforeInitInstanceRaisesRTIinternalError) {
     EXPECT_JAVA_EXCEPTION("RTIinternalError", "The adapter has no native state: initInstance has not been called");
 }
 
+// A value the library did not hand out is never used as an address: the
+// native behaves as before initInstance, with a message of its own.
+TEST_P(EveryNative, StatePtrThatInitInstanceDidNotMakeIsNoRecord) {
+    connect();
+    for (const ForeignStatePtr& foreign : foreignStatePtrs()) {
+        SCOPED_TRACE(foreign.what);
+        const std::size_t before = standin1516e::calls().size();
+        callNative(foreign.adapter(kelvoran), GetParam(), GetParam().arguments());
+        EXPECT_JAVA_EXCEPTION("RTIinternalError", kForeignStatePtr);
+        EXPECT_EQ(standin1516e::calls().size(), before);
+    }
+}
+
 TEST_P(EveryNative, BeforeConnectRaisesNotConnected) {
     callNative(kelvoran, GetParam(), GetParam().arguments());
     EXPECT_JAVA_EXCEPTION("NotConnected", "The adapter is not connected: connect has not been called");
     EXPECT_TRUE(standin1516e::calls().empty());
 }
 
-TEST_P(EveryNative, NullArgumentRaisesNullPointerExceptionAndCallsNothing) {
+// The first letter of each parameter type of a JNI signature ('I' for int,
+// 'L' or '[' for references, ...).
+std::string parameterTypes(const char* signature) {
+    std::string types;
+    for (const char* p = signature + 1; *p != ')'; ++p) {
+        types.push_back(*p);
+        while (*p == '[') ++p;
+        if (*p == 'L') p = std::strchr(p, ';');
+    }
+    return types;
+}
+
+// The names of the native's parameters in the Java class (the jar keeps them).
+std::vector<std::string> javaParameterNames(const NativeSpec& native) {
+    JNIEnv* env = kt::env();
+    jclass cls = env->FindClass("krelvo/orvane/impl/hla1516eCpp/Kelvoran");
+    jobject method = env->ToReflectedMethod(cls, env->GetMethodID(cls, native.name, native.signature), JNI_FALSE);
+    auto parameters =
+        static_cast<jobjectArray>(kt::callObject(method, "getParameters", "()[Ljava/lang/reflect/Parameter;"));
+    std::vector<std::string> names;
+    for (jsize i = 0; i < env->GetArrayLength(parameters); ++i) {
+        jobject parameter = env->GetObjectArrayElement(parameters, i);
+        EXPECT_TRUE(kt::callBoolean(parameter, "isNamePresent", "()Z")) << "the jar lacks parameter names";
+        auto name = static_cast<jstring>(kt::callObject(parameter, "getName", "()Ljava/lang/String;"));
+        names.push_back(kt::render(name));
+        env->DeleteLocalRef(name);
+        env->DeleteLocalRef(parameter);
+    }
+    env->DeleteLocalRef(parameters);
+    env->DeleteLocalRef(method);
+    env->DeleteLocalRef(cls);
+    return names;
+}
+
+// Each null argument raises NullPointerException naming the Java parameter,
+// before anything else is checked: also when an int argument is one that its
+// enumeration cannot hold.
+TEST_P(EveryNative, NullArgumentRaisesNullPointerExceptionNamingItAndCallsNothing) {
     connect();
     const NativeSpec& native = GetParam();
     const std::vector<bool> refs = referenceParameters(native.signature);
-    for (std::size_t i = 0; i < refs.size(); ++i) {
-        if (!refs[i] || native.nullable.count(static_cast<int>(i)) != 0) continue;
-        SCOPED_TRACE("parameter " + std::to_string(i));
-        std::vector<jvalue> arguments = native.arguments();
-        arguments[i].l = nullptr;
-        const std::size_t before = standin1516e::calls().size();
-        callNative(kelvoran, native, arguments);
-        EXPECT_JAVA_EXCEPTION("java.lang.NullPointerException", "* must not be null");
-        EXPECT_EQ(standin1516e::calls().size(), before);
+    const std::vector<std::string> names = javaParameterNames(native);
+    ASSERT_EQ(names.size(), refs.size());
+    for (const bool badInts : {false, true}) {
+        for (std::size_t i = 0; i < refs.size(); ++i) {
+            if (!refs[i] || native.nullable.count(static_cast<int>(i)) != 0) continue;
+            SCOPED_TRACE(names[i] + (badInts ? ", with every int 99" : ""));
+            std::vector<jvalue> arguments = native.arguments();
+            arguments[i].l = nullptr;
+            if (badInts) {
+                const std::string types = parameterTypes(native.signature);
+                for (std::size_t j = 0; j < arguments.size(); ++j) {
+                    if (types[j] == 'I') arguments[j].i = 99;
+                }
+            }
+            const std::size_t before = standin1516e::calls().size();
+            callNative(kelvoran, native, arguments);
+            EXPECT_JAVA_EXCEPTION("java.lang.NullPointerException", (names[i] + " must not be null").c_str());
+            EXPECT_EQ(standin1516e::calls().size(), before);
+        }
     }
 }
 
@@ -78,12 +181,32 @@ TEST_F(Policies, ConnectRejectsNullArguments) {
     EXPECT_EQ(standin1516e::ambassadorCount(), 0);
 }
 
+TEST_F(Policies, ConnectOnAStatePtrThatInitInstanceDidNotMakeCreatesNothing) {
+    for (const ForeignStatePtr& foreign : foreignStatePtrs()) {
+        SCOPED_TRACE(foreign.what);
+        kt::callVoid(foreign.adapter(kelvoran), "connect", "(Ljava/lang/Object;[Ljava/lang/String;Ljava/lang/String;)V",
+                     recorder, kt::strings({}), kt::str(""));
+        EXPECT_JAVA_EXCEPTION("RTIinternalError", kForeignStatePtr);
+    }
+    EXPECT_EQ(standin1516e::ambassadorCount(), 0);
+}
+
+// The per-call lookup of the field stays: initInstance binds a record to the
+// subclass's own field, and the natives then find it there.
+TEST_F(Policies, SubclassWithItsOwnStatePtrWorksAfterInitInstance) {
+    jobject shadowing = kt::newObject("kelvoran/test/ShadowingStatePtr");
+    kt::callVoid(shadowing, "initInstance", "()V");
+    connect(shadowing);
+    EXPECT_EQ(standin1516e::ambassadorCount(), 1);
+    EXPECT_EQ(kt::env()->GetLongField(shadowing, statePtrField()), 0) << "the adapter's own field was written";
+}
+
 TEST_F(Policies, MissingJavaExceptionClassIsReported) {
     // Run with a jar from which the class AlreadyConnected was removed.
     if (std::getenv("KELVORAN_TEST_JAR") == nullptr) GTEST_SKIP() << "needs the jar without AlreadyConnected";
     connect();
-    standin1516e::throwOn("connect", "AlreadyConnected", L"twice");
     testing::internal::CaptureStderr();
+    // A second connect raises AlreadyConnected.
     kt::callVoid(kelvoran, "connect", "(Ljava/lang/Object;[Ljava/lang/String;Ljava/lang/String;)V", recorder,
                  kt::strings({}), kt::str(""));
     EXPECT_EQ(testing::internal::GetCapturedStderr(),

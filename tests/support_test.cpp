@@ -29,6 +29,8 @@ TEST_F(Strings, JavaTextReachesTheRtiOneWideCharacterPerByte) {
         kt::callVoid(kelvoran, "connect", kConnectSig, recorder, kt::strings({}), kt::str16(c.java));
         EXPECT_NO_JAVA_EXCEPTION();
         EXPECT_EQ(argsOf("connect").at(2), c.rti);
+        kt::callVoid(kelvoran, "disconnect", "()V");
+        EXPECT_NO_JAVA_EXCEPTION();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <iostream>
+#include <new>
 
 #include "conversions.h"
 #include "handle_codec.h"
@@ -132,14 +133,19 @@ bool MyFederateAmbassador::canBind(JNIEnv* env, jobject target) {
 
 MyFederateAmbassador::MyFederateAmbassador(JNIEnv* env, jobject target, rti1516e::RTIambassador* rtiAmbassador)
     : callbackTarget(env->NewGlobalRef(target)), rtiAmbassador(rtiAmbassador) {
+    // Without the reference no callback could reach Java.
+    if (callbackTarget == nullptr) throw std::bad_alloc();
     jclass cls = env->GetObjectClass(target);
     for (const Binding& binding : kBindings) this->*binding.id = env->GetMethodID(cls, binding.name, binding.signature);
     env->DeleteLocalRef(cls);
 }
 
-// The library never destroys a federate ambassador; the global reference
-// would go with the process.
-MyFederateAmbassador::~MyFederateAmbassador() = default;
+// connect destroys a federate ambassador that it replaces (one no longer
+// connected); the callback object may then go too.
+MyFederateAmbassador::~MyFederateAmbassador() {
+    JNIEnv* env = getThisTreadsEnv();
+    if (env != nullptr) env->DeleteGlobalRef(callbackTarget);
+}
 
 void MyFederateAmbassador::ni(const std::string& /*name*/) {}
 

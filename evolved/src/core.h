@@ -23,14 +23,21 @@
     extern "C" JNIEXPORT ResultType JNICALL Java_krelvo_orvane_impl_hla1516eCpp_Kelvoran_##name
 
 // The native frame: inside the guard of `Clauses`, fetch the state record and
-// its connected RTI ambassador, then run body(rti) and return its result. On
-// any failure a Java exception is pending and `failure` is returned.
+// its RTI ambassador, then run body(rti) and return its result, with the
+// record's pair in use throughout. On any failure a Java exception is pending
+// and `failure` is returned.
 template <class Clauses, class Result, class Body>
 Result serviceNative(JNIEnv* env, jobject self, Result failure, Body&& body) noexcept {
-    return guard<Clauses>(failure, [&]() -> Result { return body(requireRtiAmbassador(env, self)); });
+    return guard<Clauses>(failure, [&]() -> Result {
+        const PairInUse pair(requireObjectState(env, self));
+        return body(requireRtiAmbassador(pair));
+    });
 }
 
 template <class Clauses, class Body>
 void serviceNative(JNIEnv* env, jobject self, Body&& body) noexcept {
-    guard<Clauses>([&] { body(requireRtiAmbassador(env, self)); });
+    guard<Clauses>([&] {
+        const PairInUse pair(requireObjectState(env, self));
+        body(requireRtiAmbassador(pair));
+    });
 }

@@ -61,7 +61,7 @@ KELVORAN_NATIVE(void, createFederationExecution)(JNIEnv* env, jobject self, jstr
         requireNonNull(env, logicalTimeImplementationName, "logicalTimeImplementationName");
         JavaStringWrapper name(env, federationName);
         if (!name.valid) return;
-        const std::vector<std::wstring> modules = toWStringVector(env, fomModules);
+        const std::vector<std::wstring> modules = toWStringVector(env, fomModules, "fomModules");
         JavaStringWrapper mim(env, mimModule);
         if (!mim.valid) return;
         JavaStringWrapper timeImplementation(env, logicalTimeImplementationName);
@@ -97,7 +97,7 @@ KELVORAN_NATIVE(jbyteArray, joinFederationExecution)(JNIEnv* env, jobject self, 
         if (!type.valid) return jbyteArray{};
         JavaStringWrapper federation(env, federationName);
         if (!federation.valid) return jbyteArray{};
-        const std::vector<std::wstring> modules = toWStringVector(env, additionalFomModules);
+        const std::vector<std::wstring> modules = toWStringVector(env, additionalFomModules, "additionalFomModules");
         // The federate has joined once the service returns: a handle that
         // cannot be encoded is reported, not hidden behind a null.
         return encodeResult(rti.joinFederationExecution(name.c_str(), type.c_str(), federation.c_str(), modules));

@@ -23,11 +23,36 @@ using TickClauses = ClauseList<Same<rti1516e::FederateNotExecutionMember>,
                                Same<rti1516e::NotConnected>,
                                Same<rti1516e::RTIinternalError>>;
 
+// With the record's `connection` held: stores the new pair and destroys the
+// ones it replaces, which are not connected (a connected pair is never
+// replaced). A pair is destroyed only while no native runs on the record,
+// since one may still be inside it; else it waits for a later connect.
+void replacePair(ObjectState& state, std::unique_ptr<rti1516e::RTIambassador> rti,
+                 std::unique_ptr<MyFederateAmbassador> federate) {
+    ObjectState::Pair old{state.rtiAmbassador.load(), state.federateAmbassador.load()};
+    if (old.rtiAmbassador != nullptr || old.federateAmbassador != nullptr) {
+        state.replaced.push_back(old);  // before any change: it may throw
+    }
+    state.rtiAmbassador.store(rti.release());
+    state.federateAmbassador.store(federate.release());
+    if (state.users.load() != 0) return;
+    for (const ObjectState::Pair& pair : state.replaced) {
+        // The RTI ambassador holds the federate ambassador: it goes first.
+        delete pair.rtiAmbassador;
+        delete pair.federateAmbassador;  // releases the callback object
+    }
+    state.replaced.clear();
+}
+
 }  // namespace
 
 // Creates a new RTI ambassador and a federate ambassador bound to `callbacks`,
 // stores both in the record and connects with the evoked callback model. The
-// argument strings are only checked: the RTI never receives them.
+// argument strings are only checked: the RTI never receives them. While the
+// record's RTI ambassador is connected, a new connect would strand the
+// federate behind it: it raises AlreadyConnected and changes nothing. A pair
+// that is not connected (connect failed, or disconnect succeeded) is replaced
+// and destroyed, with the global reference to its callback object.
 KELVORAN_NATIVE(void, connect)(JNIEnv* env, jobject self, jobject callbacks, jobjectArray arguments,
                                jstring localSettingsDesignator) {
     guard<ConnectClauses>([&] {
@@ -37,9 +62,16 @@ KELVORAN_NATIVE(void, connect)(JNIEnv* env, jobject self, jobject callbacks, job
         requireNonNull(env, localSettingsDesignator, "localSettingsDesignator");
         // A callback object that lacks a method must not reach the RTI.
         if (!MyFederateAmbassador::canBind(env, callbacks)) throw JavaExceptionPending{};
-        forEachString(env, arguments, [](jsize, const std::wstring&) {});
+        forEachString(env, arguments, "arguments", [](jsize, const std::wstring&) {});
         JavaStringWrapper designator(env, localSettingsDesignator);
         if (!designator.valid) return;
+
+        // One connect at a time per record, from the check to the RTI's answer.
+        std::lock_guard<std::mutex> lock(state.connection);
+        if (state.connected) {
+            throwJavaException("AlreadyConnected", "The adapter is connected already: disconnect it first");
+            return;
+        }
 
         // The factory serves only to create the ambassador; both ambassadors are
         // made before either is stored, so the record never pairs a federate
@@ -51,15 +83,25 @@ KELVORAN_NATIVE(void, connect)(JNIEnv* env, jobject self, jobject callbacks, job
             rti.reset(created.release());
         }
         auto federate = std::make_unique<MyFederateAmbassador>(env, callbacks, rti.get());
-        state.rtiAmbassador = rti.release();
-        state.federateAmbassador = federate.release();
+        rti1516e::RTIambassador& connecting = *rti;
+        MyFederateAmbassador& receiving = *federate;
+        replacePair(state, std::move(rti), std::move(federate));
 
-        state.rtiAmbassador->connect(*state.federateAmbassador, rti1516e::HLA_EVOKED, designator.c_str());
+        connecting.connect(receiving, rti1516e::HLA_EVOKED, designator.c_str());
+        state.connected = true;
     });
 }
 
 KELVORAN_NATIVE(void, disconnect)(JNIEnv* env, jobject self) {
-    serviceNative<DisconnectClauses>(env, self, [](rti1516e::RTIambassador& rti) { rti.disconnect(); });
+    guard<DisconnectClauses>([&] {
+        ObjectState& state = requireObjectState(env, self);
+        const PairInUse pair(state);
+        rti1516e::RTIambassador& rti = requireRtiAmbassador(pair);
+        rti.disconnect();
+        std::lock_guard<std::mutex> lock(state.connection);
+        // Another thread may have replaced a pair that was not connected meanwhile.
+        if (state.rtiAmbassador.load() == &rti) state.connected = false;
+    });
 }
 
 // Evokes callbacks until the RTI reports that none are pending. A Java
@@ -67,15 +109,16 @@ KELVORAN_NATIVE(void, disconnect)(JNIEnv* env, jobject self) {
 // when tick returns.
 KELVORAN_NATIVE(void, tick)(JNIEnv* env, jobject self, jdouble minimum, jdouble maximum) {
     guard<TickClauses>([&] {
-        ObjectState& state = requireObjectState(env, self);
+        const PairInUse pair(requireObjectState(env, self));
         bool pending = false;
         do {
             // No JNI here: a callback's Java exception may be pending.
-            if (state.rtiAmbassador == nullptr) {
+            rti1516e::RTIambassador* rti = pair.rtiAmbassador();
+            if (rti == nullptr) {
                 throwNotConnected();
                 return;
             }
-            pending = state.rtiAmbassador->evokeMultipleCallbacks(minimum, maximum);
+            pending = rti->evokeMultipleCallbacks(minimum, maximum);
         } while (pending);
     });
 }

@@ -1,6 +1,10 @@
 // The native state record behind each Java adapter object's `_statePtr`.
 #pragma once
 
+#include <atomic>
+#include <mutex>
+#include <vector>
+
 #include <jni.h>
 
 #include <RTI/RTI1516.h>
@@ -8,22 +12,60 @@
 class MyFederateAmbassador;
 
 struct ObjectState {
-    rti1516e::RTIambassador* rtiAmbassador = nullptr;       // null until connect
-    MyFederateAmbassador* federateAmbassador = nullptr;     // null until connect
+    // The pair that connect made last, null until connect. The federate
+    // ambassador was built on the RTI ambassador, and the RTI received it in
+    // connect. Natives reach them through a PairInUse.
+    std::atomic<rti1516e::RTIambassador*> rtiAmbassador{nullptr};
+    std::atomic<MyFederateAmbassador*> federateAmbassador{nullptr};
+    // Set when the RTI's connect returned normally, cleared when its
+    // disconnect did: whether the RTI ambassador above is connected.
+    bool connected = false;
+
+    // Replacing the pair. connect holds `connection` throughout, disconnect
+    // while it clears `connected`. A replaced pair is destroyed at once when
+    // no native runs on the record (`users`); otherwise it waits in
+    // `replaced` for a later connect that finds none running.
+    struct Pair {
+        rti1516e::RTIambassador* rtiAmbassador;
+        MyFederateAmbassador* federateAmbassador;
+    };
+    std::mutex connection;
+    std::atomic<int> users{0};
+    std::vector<Pair> replaced;
+};
+
+// A native running on the record's pair, for the lifetime of this object:
+// while one exists, connect destroys no pair of the record.
+class PairInUse {
+public:
+    explicit PairInUse(ObjectState& state) : state_(state) { state_.users.fetch_add(1); }
+    ~PairInUse() { state_.users.fetch_sub(1); }
+    PairInUse(const PairInUse&) = delete;
+    PairInUse& operator=(const PairInUse&) = delete;
+
+    // The record's RTI ambassador now; null before connect.
+    rti1516e::RTIambassador* rtiAmbassador() const { return state_.rtiAmbassador.load(); }
+
+private:
+    ObjectState& state_;
 };
 
 // The record whose address the object's `long _statePtr` holds, looked up by
 // name on every call. Null when the field is missing (a diagnostic line has
-// been written and the VM's error is pending) or holds 0.
+// been written and the VM's error is pending), when it holds 0, and when it
+// holds anything but a record that initInstance made (a subclass may declare
+// a `_statePtr` of its own, and reflection can write any value): such a value
+// is never used as an address.
 ObjectState* getObjectState(JNIEnv* env, jobject object);
 
 // For natives: the record, or a pending Java exception and JavaExceptionPending
-// (RTIinternalError when initInstance has not run).
+// (RTIinternalError when initInstance has not run or the field holds a value
+// that initInstance did not make).
 ObjectState& requireObjectState(JNIEnv* env, jobject object);
 
 // NotConnected, for a record that holds no RTI ambassador yet.
 void throwNotConnected();
 
-// For natives: the connected RTI ambassador, or a pending Java exception and
+// For natives: the record's RTI ambassador, or a pending Java exception and
 // JavaExceptionPending (NotConnected when connect has not stored one).
-rti1516e::RTIambassador& requireRtiAmbassador(JNIEnv* env, jobject object);
+rti1516e::RTIambassador& requireRtiAmbassador(const PairInUse& pair);

@@ -25,6 +25,9 @@ rti1516e::OrderType toOrderType(jint type) {
 KELVORAN_NATIVE(void, changeAttributeOrderType0)(JNIEnv* env, jobject self, jbyteArray objectInstance,
                                                  jobjectArray attributeNames, jint orderType) {
     serviceNative<OwnedAttributeClauses>(env, self, [&](rti1516e::RTIambassador& rti) {
+        // Null arguments come first, as in every native.
+        requireNonNull(env, objectInstance, "objectInstance");
+        requireNonNull(env, attributeNames, "attributeNames");
         const rti1516e::OrderType type = toOrderType(orderType);
         const InstanceAttributes target = toInstanceAttributes(env, rti, objectInstance, attributeNames);
         rti.changeAttributeOrderType(target.instance, target.attributes, type);

@@ -1,25 +1,24 @@
 #include "pinned_values.h"
 
-#include <limits>
 #include <string>
 
 #include "java_exceptions.h"
+#include "rti_conversions.h"
 
-// The frame holds each element's local reference until the end, and a few
-// more made and deleted on the way (names, class lookups, handle copies).
+// The frame holds the local references of the first elements until the end,
+// and a few more made and deleted on the way (names, class lookups, handle
+// copies).
 static jint frameCapacity(jsize count) {
     constexpr jint kMore = 16;
-    return count <= std::numeric_limits<jint>::max() - kMore ? count + kMore : std::numeric_limits<jint>::max();
+    return (count < PinnedValues::kLocalValues ? count : PinnedValues::kLocalValues) + kMore;
 }
 
 PinnedValues::PinnedValues(JNIEnv* env, jobjectArray values, jsize count)
     : env_(env), values_(values), frame_(env, frameCapacity(count)), byteArrayType_(env, "[B", "byte[]", "values") {
     if (!frame_.pushed()) {
-        // The VM refuses a frame above its limit of local references without
-        // raising anything; the caller must still learn that nothing was sent.
-        if (!env->ExceptionCheck()) {
-            throwOutOfMemory(env, "too many values for one call: the VM refuses local references for them all");
-        }
+        // The caller must learn that nothing was sent, also if the VM refused
+        // the frame without raising anything.
+        if (!env->ExceptionCheck()) throwOutOfMemory(env, "the VM refuses a local frame for the values");
         throw JavaExceptionPending{};
     }
     const jsize available = env->GetArrayLength(values);
@@ -33,26 +32,42 @@ PinnedValues::PinnedValues(JNIEnv* env, jobjectArray values, jsize count)
 }
 
 PinnedValues::~PinnedValues() {
-    for (const Pinned& value : pinned_) env_->ReleaseByteArrayElements(value.array, value.elements, JNI_ABORT);
+    for (const Pinned& value : pinned_) {
+        env_->ReleaseByteArrayElements(value.array, value.elements, JNI_ABORT);
+        if (value.global) env_->DeleteGlobalRef(value.array);
+    }
 }
 
 PinnedValues::Bytes PinnedValues::pin(jsize index) {
     auto array = static_cast<jbyteArray>(env_->GetObjectArrayElement(values_, index));
-    if (array == nullptr) {
-        if (!env_->ExceptionCheck()) throwInternalJavaException("Failed to allocate array");
-        throw JavaExceptionPending{};
-    }
+    if (array == nullptr) nullElement(env_, "values", index);
     if (!byteArrayType_.fits(array, index)) {
         env_->DeleteLocalRef(array);
         throw JavaExceptionPending{};
     }
+    const bool global = static_cast<jsize>(pinned_.size()) >= kLocalValues;
+    if (global) {
+        auto held = static_cast<jbyteArray>(env_->NewGlobalRef(array));
+        env_->DeleteLocalRef(array);
+        if (held == nullptr) {
+            throwOutOfMemory(env_, "no global reference left to hold a value");
+            throw JavaExceptionPending{};
+        }
+        array = held;
+    }
     const jsize length = env_->GetArrayLength(array);
     jbyte* elements = env_->GetByteArrayElements(array, nullptr);
     if (elements == nullptr) {
-        env_->DeleteLocalRef(array);
-        if (!env_->ExceptionCheck()) throwInternalJavaException("Failed to allocate array");
+        if (global) {
+            env_->DeleteGlobalRef(array);
+        } else {
+            env_->DeleteLocalRef(array);
+        }
+        // Like every failed copy, this replaces an error that the VM raised.
+        throwInternalJavaException("Failed to allocate array: the bytes of element " + std::to_string(index) +
+                                   " of values could not be fetched");
         throw JavaExceptionPending{};
     }
-    pinned_.push_back(Pinned{array, elements});
+    pinned_.push_back(Pinned{array, elements, global});
     return Bytes{elements, length};
 }

@@ -14,10 +14,16 @@
 // destroyed, which the native arranges to happen after the RTI call. The
 // destructor gives every fetched element back with JNI_ABORT (nothing is
 // written into the Java arrays), on every way out: after the call, after a
-// failed conversion and while an RTI exception unwinds. The holder opens a
-// local frame for its lifetime, sized for the held elements, and pops it
-// last, which frees the elements' local references (and any other made
-// meanwhile) in one step. Releasing and popping are allowed with a Java
+// failed conversion and while an RTI exception unwinds.
+//
+// Each fetched array must stay referenced until it is given back. The first
+// kLocalValues are held by their local references, in a local frame that the
+// holder opens for its lifetime and pops last, freeing them (and any other
+// local reference made meanwhile) in one step; the rest by global references,
+// deleted as they are given back. So the local references stay few for any
+// number of values, and the cost of an update grows linearly with them, also
+// under -Xcheck:jni, which looks at every local reference of the frame on
+// each JNI call. Releasing, deleting and popping are allowed with a Java
 // exception pending.
 class PinnedValues {
 public:
@@ -31,24 +37,29 @@ public:
     // the native (JavaExceptionPending) when `values` has fewer than `count`
     // elements, so no element beyond its end is ever read; the values after
     // `count` are ignored. Raises OutOfMemoryError and stops the native when
-    // the VM refuses the local frame for `count` elements (more than its
-    // limit of local references).
+    // the VM refuses the local frame.
     PinnedValues(JNIEnv* env, jobjectArray values, jsize count);
     ~PinnedValues();
     PinnedValues(const PinnedValues&) = delete;
     PinnedValues& operator=(const PinnedValues&) = delete;
 
     // Fetches element `index` and keeps it until the holder is destroyed. A
-    // null element or one whose bytes the VM does not deliver raises
-    // RTIinternalError "Failed to allocate array", an element that is not a
-    // byte[] RTIinternalError "element <index> of values is not a byte[]";
-    // either stops the native.
+    // null element raises RTIinternalError "Failed to allocate array: element
+    // <index> of values is null", one whose bytes the VM does not deliver
+    // "Failed to allocate array: the bytes of element <index> of values could
+    // not be fetched", an element that is not a byte[] "element <index> of
+    // values is not a byte[]", and a global reference that the VM refuses
+    // OutOfMemoryError; each stops the native.
     Bytes pin(jsize index);
+
+    // How many fetched arrays are held by local references at most.
+    static constexpr jsize kLocalValues = 64;
 
 private:
     struct Pinned {
-        jbyteArray array;
+        jbyteArray array;  // a local reference, or a global one when `global`
         jbyte* elements;
+        bool global;
     };
 
     JNIEnv* env_;

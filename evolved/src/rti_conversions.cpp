@@ -1,17 +1,26 @@
 #include "rti_conversions.h"
 
-std::vector<std::wstring> toWStringVector(JNIEnv* env, jobjectArray strings) {
+#include <string>
+
+void nullElement(JNIEnv* env, const char* parameter, jsize index) {
+    const char* what = env->ExceptionCheck() ? "could not be fetched" : "is null";
+    throwInternalJavaException("Failed to allocate array: element " + std::to_string(index) + " of " + parameter +
+                               " " + what);
+    throw JavaExceptionPending{};
+}
+
+std::vector<std::wstring> toWStringVector(JNIEnv* env, jobjectArray strings, const char* parameter) {
     std::vector<std::wstring> result;
-    forEachString(env, strings, [&](jsize, const std::wstring& text) { result.push_back(text); });
+    forEachString(env, strings, parameter, [&](jsize, const std::wstring& text) { result.push_back(text); });
     return result;
 }
 
 rti1516e::AttributeHandleSet toAttributeHandleSet(JNIEnv* env, rti1516e::RTIambassador& rti,
-                                                  rti1516e::ObjectClassHandle objectClass, jobjectArray names) {
+                                                  rti1516e::ObjectClassHandle objectClass,
+                                                  jobjectArray attributeNames) {
     rti1516e::AttributeHandleSet handles;
-    forEachString(env, names, [&](jsize, const std::wstring& name) {
-        handles.insert(rti.getAttributeHandle(objectClass, name));
-    });
+    forEachString(env, attributeNames, "attributeNames",
+                  [&](jsize, const std::wstring& name) { handles.insert(rti.getAttributeHandle(objectClass, name)); });
     return handles;
 }
 

@@ -27,11 +27,12 @@ using ObjectInstanceNameClauses = NameLookupClauses<Same<rti1516e::ObjectInstanc
 using FederateNameClauses =
     NameLookupClauses<Internal<rti1516e::FederateHandleNotKnown>, Same<rti1516e::InvalidFederateHandle>>;
 
-// A handle lookup by name: the RTI's handle as Java bytes.
+// A handle lookup by name: the RTI's handle as Java bytes. `parameter` is
+// the Java parameter of the name.
 template <class Lookup>
-jbyteArray handleByName(JNIEnv* env, jobject self, jstring name, Lookup lookup) {
+jbyteArray handleByName(JNIEnv* env, jobject self, jstring name, const char* parameter, Lookup lookup) {
     return serviceNative<HandleLookupClauses>(env, self, jbyteArray{}, [&](rti1516e::RTIambassador& rti) {
-        requireNonNull(env, name, "name");
+        requireNonNull(env, name, parameter);
         JavaStringWrapper text(env, name);
         if (!text.valid) return jbyteArray{};
         return encodeResult(lookup(rti, text.c_str()));
@@ -39,50 +40,53 @@ jbyteArray handleByName(JNIEnv* env, jobject self, jstring name, Lookup lookup) 
 }
 
 // A name lookup by handle bytes: the RTI's name, narrowed byte-wise.
+// `parameter` is the Java parameter of the handle.
 template <class Clauses, class Lookup>
-jstring nameByHandle(JNIEnv* env, jobject self, jbyteArray handle, Lookup lookup) {
+jstring nameByHandle(JNIEnv* env, jobject self, jbyteArray handle, const char* parameter, Lookup lookup) {
     return serviceNative<Clauses>(env, self, jstring{}, [&](rti1516e::RTIambassador& rti) {
-        requireNonNull(env, handle, "handle");
+        requireNonNull(env, handle, parameter);
         return newJavaString(toString(lookup(rti, handle)));
     });
 }
 
 }  // namespace
 
-KELVORAN_NATIVE(jbyteArray, getObjectClassHandle)(JNIEnv* env, jobject self, jstring name) {
-    return handleByName(env, self, name, [](rti1516e::RTIambassador& rti, const std::wstring& text) {
-        return rti.getObjectClassHandle(text);
-    });
+KELVORAN_NATIVE(jbyteArray, getObjectClassHandle)(JNIEnv* env, jobject self, jstring objectClassName) {
+    return handleByName(
+        env, self, objectClassName, "objectClassName",
+        [](rti1516e::RTIambassador& rti, const std::wstring& text) { return rti.getObjectClassHandle(text); });
 }
 
-KELVORAN_NATIVE(jbyteArray, getInteractionClassHandle)(JNIEnv* env, jobject self, jstring name) {
-    return handleByName(env, self, name, [](rti1516e::RTIambassador& rti, const std::wstring& text) {
-        return rti.getInteractionClassHandle(text);
-    });
+KELVORAN_NATIVE(jbyteArray, getInteractionClassHandle)(JNIEnv* env, jobject self, jstring interactionClassName) {
+    return handleByName(
+        env, self, interactionClassName, "interactionClassName",
+        [](rti1516e::RTIambassador& rti, const std::wstring& text) { return rti.getInteractionClassHandle(text); });
 }
 
-KELVORAN_NATIVE(jstring, getObjectClassName)(JNIEnv* env, jobject self, jbyteArray handle) {
-    return nameByHandle<ObjectClassNameClauses>(env, self, handle, [env](rti1516e::RTIambassador& rti, jbyteArray bytes) {
-        return rti.getObjectClassName(decodeObjectClassHandle(env, &rti, bytes));
-    });
+KELVORAN_NATIVE(jstring, getObjectClassName)(JNIEnv* env, jobject self, jbyteArray objectClass) {
+    return nameByHandle<ObjectClassNameClauses>(
+        env, self, objectClass, "objectClass", [env](rti1516e::RTIambassador& rti, jbyteArray bytes) {
+            return rti.getObjectClassName(decodeObjectClassHandle(env, &rti, bytes));
+        });
 }
 
-KELVORAN_NATIVE(jstring, getInteractionClassName)(JNIEnv* env, jobject self, jbyteArray handle) {
+KELVORAN_NATIVE(jstring, getInteractionClassName)(JNIEnv* env, jobject self, jbyteArray interactionClass) {
     return nameByHandle<InteractionClassNameClauses>(
-        env, self, handle, [env](rti1516e::RTIambassador& rti, jbyteArray bytes) {
+        env, self, interactionClass, "interactionClass", [env](rti1516e::RTIambassador& rti, jbyteArray bytes) {
             return rti.getInteractionClassName(decodeInteractionClassHandle(env, &rti, bytes));
         });
 }
 
-KELVORAN_NATIVE(jstring, getObjectInstanceName)(JNIEnv* env, jobject self, jbyteArray handle) {
+KELVORAN_NATIVE(jstring, getObjectInstanceName)(JNIEnv* env, jobject self, jbyteArray objectInstance) {
     return nameByHandle<ObjectInstanceNameClauses>(
-        env, self, handle, [env](rti1516e::RTIambassador& rti, jbyteArray bytes) {
+        env, self, objectInstance, "objectInstance", [env](rti1516e::RTIambassador& rti, jbyteArray bytes) {
             return rti.getObjectInstanceName(decodeObjectInstanceHandle(env, &rti, bytes));
         });
 }
 
-KELVORAN_NATIVE(jstring, getFederateName)(JNIEnv* env, jobject self, jbyteArray handle) {
-    return nameByHandle<FederateNameClauses>(env, self, handle, [env](rti1516e::RTIambassador& rti, jbyteArray bytes) {
-        return rti.getFederateName(decodeFederateHandle(env, &rti, bytes));
-    });
+KELVORAN_NATIVE(jstring, getFederateName)(JNIEnv* env, jobject self, jbyteArray federate) {
+    return nameByHandle<FederateNameClauses>(
+        env, self, federate, "federate", [env](rti1516e::RTIambassador& rti, jbyteArray bytes) {
+            return rti.getFederateName(decodeFederateHandle(env, &rti, bytes));
+        });
 }

@@ -15,11 +15,12 @@ using SynchronizationPointAchievedClauses =
     JoinClauses<ClauseList<Same<rti1516e::SynchronizationPointLabelNotAnnounced>>, MemberClauses>::type;
 
 // The federate handles that the elements of a Java byte[][] encode, each once.
-// A null element raises RTIinternalError "Failed to allocate array" and stops
-// the native before the RTI is asked to register.
+// A null element raises RTIinternalError "Failed to allocate array: element
+// <index> of federates is null" and stops the native before the RTI is asked
+// to register.
 rti1516e::FederateHandleSet toFederateHandleSet(JNIEnv* env, rti1516e::RTIambassador& rti, jobjectArray federates) {
     rti1516e::FederateHandleSet handles;
-    forEachElement<jbyteArray>(env, federates, [&](jsize, jbyteArray element) {
+    forEachElement<jbyteArray>(env, federates, "federates", [&](jsize, jbyteArray element) {
         handles.insert(decodeFederateHandle(env, &rti, element));
     });
     return handles;

@@ -42,11 +42,11 @@ void withValues(JNIEnv* env, jobject self, jbyteArray handle, const char* handle
 
 // Pairs names[j] with values[j]: handleOf(name) gives the handle, and its
 // map entry gets a copy of the value's bytes (a repeated name keeps the
-// value of its last occurrence).
+// value of its last occurrence). `namesName` is the names' Java parameter.
 template <class Map, class HandleOf>
-Map toValueMap(JNIEnv* env, jobjectArray names, PinnedValues& values, HandleOf handleOf) {
+Map toValueMap(JNIEnv* env, jobjectArray names, const char* namesName, PinnedValues& values, HandleOf handleOf) {
     Map map;
-    forEachString(env, names, [&](jsize index, const std::wstring& name) {
+    forEachString(env, names, namesName, [&](jsize index, const std::wstring& name) {
         const auto handle = handleOf(name);
         const PinnedValues::Bytes value = values.pin(index);
         map[handle].setData(value.data, static_cast<std::size_t>(value.length));
@@ -67,7 +67,8 @@ KELVORAN_NATIVE(void, updateAttributeValues0)(JNIEnv* env, jobject self, jbyteAr
             const rti1516e::ObjectInstanceHandle instance = decodeObjectInstanceHandle(env, &rti, objectInstance);
             const rti1516e::ObjectClassHandle cls = rti.getKnownObjectClassHandle(instance);
             const auto map = toValueMap<rti1516e::AttributeHandleValueMap>(
-                env, attributeNames, pinned, [&](const std::wstring& name) { return rti.getAttributeHandle(cls, name); });
+                env, attributeNames, "attributeNames", pinned,
+                [&](const std::wstring& name) { return rti.getAttributeHandle(cls, name); });
             withTagAndTime(env, rti, tag, time, [&](const rti1516e::VariableLengthData& userTag, const auto&... when) {
                 rti.updateAttributeValues(instance, map, userTag, when...);
             });
@@ -83,7 +84,8 @@ KELVORAN_NATIVE(void, sendInteraction0)(JNIEnv* env, jobject self, jbyteArray in
         [&](rti1516e::RTIambassador& rti, PinnedValues& pinned) {
             const rti1516e::InteractionClassHandle cls = decodeInteractionClassHandle(env, &rti, interactionClass);
             const auto map = toValueMap<rti1516e::ParameterHandleValueMap>(
-                env, parameterNames, pinned, [&](const std::wstring& name) { return rti.getParameterHandle(cls, name); });
+                env, parameterNames, "parameterNames", pinned,
+                [&](const std::wstring& name) { return rti.getParameterHandle(cls, name); });
             withTagAndTime(env, rti, tag, time, [&](const rti1516e::VariableLengthData& userTag, const auto&... when) {
                 rti.sendInteraction(cls, map, userTag, when...);
             });

@@ -177,5 +177,10 @@ void setBare(bool bare)
 {
     bareMode = bare;
 }
+
+int liveClients()
+{
+    return liveClientCount.load();
+}
 }
 }

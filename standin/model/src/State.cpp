@@ -9,6 +9,7 @@ namespace standin
 namespace model STANDIN_HIDDEN
 {
 std::atomic<bool> bareMode{false};
+std::atomic<int> liveClientCount{0};
 
 State& state()
 {
@@ -33,6 +34,7 @@ AmbassadorRecord& enroll(State& s, Client const& client)
 
 Client::Client(Connection connection) : connection(connection)
 {
+    ++liveClientCount;
     State& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
     enroll(s, *this);
@@ -40,6 +42,7 @@ Client::Client(Connection connection) : connection(connection)
 
 Client::~Client()
 {
+    --liveClientCount;
     State& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
     auto found = s.ambassadors.find(id);

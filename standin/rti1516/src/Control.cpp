@@ -109,6 +109,11 @@ int pendingCallbacks(int ambassador)
     return model::pendingCallbacks(ambassador);
 }
 
+int liveAmbassadors()
+{
+    return model::liveClients();
+}
+
 rti1516::ObjectClassHandle defineObjectClass(std::wstring const& name, std::vector<std::wstring> const& attributes)
 {
     return handleOf<rti1516::ObjectClassHandle>(model::defineObjectClass(name, attributes));

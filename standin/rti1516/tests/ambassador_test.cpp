@@ -79,6 +79,14 @@ TEST_F(DlcStandin, ServicesWaitForTheJoinThatBringsTheFederateAmbassador) {
     EXPECT_EQ(evoke(*alpha, alphaCallbacks), Lines{L"federationSaved()"});
 }
 
+TEST_F(DlcStandin, AmbassadorsAreCountedWhileTheyLive) {
+    int const live = standin1516::liveAmbassadors();
+    beta.reset();
+    EXPECT_EQ(standin1516::liveAmbassadors(), live - 1);
+    standin1516::reset();
+    EXPECT_EQ(standin1516::liveAmbassadors(), live - 1);
+}
+
 TEST_F(DlcStandin, RefusedJoinKeepsTheFederateAmbassadorOfTheEarlierJoin) {
     alpha->createFederationExecution(L"Fed", L"fed.xml");
     alpha->joinFederationExecution(L"type", L"Fed", alphaCallbacks);

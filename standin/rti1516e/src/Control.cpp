@@ -149,6 +149,7 @@ std::vector<unsigned char> intervalBytes(double value)
     return bytesOf(Float64Interval(value).encode());
 }
 
+int liveAmbassadors() { return model::liveClients(); }
 int liveFactories() { return liveFactoryCount(); }
 int liveTimes() { return liveTimeCount(); }
 int liveIntervals() { return liveIntervalCount(); }

@@ -50,5 +50,9 @@ Id joinDirectly(std::wstring const& federation, std::wstring const& federateName
 Id knownInstance(Id objectClass, std::wstring const& name, int ambassador);
 
 void setBare(bool bare);
+
+// How many clients (the layer's RTI ambassadors) exist now: created and not
+// yet destroyed, whenever created (reset does not change it).
+int liveClients();
 }
 }

@@ -259,6 +259,9 @@ inline bool bare()
     return bareMode.load(std::memory_order_relaxed);
 }
 
+// Clients created and not yet destroyed.
+extern std::atomic<int> liveClientCount;
+
 // A 31-bit hash of a name: the handles that bare mode answers to lookups.
 Id bareHandleValue(std::wstring const& name);
 

@@ -161,6 +161,10 @@ inline rti1516::MessageRetractionHandle messageRetractionHandle(long long value)
     return makeHandle<rti1516::MessageRetractionHandle>(value);
 }
 
+// How many RTI ambassadors of the stand-in exist now: created and not yet
+// destroyed, whenever created (reset does not change it).
+int liveAmbassadors();
+
 // Adds an object class to the FOM dictionary, or attributes to an existing
 // one. The name is the full dotted name starting at "HLAobjectRoot"; the
 // parent class must exist. Returns the class handle.

@@ -176,6 +176,10 @@ std::unique_ptr<rti1516e::LogicalTimeInterval> makeInterval(double value);
 std::vector<unsigned char> timeBytes(double value);
 std::vector<unsigned char> intervalBytes(double value);
 
+// How many RTI ambassadors of the stand-in exist now: created and not yet
+// destroyed, whenever created (reset does not change it).
+int liveAmbassadors();
+
 // How many time factories, times and intervals of the stand-in exist now.
 int liveFactories();
 int liveTimes();
