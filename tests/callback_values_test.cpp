@@ -73,9 +73,9 @@ TEST_F(CallbackValues, ValuesArriveByteWiseBesideTheirNames) {
         received(),
         (std::vector<std::string>{
             "reflectAttributeValues(" + hexOf(car) +
-                R"(, {"Name","Speed","Position"}, {"","\uff80\u007f","\u0000A\uffff"}, [], 0, 0, null, -1, null))",
+                R"(, {"Name","Speed","Position"}, {"","\uff80\u007f","\u0000A\uffff"}, [], 1, 1, null, -1, null))",
             "receiveInteraction(" + hexOf(message) +
-                R"(, {"Text","Sender"}, {"","\u0000A\uffff"}, [], 0, 0, null, -1, null))",
+                R"(, {"Text","Sender"}, {"","\u0000A\uffff"}, [], 1, 1, null, -1, null))",
         }));
 }
 
@@ -104,8 +104,8 @@ TEST_F(CallbackValues, NamesArriveThroughTheirLowBytes) {
     const std::string I = hexOf(car);
     EXPECT_EQ(received(),
               (std::vector<std::string>{
-                  "reflectAttributeValues(" + I + R"(, {"Caf\uffe9","Aap"}, {"1","2"}, [], 0, 0, null, -1, null))",
-                  "receiveInteraction(" + hexOf(message) + R"(, {"Na\uffefve"}, {"3"}, [], 0, 0, null, -1, null))",
+                  "reflectAttributeValues(" + I + R"(, {"Caf\uffe9","Aap"}, {"1","2"}, [], 1, 1, null, -1, null))",
+                  "receiveInteraction(" + hexOf(message) + R"(, {"Na\uffefve"}, {"3"}, [], 1, 1, null, -1, null))",
                   "attributeOwnershipUnavailable(" + I + R"(, {"Caf\uffe9","Aap"}))",
                   "informAttributeOwnership(" + I + R"(, "Caf\uffe9", false, null))",
               }));
@@ -124,8 +124,8 @@ TEST_F(CallbackValues, EmptySetsAndMapsGiveEmptyArrays) {
     EXPECT_NO_JAVA_EXCEPTION();
     const std::string I = hexOf(car);
     EXPECT_EQ(received(), (std::vector<std::string>{
-                              "reflectAttributeValues(" + I + ", {}, {}, [], 0, 0, null, -1, null)",
-                              "receiveInteraction(" + hexOf(message) + ", {}, {}, [], 0, 0, null, -1, null)",
+                              "reflectAttributeValues(" + I + ", {}, {}, [], 1, 1, null, -1, null)",
+                              "receiveInteraction(" + hexOf(message) + ", {}, {}, [], 1, 1, null, -1, null)",
                               "provideAttributeValueUpdate(" + I + ", {}, [])",
                           }));
     EXPECT_EQ(standin1516e::calls("getKnownObjectClassHandle").size(), 2u);
@@ -461,13 +461,13 @@ TEST_F(CallbackValues, InvalidHandlesArriveAsNull) {
         {[&](FederateAmbassador& fa) {
              fa.reflectAttributeValues(car, {}, {}, RECEIVE, RELIABLE, SupplementalReflectInfo(none));
          },
-         "reflectAttributeValues(" + I + ", {}, {}, [], 0, 0, null, -1, null)"},
+         "reflectAttributeValues(" + I + ", {}, {}, [], 1, 1, null, -1, null)"},
         {[&](FederateAmbassador& fa) {
              fa.receiveInteraction(InteractionClassHandle(), {}, {}, RECEIVE, RELIABLE, SupplementalReceiveInfo(none));
          },
-         "receiveInteraction(null, {}, {}, [], 0, 0, null, -1, null)"},
+         "receiveInteraction(null, {}, {}, [], 1, 1, null, -1, null)"},
         {[&](FederateAmbassador& fa) { fa.removeObjectInstance(car, {}, RECEIVE, SupplementalRemoveInfo(none)); },
-         "removeObjectInstance(" + I + ", [], 0, null, -1, null)"},
+         "removeObjectInstance(" + I + ", [], 1, null, -1, null)"},
     };
     for (const auto& [delivery, javaCall] : table) {
         SCOPED_TRACE(javaCall);
@@ -508,7 +508,7 @@ TEST_F(CallbackValues, UnencodableHandlesArriveAsNullWithOneLine) {
              fa.receiveInteraction(interaction, {}, {}, RECEIVE, RELIABLE, SupplementalReceiveInfo());
          },
          prefix + "InteractionClassHandle: \"" + encodeFailureText(interaction) + "\"\n",
-         "receiveInteraction(null, {}, {}, [], 0, 0, null, -1, null)"},
+         "receiveInteraction(null, {}, {}, [], 1, 1, null, -1, null)"},
     };
     for (const Case& c : table) {
         SCOPED_TRACE(c.javaCall);

@@ -97,51 +97,51 @@ TEST_F(Callbacks, EveryForwardedCallbackReachesItsJavaMethod) {
              fa.reflectAttributeValues(instance, attributes, tag, RECEIVE, BEST_EFFORT,
                                        SupplementalReflectInfo(producer));
          },
-         "reflectAttributeValues(" + reflected + ", 0, 1, null, -1, " + F + ")"},
+         "reflectAttributeValues(" + reflected + ", 1, 2, null, -1, " + F + ")"},
         {"reflectAttributeValues(time)",
          [&](FederateAmbassador& fa) {
              fa.reflectAttributeValues(instance, attributes, tag, TIMESTAMP, RELIABLE, *time, RECEIVE,
                                        SupplementalReflectInfo());
          },
-         "reflectAttributeValues(" + reflected + ", 1, 0, " + T + ", 0, null)"},
+         "reflectAttributeValues(" + reflected + ", 2, 1, " + T + ", 1, null)"},
         {"reflectAttributeValues(time, retraction)",
          [&](FederateAmbassador& fa) {
              fa.reflectAttributeValues(instance, attributes, tag, TIMESTAMP, RELIABLE, *time, RECEIVE, retraction,
                                        SupplementalReflectInfo());
          },
-         "reflectAttributeValues(" + reflected + ", 1, 0, " + T + ", 0, null)"},
+         "reflectAttributeValues(" + reflected + ", 2, 1, " + T + ", 1, null)"},
         {"receiveInteraction",
          [&](FederateAmbassador& fa) {
              fa.receiveInteraction(message, parameters, tag, RECEIVE, BEST_EFFORT, SupplementalReceiveInfo());
          },
-         "receiveInteraction(" + interaction + ", 0, 1, null, -1, null)"},
+         "receiveInteraction(" + interaction + ", 1, 2, null, -1, null)"},
         {"receiveInteraction(time)",
          [&](FederateAmbassador& fa) {
              fa.receiveInteraction(message, parameters, tag, TIMESTAMP, RELIABLE, *time, RECEIVE,
                                    SupplementalReceiveInfo(producer));
          },
-         "receiveInteraction(" + interaction + ", 1, 0, " + T + ", 0, " + F + ")"},
+         "receiveInteraction(" + interaction + ", 2, 1, " + T + ", 1, " + F + ")"},
         {"receiveInteraction(time, retraction)",
          [&](FederateAmbassador& fa) {
              fa.receiveInteraction(message, parameters, tag, TIMESTAMP, RELIABLE, *time, RECEIVE, retraction,
                                    SupplementalReceiveInfo(producer));
          },
-         "receiveInteraction(" + interaction + ", 1, 0, " + T + ", 0, " + F + ")"},
+         "receiveInteraction(" + interaction + ", 2, 1, " + T + ", 1, " + F + ")"},
         {"removeObjectInstance",
          [&](FederateAmbassador& fa) {
              fa.removeObjectInstance(instance, tag, RECEIVE, SupplementalRemoveInfo(producer));
          },
-         "removeObjectInstance(" + I + ", " + G + ", 0, null, -1, " + F + ")"},
+         "removeObjectInstance(" + I + ", " + G + ", 1, null, -1, " + F + ")"},
         {"removeObjectInstance(time)",
          [&](FederateAmbassador& fa) {
              fa.removeObjectInstance(instance, tag, TIMESTAMP, *time, RECEIVE, SupplementalRemoveInfo());
          },
-         "removeObjectInstance(" + I + ", " + G + ", 1, " + T + ", 0, null)"},
+         "removeObjectInstance(" + I + ", " + G + ", 2, " + T + ", 1, null)"},
         {"removeObjectInstance(time, retraction)",
          [&](FederateAmbassador& fa) {
              fa.removeObjectInstance(instance, tag, TIMESTAMP, *time, RECEIVE, retraction, SupplementalRemoveInfo());
          },
-         "removeObjectInstance(" + I + ", " + G + ", 1, " + T + ", 0, null)"},
+         "removeObjectInstance(" + I + ", " + G + ", 2, " + T + ", 1, null)"},
         {"provideAttributeValueUpdate",
          [&](FederateAmbassador& fa) { fa.provideAttributeValueUpdate(instance, set, tag); },
          "provideAttributeValueUpdate(" + setNames + ", " + G + ")"},
@@ -321,8 +321,8 @@ TEST_F(JavaExceptions, ReachTheCallerOfTickAfterLaterCallbacksRan) {
     EXPECT_EQ(standin1516e::calls("evokeMultipleCallbacks").size(), 2u);
     const std::string I = hexOf(car);
     EXPECT_EQ(received(), (std::vector<std::string>{
-                              "reflectAttributeValues(" + I + ", {\"Speed\"}, {\"A\"}, [], 1, 0, " +
-                                  kt::rendered(standin1516e::timeBytes(3)) + ", 1, null)",
+                              "reflectAttributeValues(" + I + ", {\"Speed\"}, {\"A\"}, [], 2, 1, " +
+                                  kt::rendered(standin1516e::timeBytes(3)) + ", 2, null)",
                               "provideAttributeValueUpdate(" + I + ", {\"Name\"}, [])",
                               "federationSaved()",
                           }));
@@ -377,8 +377,8 @@ TEST_F(Callbacks, TenThousandReflectionsInOneTickKeepNoLocalReferences) {
     ASSERT_EQ(lines.size(), static_cast<std::size_t>(count));
     EXPECT_EQ(lines.back(), lines.front());
     EXPECT_EQ(lines.front(), "reflectAttributeValues(" + hexOf(car) +
-                                 ", {\"Name\",\"Speed\"}, {\"n\",\"AB\"}, [07], 1, 0, " +
-                                 kt::rendered(standin1516e::timeBytes(4)) + ", 1, " + hexOf(self) + ")");
+                                 ", {\"Name\",\"Speed\"}, {\"n\",\"AB\"}, [07], 2, 1, " +
+                                 kt::rendered(standin1516e::timeBytes(4)) + ", 2, " + hexOf(self) + ")");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // initInstance, connect, disconnect and tick.
 
+#include <functional>
+
 #include "copy_spy.h"
 #include "fixture.h"
 
@@ -110,8 +112,9 @@ TEST_F(Lifecycle, FailedConnectKeepsTheNewAmbassadorsAndAReconnectReplacesThem) 
     invoke("connect", kelvoran, recorder);
     EXPECT_JAVA_EXCEPTION("ConnectionFailed", "no route");
     // The unconnected ambassador answers for itself.
-    kt::callVoid(kelvoran, "tick", "(DD)V", 0.0, 0.0);
+    kt::callObject(kelvoran, "getObjectClassHandle", "(Ljava/lang/String;)[B", kt::str("Car"));
     EXPECT_JAVA_EXCEPTION("NotConnected", nullptr);
+    EXPECT_EQ(standin1516e::calls("getObjectClassHandle").size(), 1u);
     connect();
     EXPECT_EQ(standin1516e::ambassadorCount(), 2);
 }
@@ -263,14 +266,63 @@ TEST_F(Lifecycle, TickEvokesWhileTheRtiSaysMoreArePending) {
     EXPECT_EQ(evokes.front().args.size(), 2u);
 }
 
-TEST_F(Lifecycle, TickAfterDisconnectReportsNotConnectedAfterOneEvoke) {
-    connect();
-    kt::callVoid(kelvoran, "disconnect", "()V");
-    EXPECT_NO_JAVA_EXCEPTION();
-    standin1516e::answerEvoke({true, true});
-    kt::callVoid(kelvoran, "tick", "(DD)V", 0.0, 0.0);
-    EXPECT_JAVA_EXCEPTION("NotConnected", nullptr);
-    EXPECT_EQ(standin1516e::calls("evokeMultipleCallbacks").size(), 1u);
+// The record knows whether its RTI ambassador is connected: from the RTI's
+// connect returning normally until its disconnect does. tick asks an
+// ambassador that is not connected nothing (some RTIs fail inside
+// evokeMultipleCallbacks then) and raises NotConnected itself.
+TEST_F(Lifecycle, TickAsksTheRtiOnlyWhileConnected) {
+    const std::string notConnected =
+        "The adapter is not connected: it has been disconnected, or its last connect did not succeed";
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+        const char* javaMessage;  // null: tick reaches the RTI and succeeds
+    };
+    const Case cases[] = {
+        {"after disconnect",
+         [&] {
+             connect();
+             kt::callVoid(kelvoran, "disconnect", "()V");
+         },
+         notConnected.c_str()},
+        {"after a failed connect",
+         [&] {
+             standin1516e::throwOn("connect", "ConnectionFailed", L"no route");
+             invoke("connect", kelvoran, recorder);
+             EXPECT_JAVA_EXCEPTION("ConnectionFailed", "no route");
+         },
+         notConnected.c_str()},
+        {"after a connect, a disconnect and a new connect",
+         [&] {
+             connect();
+             kt::callVoid(kelvoran, "disconnect", "()V");
+             connect();
+         },
+         nullptr},
+        {"after a disconnect that the RTI refused",
+         [&] {
+             connect();
+             standin1516e::throwOn("disconnect", "RTIinternalError", L"refused");
+             kt::callVoid(kelvoran, "disconnect", "()V");
+             EXPECT_JAVA_EXCEPTION("RTIinternalError", "refused");
+         },
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        standin1516e::reset();
+        kt::callVoid(kelvoran, "initInstance", "()V");
+        c.before();
+        EXPECT_NO_JAVA_EXCEPTION();
+        kt::callVoid(kelvoran, "tick", "(DD)V", 0.0, 0.0);
+        if (c.javaMessage != nullptr) {
+            EXPECT_JAVA_EXCEPTION("NotConnected", c.javaMessage);
+            EXPECT_TRUE(standin1516e::calls("evokeMultipleCallbacks").empty());
+        } else {
+            EXPECT_NO_JAVA_EXCEPTION();
+            EXPECT_EQ(standin1516e::calls("evokeMultipleCallbacks").size(), 1u);
+        }
+    }
 }
 
 TEST_F(Lifecycle, SecondInitInstanceBindsAFreshRecord) {

@@ -475,13 +475,13 @@ TEST_F(DataExchange, DiscoveryReflectionInteractionAndRemovalArrive) {
 
     EXPECT_EQ(tick(receiver, receiverCallbacks),
               (std::vector<std::string>{
-                  "reflectAttributeValues(" + car1() + ", {\"Name\",\"Speed\"}, {\"Car\",\"fa\\uffff\"}, [07 00], 0, 0, null, -1, " +
+                  "reflectAttributeValues(" + car1() + ", {\"Name\",\"Speed\"}, {\"Car\",\"fa\\uffff\"}, [07 00], 1, 1, null, -1, " +
                       from() + ")",
-                  "reflectAttributeValues(" + car1() + ", {\"Speed\"}, {\"\\u0000\"}, [00], 0, 0, " +
-                      rendered(standin1516e::data(standin1516e::timeBytes(3))) + ", 0, " + from() + ")",
+                  "reflectAttributeValues(" + car1() + ", {\"Speed\"}, {\"\\u0000\"}, [00], 1, 1, " +
+                      rendered(standin1516e::data(standin1516e::timeBytes(3))) + ", 1, " + from() + ")",
                   "receiveInteraction(" + rendered(standin1516e::interactionClassHandle(2).encode()) +
-                      ", {\"Text\"}, {\"hi\"}, [00], 0, 0, null, -1, " + from() + ")",
-                  "removeObjectInstance(" + car1() + ", [09 00], 0, null, -1, " + from() + ")"}));
+                      ", {\"Text\"}, {\"hi\"}, [00], 1, 1, null, -1, " + from() + ")",
+                  "removeObjectInstance(" + car1() + ", [09 00], 1, null, -1, " + from() + ")"}));
     EXPECT_TRUE(tick(kelvoran, recorder).empty());
 }
 

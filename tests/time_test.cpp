@@ -406,8 +406,8 @@ TEST_F(TimeNatives, TimestampedUpdateArrivesWithItsTimeAtTheGrant) {
     const std::string time = kt::rendered(standin1516e::timeBytes(2.0));
     const auto lines = kt::drain(other.recorder);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].rfind("reflectAttributeValues(" + kt::rendered(kt::toBytes(instance)) + ", {\"Speed\"}, {\"X\"}, [07 00], 1, 0, " +
-                                 time + ", 1, ",
+    EXPECT_EQ(lines[0].rfind("reflectAttributeValues(" + kt::rendered(kt::toBytes(instance)) + ", {\"Speed\"}, {\"X\"}, [07 00], 2, 1, " +
+                                 time + ", 2, ",
                              0),
               0u)
         << lines[0];
@@ -416,28 +416,30 @@ TEST_F(TimeNatives, TimestampedUpdateArrivesWithItsTimeAtTheGrant) {
 
 using OrderTypes = AdapterTest;
 
-// The Java int reaches the RTI as the OrderType of the same number.
+// The Java int reaches the RTI as the OrderType of the same number, in the
+// standard's numbering: RECEIVE 1, TIMESTAMP 2.
 TEST_F(OrderTypes, InteractionOrderTypePassesAsItsNumber) {
     connectAndJoin();
     const auto message = standin1516e::defineInteractionClass(L"HLAinteractionRoot.Message", {});
     standin1516e::rtiAmbassador().publishInteractionClass(message);
-    for (rti1516e::OrderType type : {rti1516e::TIMESTAMP, rti1516e::RECEIVE}) {
-        kt::callVoid(kelvoran, "changeInteractionOrderType", "([BI)V", handleArg(message.encode()),
-                     static_cast<jint>(type));
+    static_assert(rti1516e::RECEIVE == 1 && rti1516e::TIMESTAMP == 2, "the standard numbers order types from 1");
+    for (jint type : {2, 1}) {
+        kt::callVoid(kelvoran, "changeInteractionOrderType", "([BI)V", handleArg(message.encode()), type);
         EXPECT_NO_JAVA_EXCEPTION();
         EXPECT_EQ(standin1516e::calls("changeInteractionOrderType").back().args,
-                  (std::vector<std::wstring>{message.toString(), std::to_wstring(static_cast<int>(type))}));
+                  (std::vector<std::wstring>{message.toString(), std::to_wstring(type)}));
     }
 }
 
-// OrderType holds 0 and 1 alone (the smallest bit-field of its enumerators):
-// other ints cannot be converted to it and are refused before the RTI.
+// The standard numbers RECEIVE 1 and TIMESTAMP 2, so OrderType holds 0 to 3
+// (the smallest bit-field of its enumerators): other ints cannot be converted
+// to it and are refused before the RTI.
 TEST_F(OrderTypes, IntsThatOrderTypeCannotHoldAreRefused) {
     connectAndJoin();
     standin1516e::knownInstance(standin1516e::defineObjectClass(L"HLAobjectRoot.Car", {}), L"car");
     for (const char* name : {"changeAttributeOrderType0", "changeInteractionOrderType"}) {
         const NativeSpec& native = kt::nativeNamed(name);
-        for (jint type : {-1, 2, 42}) {
+        for (jint type : {-1, 4, 42}) {
             SCOPED_TRACE(std::string(name) + " " + std::to_string(type));
             std::vector<jvalue> arguments = native.arguments();
             arguments.back() = intArg(type);
@@ -447,6 +449,22 @@ TEST_F(OrderTypes, IntsThatOrderTypeCannotHoldAreRefused) {
             EXPECT_JAVA_EXCEPTION("RTIinternalError", message.c_str());
             EXPECT_EQ(standin1516e::calls().size(), mark);
         }
+    }
+}
+
+// 0 and 3 name no order type but OrderType can hold them: they reach the RTI
+// unchanged, and the RTI's refusal reaches Java.
+TEST_F(OrderTypes, HeldIntsThatNameNoOrderTypeReachTheRti) {
+    connectAndJoin();
+    const auto message = standin1516e::defineInteractionClass(L"HLAinteractionRoot.Message", {});
+    standin1516e::rtiAmbassador().publishInteractionClass(message);
+    for (jint type : {0, 3}) {
+        SCOPED_TRACE(type);
+        kt::callVoid(kelvoran, "changeInteractionOrderType", "([BI)V", handleArg(message.encode()), type);
+        const std::string text = "no order type " + std::to_string(type);
+        EXPECT_JAVA_EXCEPTION("RTIinternalError", text.c_str());
+        EXPECT_EQ(standin1516e::calls("changeInteractionOrderType").back().args,
+                  (std::vector<std::wstring>{message.toString(), std::to_wstring(type)}));
     }
 }
 

@@ -190,32 +190,34 @@ void MyFederateAmbassador::deliver(Body&& body) noexcept {
 
 // Federation management.
 
-void MyFederateAmbassador::connectionLost(std::wstring const& faultDescription) {
+void MyFederateAmbassador::connectionLost(std::wstring const& faultDescription) KELVORAN_CALLBACK_THROWS {
     deliver([&](JNIEnv* env) {
         callJava(env, connectionLost_methodID, newJavaString(toString(faultDescription)));
     });
 }
 
-void MyFederateAmbassador::reportFederationExecutions(rti1516e::FederationExecutionInformationVector const&) {
+void MyFederateAmbassador::reportFederationExecutions(rti1516e::FederationExecutionInformationVector const&)
+    KELVORAN_CALLBACK_THROWS {
     ni("reportFederationExecutions");
 }
 
-void MyFederateAmbassador::synchronizationPointRegistrationSucceeded(std::wstring const& label) {
+void MyFederateAmbassador::synchronizationPointRegistrationSucceeded(std::wstring const& label)
+    KELVORAN_CALLBACK_THROWS {
     deliver([&](JNIEnv* env) {
         callJava(env, synchronizationPointRegistrationSucceeded_methodID, newJavaString(toString(label)));
     });
 }
 
-void MyFederateAmbassador::synchronizationPointRegistrationFailed(std::wstring const& label,
-                                                                  rti1516e::SynchronizationPointFailureReason reason) {
+void MyFederateAmbassador::synchronizationPointRegistrationFailed(
+    std::wstring const& label, rti1516e::SynchronizationPointFailureReason reason) KELVORAN_CALLBACK_THROWS {
     deliver([&](JNIEnv* env) {
         callJava(env, synchronizationPointRegistrationFailed_methodID, newJavaString(toString(label)),
                  static_cast<jint>(reason));
     });
 }
 
-void MyFederateAmbassador::announceSynchronizationPoint(std::wstring const& label,
-                                                        rti1516e::VariableLengthData const& theUserSuppliedTag) {
+void MyFederateAmbassador::announceSynchronizationPoint(
+    std::wstring const& label, rti1516e::VariableLengthData const& theUserSuppliedTag) KELVORAN_CALLBACK_THROWS {
     deliver([&](JNIEnv* env) {
         jstring javaLabel = newJavaString(toString(label));
         jbyteArray tag = getByteArray(theUserSuppliedTag);
@@ -223,7 +225,8 @@ void MyFederateAmbassador::announceSynchronizationPoint(std::wstring const& labe
     });
 }
 
-void MyFederateAmbassador::federationSynchronized(std::wstring const& label, rti1516e::FederateHandleSet const&) {
+void MyFederateAmbassador::federationSynchronized(std::wstring const& label,
+                                                  rti1516e::FederateHandleSet const&) KELVORAN_CALLBACK_THROWS {
     federationSynchronized(label);
 }
 
@@ -233,13 +236,14 @@ void MyFederateAmbassador::federationSynchronized(std::wstring const& label) {
     });
 }
 
-void MyFederateAmbassador::initiateFederateSave(std::wstring const& label) {
+void MyFederateAmbassador::initiateFederateSave(std::wstring const& label) KELVORAN_CALLBACK_THROWS {
     deliver([&](JNIEnv* env) {
         callJava(env, initiateFederateSave_methodID, newJavaString(toString(label)), nullptr);
     });
 }
 
-void MyFederateAmbassador::initiateFederateSave(std::wstring const& label, rti1516e::LogicalTime const& theTime) {
+void MyFederateAmbassador::initiateFederateSave(std::wstring const& label,
+                                                rti1516e::LogicalTime const& theTime) KELVORAN_CALLBACK_THROWS {
     deliver([&](JNIEnv* env) {
         jstring javaLabel = newJavaString(toString(label));
         jbyteArray time = getLogicalTime(theTime);
@@ -247,39 +251,41 @@ void MyFederateAmbassador::initiateFederateSave(std::wstring const& label, rti15
     });
 }
 
-void MyFederateAmbassador::federationSaved() {
+void MyFederateAmbassador::federationSaved() KELVORAN_CALLBACK_THROWS {
     deliver([&](JNIEnv* env) { callJava(env, federationSaved_methodID); });
 }
 
-void MyFederateAmbassador::federationNotSaved(rti1516e::SaveFailureReason theSaveFailureReason) {
+void MyFederateAmbassador::federationNotSaved(rti1516e::SaveFailureReason theSaveFailureReason)
+    KELVORAN_CALLBACK_THROWS {
     deliver([&](JNIEnv* env) {
         callJava(env, federationNotSaved_methodID, static_cast<jint>(theSaveFailureReason));
     });
 }
 
-void MyFederateAmbassador::federationSaveStatusResponse(rti1516e::FederateHandleSaveStatusPairVector const&) {
+void MyFederateAmbassador::federationSaveStatusResponse(rti1516e::FederateHandleSaveStatusPairVector const&)
+    KELVORAN_CALLBACK_THROWS {
     ni("federationSaveStatusResponse");
 }
 
-void MyFederateAmbassador::requestFederationRestoreSucceeded(std::wstring const& label) {
+void MyFederateAmbassador::requestFederationRestoreSucceeded(std::wstring const& label) KELVORAN_CALLBACK_THROWS {
     deliver([&](JNIEnv* env) {
         callJava(env, requestFederationRestoreSucceeded_methodID, newJavaString(toString(label)));
     });
 }
 
-void MyFederateAmbassador::requestFederationRestoreFailed(std::wstring const& label) {
+void MyFederateAmbassador::requestFederationRestoreFailed(std::wstring const& label) KELVORAN_CALLBACK_THROWS {
     deliver([&](JNIEnv* env) {
         callJava(env, requestFederationRestoreFailed_methodID, newJavaString(toString(label)));
     });
 }
 
-void MyFederateAmbassador::federationRestoreBegun() {
+void MyFederateAmbassador::federationRestoreBegun() KELVORAN_CALLBACK_THROWS {
     deliver([&](JNIEnv* env) { callJava(env, federationRestoreBegun_methodID); });
 }
 
 // Java receives the handle before the name, the reverse of the RTI's order.
 void MyFederateAmbassador::initiateFederateRestore(std::wstring const& label, std::wstring const& federateName,
-                                                   rti1516e::FederateHandle handle) {
+                                                   rti1516e::FederateHandle handle) KELVORAN_CALLBACK_THROWS {
     deliver([&](JNIEnv* env) {
         jstring javaLabel = newJavaString(toString(label));
         jstring name = newJavaString(toString(federateName));
@@ -288,67 +294,77 @@ void MyFederateAmbassador::initiateFederateRestore(std::wstring const& label, st
     });
 }
 
-void MyFederateAmbassador::federationRestored() {
+void MyFederateAmbassador::federationRestored() KELVORAN_CALLBACK_THROWS {
     deliver([&](JNIEnv* env) { callJava(env, federationRestored_methodID); });
 }
 
-void MyFederateAmbassador::federationNotRestored(rti1516e::RestoreFailureReason theRestoreFailureReason) {
+void MyFederateAmbassador::federationNotRestored(rti1516e::RestoreFailureReason theRestoreFailureReason)
+    KELVORAN_CALLBACK_THROWS {
     deliver([&](JNIEnv* env) {
         callJava(env, federationNotRestored_methodID, static_cast<jint>(theRestoreFailureReason));
     });
 }
 
-void MyFederateAmbassador::federationRestoreStatusResponse(rti1516e::FederateRestoreStatusVector const&) {
+void MyFederateAmbassador::federationRestoreStatusResponse(rti1516e::FederateRestoreStatusVector const&)
+    KELVORAN_CALLBACK_THROWS {
     ni("federationRestoreStatusResponse");
 }
 
 // Declaration management: Java receives none of these.
 
-void MyFederateAmbassador::startRegistrationForObjectClass(rti1516e::ObjectClassHandle) {
+void MyFederateAmbassador::startRegistrationForObjectClass(rti1516e::ObjectClassHandle) KELVORAN_CALLBACK_THROWS {
     ni("startRegistrationForObjectClass");
 }
 
-void MyFederateAmbassador::stopRegistrationForObjectClass(rti1516e::ObjectClassHandle) {
+void MyFederateAmbassador::stopRegistrationForObjectClass(rti1516e::ObjectClassHandle) KELVORAN_CALLBACK_THROWS {
     ni("stopRegistrationForObjectClass");
 }
 
-void MyFederateAmbassador::turnInteractionsOn(rti1516e::InteractionClassHandle) { ni("turnInteractionsOn"); }
+void MyFederateAmbassador::turnInteractionsOn(rti1516e::InteractionClassHandle) KELVORAN_CALLBACK_THROWS {
+    ni("turnInteractionsOn");
+}
 
-void MyFederateAmbassador::turnInteractionsOff(rti1516e::InteractionClassHandle) { ni("turnInteractionsOff"); }
+void MyFederateAmbassador::turnInteractionsOff(rti1516e::InteractionClassHandle) KELVORAN_CALLBACK_THROWS {
+    ni("turnInteractionsOff");
+}
 
 // Object management.
 
-void MyFederateAmbassador::objectInstanceNameReservationSucceeded(std::wstring const& theObjectInstanceName) {
+void MyFederateAmbassador::objectInstanceNameReservationSucceeded(std::wstring const& theObjectInstanceName)
+    KELVORAN_CALLBACK_THROWS {
     deliver([&](JNIEnv* env) {
         callJava(env, objectInstanceNameReservationSucceeded_methodID,
                  newJavaString(toString(theObjectInstanceName)));
     });
 }
 
-void MyFederateAmbassador::objectInstanceNameReservationFailed(std::wstring const& theObjectInstanceName) {
+void MyFederateAmbassador::objectInstanceNameReservationFailed(std::wstring const& theObjectInstanceName)
+    KELVORAN_CALLBACK_THROWS {
     deliver([&](JNIEnv* env) {
         callJava(env, objectInstanceNameReservationFailed_methodID, newJavaString(toString(theObjectInstanceName)));
     });
 }
 
-void MyFederateAmbassador::multipleObjectInstanceNameReservationSucceeded(std::set<std::wstring> const&) {
+void MyFederateAmbassador::multipleObjectInstanceNameReservationSucceeded(std::set<std::wstring> const&)
+    KELVORAN_CALLBACK_THROWS {
     ni("multipleObjectInstanceNameReservationSucceeded");
 }
 
-void MyFederateAmbassador::multipleObjectInstanceNameReservationFailed(std::set<std::wstring> const&) {
+void MyFederateAmbassador::multipleObjectInstanceNameReservationFailed(std::set<std::wstring> const&)
+    KELVORAN_CALLBACK_THROWS {
     ni("multipleObjectInstanceNameReservationFailed");
 }
 
-void MyFederateAmbassador::discoverObjectInstance(rti1516e::ObjectInstanceHandle theObject,
-                                                  rti1516e::ObjectClassHandle theObjectClass,
-                                                  std::wstring const& theObjectInstanceName) {
+void MyFederateAmbassador::discoverObjectInstance(
+    rti1516e::ObjectInstanceHandle theObject, rti1516e::ObjectClassHandle theObjectClass,
+    std::wstring const& theObjectInstanceName) KELVORAN_CALLBACK_THROWS {
     discoverObjectInstance(theObject, theObjectClass, theObjectInstanceName, rti1516e::FederateHandle());
 }
 
-void MyFederateAmbassador::discoverObjectInstance(rti1516e::ObjectInstanceHandle theObject,
-                                                  rti1516e::ObjectClassHandle theObjectClass,
-                                                  std::wstring const& theObjectInstanceName,
-                                                  rti1516e::FederateHandle producingFederate) {
+void MyFederateAmbassador::discoverObjectInstance(
+    rti1516e::ObjectInstanceHandle theObject, rti1516e::ObjectClassHandle theObjectClass,
+    std::wstring const& theObjectInstanceName,
+    rti1516e::FederateHandle producingFederate) KELVORAN_CALLBACK_THROWS {
     deliver([&](JNIEnv* env) {
         jstring name = newJavaString(toString(theObjectInstanceName));
         jbyteArray federate = encode(producingFederate);
@@ -358,24 +374,22 @@ void MyFederateAmbassador::discoverObjectInstance(rti1516e::ObjectInstanceHandle
     });
 }
 
-void MyFederateAmbassador::reflectAttributeValues(rti1516e::ObjectInstanceHandle theObject,
-                                                  rti1516e::AttributeHandleValueMap const& theAttributeValues,
-                                                  rti1516e::VariableLengthData const& theUserSuppliedTag,
-                                                  rti1516e::OrderType sentOrder, rti1516e::TransportationType theType,
-                                                  rti1516e::SupplementalReflectInfo theReflectInfo) {
+void MyFederateAmbassador::reflectAttributeValues(
+    rti1516e::ObjectInstanceHandle theObject, rti1516e::AttributeHandleValueMap const& theAttributeValues,
+    rti1516e::VariableLengthData const& theUserSuppliedTag, rti1516e::OrderType sentOrder,
+    rti1516e::TransportationType theType,
+    rti1516e::SupplementalReflectInfo theReflectInfo) KELVORAN_CALLBACK_THROWS {
     deliver([&](JNIEnv*) {
         reflectAttributeValues0(theObject, theAttributeValues, theUserSuppliedTag, sentOrder, theType, nullptr,
                                 kNoReceivedOrder, theReflectInfo);
     });
 }
 
-void MyFederateAmbassador::reflectAttributeValues(rti1516e::ObjectInstanceHandle theObject,
-                                                  rti1516e::AttributeHandleValueMap const& theAttributeValues,
-                                                  rti1516e::VariableLengthData const& theUserSuppliedTag,
-                                                  rti1516e::OrderType sentOrder, rti1516e::TransportationType theType,
-                                                  rti1516e::LogicalTime const& theTime,
-                                                  rti1516e::OrderType receivedOrder,
-                                                  rti1516e::SupplementalReflectInfo theReflectInfo) {
+void MyFederateAmbassador::reflectAttributeValues(
+    rti1516e::ObjectInstanceHandle theObject, rti1516e::AttributeHandleValueMap const& theAttributeValues,
+    rti1516e::VariableLengthData const& theUserSuppliedTag, rti1516e::OrderType sentOrder,
+    rti1516e::TransportationType theType, rti1516e::LogicalTime const& theTime, rti1516e::OrderType receivedOrder,
+    rti1516e::SupplementalReflectInfo theReflectInfo) KELVORAN_CALLBACK_THROWS {
     deliver([&](JNIEnv* env) {
         jbyteArray time = getLogicalTime(theTime);
         reflectAttributeValues0(theObject, theAttributeValues, theUserSuppliedTag, sentOrder, theType, time,
@@ -384,14 +398,11 @@ void MyFederateAmbassador::reflectAttributeValues(rti1516e::ObjectInstanceHandle
     });
 }
 
-void MyFederateAmbassador::reflectAttributeValues(rti1516e::ObjectInstanceHandle theObject,
-                                                  rti1516e::AttributeHandleValueMap const& theAttributeValues,
-                                                  rti1516e::VariableLengthData const& theUserSuppliedTag,
-                                                  rti1516e::OrderType sentOrder, rti1516e::TransportationType theType,
-                                                  rti1516e::LogicalTime const& theTime,
-                                                  rti1516e::OrderType receivedOrder,
-                                                  rti1516e::MessageRetractionHandle,
-                                                  rti1516e::SupplementalReflectInfo theReflectInfo) {
+void MyFederateAmbassador::reflectAttributeValues(
+    rti1516e::ObjectInstanceHandle theObject, rti1516e::AttributeHandleValueMap const& theAttributeValues,
+    rti1516e::VariableLengthData const& theUserSuppliedTag, rti1516e::OrderType sentOrder,
+    rti1516e::TransportationType theType, rti1516e::LogicalTime const& theTime, rti1516e::OrderType receivedOrder,
+    rti1516e::MessageRetractionHandle, rti1516e::SupplementalReflectInfo theReflectInfo) KELVORAN_CALLBACK_THROWS {
     reflectAttributeValues(theObject, theAttributeValues, theUserSuppliedTag, sentOrder, theType, theTime,
                            receivedOrder, theReflectInfo);
 }
@@ -420,23 +431,22 @@ void MyFederateAmbassador::reflectAttributeValues0(rti1516e::ObjectInstanceHandl
              static_cast<jint>(theType), theTime, receivedOrder, federate);
 }
 
-void MyFederateAmbassador::receiveInteraction(rti1516e::InteractionClassHandle theInteraction,
-                                              rti1516e::ParameterHandleValueMap const& theParameterValues,
-                                              rti1516e::VariableLengthData const& theUserSuppliedTag,
-                                              rti1516e::OrderType sentOrder, rti1516e::TransportationType theType,
-                                              rti1516e::SupplementalReceiveInfo theReceiveInfo) {
+void MyFederateAmbassador::receiveInteraction(
+    rti1516e::InteractionClassHandle theInteraction, rti1516e::ParameterHandleValueMap const& theParameterValues,
+    rti1516e::VariableLengthData const& theUserSuppliedTag, rti1516e::OrderType sentOrder,
+    rti1516e::TransportationType theType,
+    rti1516e::SupplementalReceiveInfo theReceiveInfo) KELVORAN_CALLBACK_THROWS {
     deliver([&](JNIEnv*) {
         receiveInteraction0(theInteraction, theParameterValues, theUserSuppliedTag, sentOrder, theType, nullptr,
                             kNoReceivedOrder, theReceiveInfo);
     });
 }
 
-void MyFederateAmbassador::receiveInteraction(rti1516e::InteractionClassHandle theInteraction,
-                                              rti1516e::ParameterHandleValueMap const& theParameterValues,
-                                              rti1516e::VariableLengthData const& theUserSuppliedTag,
-                                              rti1516e::OrderType sentOrder, rti1516e::TransportationType theType,
-                                              rti1516e::LogicalTime const& theTime, rti1516e::OrderType receivedOrder,
-                                              rti1516e::SupplementalReceiveInfo theReceiveInfo) {
+void MyFederateAmbassador::receiveInteraction(
+    rti1516e::InteractionClassHandle theInteraction, rti1516e::ParameterHandleValueMap const& theParameterValues,
+    rti1516e::VariableLengthData const& theUserSuppliedTag, rti1516e::OrderType sentOrder,
+    rti1516e::TransportationType theType, rti1516e::LogicalTime const& theTime, rti1516e::OrderType receivedOrder,
+    rti1516e::SupplementalReceiveInfo theReceiveInfo) KELVORAN_CALLBACK_THROWS {
     deliver([&](JNIEnv* env) {
         jbyteArray time = getLogicalTime(theTime);
         receiveInteraction0(theInteraction, theParameterValues, theUserSuppliedTag, sentOrder, theType, time,
@@ -445,13 +455,11 @@ void MyFederateAmbassador::receiveInteraction(rti1516e::InteractionClassHandle t
     });
 }
 
-void MyFederateAmbassador::receiveInteraction(rti1516e::InteractionClassHandle theInteraction,
-                                              rti1516e::ParameterHandleValueMap const& theParameterValues,
-                                              rti1516e::VariableLengthData const& theUserSuppliedTag,
-                                              rti1516e::OrderType sentOrder, rti1516e::TransportationType theType,
-                                              rti1516e::LogicalTime const& theTime, rti1516e::OrderType receivedOrder,
-                                              rti1516e::MessageRetractionHandle,
-                                              rti1516e::SupplementalReceiveInfo theReceiveInfo) {
+void MyFederateAmbassador::receiveInteraction(
+    rti1516e::InteractionClassHandle theInteraction, rti1516e::ParameterHandleValueMap const& theParameterValues,
+    rti1516e::VariableLengthData const& theUserSuppliedTag, rti1516e::OrderType sentOrder,
+    rti1516e::TransportationType theType, rti1516e::LogicalTime const& theTime, rti1516e::OrderType receivedOrder,
+    rti1516e::MessageRetractionHandle, rti1516e::SupplementalReceiveInfo theReceiveInfo) KELVORAN_CALLBACK_THROWS {
     receiveInteraction(theInteraction, theParameterValues, theUserSuppliedTag, sentOrder, theType, theTime,
                        receivedOrder, theReceiveInfo);
 }
@@ -478,20 +486,18 @@ void MyFederateAmbassador::receiveInteraction0(rti1516e::InteractionClassHandle 
              static_cast<jint>(theType), theTime, receivedOrder, federate);
 }
 
-void MyFederateAmbassador::removeObjectInstance(rti1516e::ObjectInstanceHandle theObject,
-                                                rti1516e::VariableLengthData const& theUserSuppliedTag,
-                                                rti1516e::OrderType sentOrder,
-                                                rti1516e::SupplementalRemoveInfo theRemoveInfo) {
+void MyFederateAmbassador::removeObjectInstance(
+    rti1516e::ObjectInstanceHandle theObject, rti1516e::VariableLengthData const& theUserSuppliedTag,
+    rti1516e::OrderType sentOrder, rti1516e::SupplementalRemoveInfo theRemoveInfo) KELVORAN_CALLBACK_THROWS {
     deliver([&](JNIEnv*) {
         removeObjectInstance0(theObject, theUserSuppliedTag, sentOrder, nullptr, kNoReceivedOrder, theRemoveInfo);
     });
 }
 
-void MyFederateAmbassador::removeObjectInstance(rti1516e::ObjectInstanceHandle theObject,
-                                                rti1516e::VariableLengthData const& theUserSuppliedTag,
-                                                rti1516e::OrderType sentOrder, rti1516e::LogicalTime const& theTime,
-                                                rti1516e::OrderType receivedOrder,
-                                                rti1516e::SupplementalRemoveInfo theRemoveInfo) {
+void MyFederateAmbassador::removeObjectInstance(
+    rti1516e::ObjectInstanceHandle theObject, rti1516e::VariableLengthData const& theUserSuppliedTag,
+    rti1516e::OrderType sentOrder, rti1516e::LogicalTime const& theTime, rti1516e::OrderType receivedOrder,
+    rti1516e::SupplementalRemoveInfo theRemoveInfo) KELVORAN_CALLBACK_THROWS {
     deliver([&](JNIEnv* env) {
         jbyteArray time = getLogicalTime(theTime);
         removeObjectInstance0(theObject, theUserSuppliedTag, sentOrder, time, receivedOrder, theRemoveInfo);
@@ -499,11 +505,10 @@ void MyFederateAmbassador::removeObjectInstance(rti1516e::ObjectInstanceHandle t
     });
 }
 
-void MyFederateAmbassador::removeObjectInstance(rti1516e::ObjectInstanceHandle theObject,
-                                                rti1516e::VariableLengthData const& theUserSuppliedTag,
-                                                rti1516e::OrderType sentOrder, rti1516e::LogicalTime const& theTime,
-                                                rti1516e::OrderType receivedOrder, rti1516e::MessageRetractionHandle,
-                                                rti1516e::SupplementalRemoveInfo theRemoveInfo) {
+void MyFederateAmbassador::removeObjectInstance(
+    rti1516e::ObjectInstanceHandle theObject, rti1516e::VariableLengthData const& theUserSuppliedTag,
+    rti1516e::OrderType sentOrder, rti1516e::LogicalTime const& theTime, rti1516e::OrderType receivedOrder,
+    rti1516e::MessageRetractionHandle, rti1516e::SupplementalRemoveInfo theRemoveInfo) KELVORAN_CALLBACK_THROWS {
     removeObjectInstance(theObject, theUserSuppliedTag, sentOrder, theTime, receivedOrder, theRemoveInfo);
 }
 
@@ -519,92 +524,98 @@ void MyFederateAmbassador::removeObjectInstance0(rti1516e::ObjectInstanceHandle 
              federate);
 }
 
-void MyFederateAmbassador::attributesInScope(rti1516e::ObjectInstanceHandle, rti1516e::AttributeHandleSet const&) {
+void MyFederateAmbassador::attributesInScope(rti1516e::ObjectInstanceHandle,
+                                             rti1516e::AttributeHandleSet const&) KELVORAN_CALLBACK_THROWS {
     ni("attributesInScope");
 }
 
-void MyFederateAmbassador::attributesOutOfScope(rti1516e::ObjectInstanceHandle, rti1516e::AttributeHandleSet const&) {
+void MyFederateAmbassador::attributesOutOfScope(rti1516e::ObjectInstanceHandle,
+                                                rti1516e::AttributeHandleSet const&) KELVORAN_CALLBACK_THROWS {
     ni("attributesOutOfScope");
 }
 
-void MyFederateAmbassador::provideAttributeValueUpdate(rti1516e::ObjectInstanceHandle theObject,
-                                                       rti1516e::AttributeHandleSet const& theAttributes,
-                                                       rti1516e::VariableLengthData const& theUserSuppliedTag) {
+void MyFederateAmbassador::provideAttributeValueUpdate(
+    rti1516e::ObjectInstanceHandle theObject, rti1516e::AttributeHandleSet const& theAttributes,
+    rti1516e::VariableLengthData const& theUserSuppliedTag) KELVORAN_CALLBACK_THROWS {
     attributeSetCallback(provideAttributeValueUpdate_methodID, theObject, theAttributes, &theUserSuppliedTag);
 }
 
-void MyFederateAmbassador::turnUpdatesOnForObjectInstance(rti1516e::ObjectInstanceHandle,
-                                                          rti1516e::AttributeHandleSet const&) {
+void MyFederateAmbassador::turnUpdatesOnForObjectInstance(
+    rti1516e::ObjectInstanceHandle, rti1516e::AttributeHandleSet const&) KELVORAN_CALLBACK_THROWS {
     ni("turnUpdatesOnForObjectInstance");
 }
 
 void MyFederateAmbassador::turnUpdatesOnForObjectInstance(rti1516e::ObjectInstanceHandle,
-                                                          rti1516e::AttributeHandleSet const&, std::wstring const&) {
+                                                          rti1516e::AttributeHandleSet const&,
+                                                          std::wstring const&) KELVORAN_CALLBACK_THROWS {
     ni("turnUpdatesOnForObjectInstance");
 }
 
-void MyFederateAmbassador::turnUpdatesOffForObjectInstance(rti1516e::ObjectInstanceHandle,
-                                                           rti1516e::AttributeHandleSet const&) {
+void MyFederateAmbassador::turnUpdatesOffForObjectInstance(
+    rti1516e::ObjectInstanceHandle, rti1516e::AttributeHandleSet const&) KELVORAN_CALLBACK_THROWS {
     ni("turnUpdatesOffForObjectInstance");
 }
 
-void MyFederateAmbassador::confirmAttributeTransportationTypeChange(rti1516e::ObjectInstanceHandle,
-                                                                    rti1516e::AttributeHandleSet,
-                                                                    rti1516e::TransportationType) {
+void MyFederateAmbassador::confirmAttributeTransportationTypeChange(
+    rti1516e::ObjectInstanceHandle, rti1516e::AttributeHandleSet,
+    rti1516e::TransportationType) KELVORAN_CALLBACK_THROWS {
     ni("confirmAttributeTransportationTypeChange");
 }
 
 void MyFederateAmbassador::reportAttributeTransportationType(rti1516e::ObjectInstanceHandle, rti1516e::AttributeHandle,
-                                                             rti1516e::TransportationType) {
+                                                             rti1516e::TransportationType)
+    KELVORAN_CALLBACK_THROWS {
     ni("reportAttributeTransportationType");
 }
 
-void MyFederateAmbassador::confirmInteractionTransportationTypeChange(rti1516e::InteractionClassHandle,
-                                                                      rti1516e::TransportationType) {
+void MyFederateAmbassador::confirmInteractionTransportationTypeChange(
+    rti1516e::InteractionClassHandle, rti1516e::TransportationType) KELVORAN_CALLBACK_THROWS {
     ni("confirmInteractionTransportationTypeChange");
 }
 
-void MyFederateAmbassador::reportInteractionTransportationType(rti1516e::FederateHandle,
-                                                               rti1516e::InteractionClassHandle,
-                                                               rti1516e::TransportationType) {
+void MyFederateAmbassador::reportInteractionTransportationType(
+    rti1516e::FederateHandle, rti1516e::InteractionClassHandle,
+    rti1516e::TransportationType) KELVORAN_CALLBACK_THROWS {
     ni("reportInteractionTransportationType");
 }
 
 // Ownership management.
 
-void MyFederateAmbassador::requestAttributeOwnershipAssumption(rti1516e::ObjectInstanceHandle theObject,
-                                                               rti1516e::AttributeHandleSet const& offeredAttributes,
-                                                               rti1516e::VariableLengthData const& theUserSuppliedTag) {
+void MyFederateAmbassador::requestAttributeOwnershipAssumption(
+    rti1516e::ObjectInstanceHandle theObject, rti1516e::AttributeHandleSet const& offeredAttributes,
+    rti1516e::VariableLengthData const& theUserSuppliedTag) KELVORAN_CALLBACK_THROWS {
     attributeSetCallback(requestAttributeOwnershipAssumption_methodID, theObject, offeredAttributes,
                          &theUserSuppliedTag);
 }
 
-void MyFederateAmbassador::requestDivestitureConfirmation(rti1516e::ObjectInstanceHandle,
-                                                          rti1516e::AttributeHandleSet const&) {
+void MyFederateAmbassador::requestDivestitureConfirmation(
+    rti1516e::ObjectInstanceHandle, rti1516e::AttributeHandleSet const&) KELVORAN_CALLBACK_THROWS {
     ni("requestDivestitureConfirmation");
 }
 
 void MyFederateAmbassador::attributeOwnershipAcquisitionNotification(
     rti1516e::ObjectInstanceHandle theObject, rti1516e::AttributeHandleSet const& securedAttributes,
-    rti1516e::VariableLengthData const& theUserSuppliedTag) {
+    rti1516e::VariableLengthData const& theUserSuppliedTag) KELVORAN_CALLBACK_THROWS {
     attributeSetCallback(attributeOwnershipAcquisitionNotification_methodID, theObject, securedAttributes,
                          &theUserSuppliedTag);
 }
 
 void MyFederateAmbassador::attributeOwnershipUnavailable(rti1516e::ObjectInstanceHandle theObject,
-                                                         rti1516e::AttributeHandleSet const& theAttributes) {
+                                                         rti1516e::AttributeHandleSet const& theAttributes)
+    KELVORAN_CALLBACK_THROWS {
     attributeSetCallback(attributeOwnershipUnavailable_methodID, theObject, theAttributes, nullptr);
 }
 
-void MyFederateAmbassador::requestAttributeOwnershipRelease(rti1516e::ObjectInstanceHandle theObject,
-                                                            rti1516e::AttributeHandleSet const& candidateAttributes,
-                                                            rti1516e::VariableLengthData const& theUserSuppliedTag) {
+void MyFederateAmbassador::requestAttributeOwnershipRelease(
+    rti1516e::ObjectInstanceHandle theObject, rti1516e::AttributeHandleSet const& candidateAttributes,
+    rti1516e::VariableLengthData const& theUserSuppliedTag) KELVORAN_CALLBACK_THROWS {
     attributeSetCallback(requestAttributeOwnershipRelease_methodID, theObject, candidateAttributes,
                          &theUserSuppliedTag);
 }
 
 void MyFederateAmbassador::confirmAttributeOwnershipAcquisitionCancellation(
-    rti1516e::ObjectInstanceHandle theObject, rti1516e::AttributeHandleSet const& theAttributes) {
+    rti1516e::ObjectInstanceHandle theObject,
+    rti1516e::AttributeHandleSet const& theAttributes) KELVORAN_CALLBACK_THROWS {
     attributeSetCallback(confirmAttributeOwnershipAcquisitionCancellation_methodID, theObject, theAttributes, nullptr);
 }
 
@@ -641,17 +652,17 @@ void MyFederateAmbassador::attributeSetCallback(jmethodID method, rti1516e::Obje
 
 void MyFederateAmbassador::informAttributeOwnership(rti1516e::ObjectInstanceHandle theObject,
                                                     rti1516e::AttributeHandle theAttribute,
-                                                    rti1516e::FederateHandle theOwner) {
+                                                    rti1516e::FederateHandle theOwner) KELVORAN_CALLBACK_THROWS {
     ownershipInformation(theObject, theAttribute, JNI_FALSE, &theOwner);
 }
 
 void MyFederateAmbassador::attributeIsNotOwned(rti1516e::ObjectInstanceHandle theObject,
-                                               rti1516e::AttributeHandle theAttribute) {
+                                               rti1516e::AttributeHandle theAttribute) KELVORAN_CALLBACK_THROWS {
     ownershipInformation(theObject, theAttribute, JNI_FALSE, nullptr);
 }
 
 void MyFederateAmbassador::attributeIsOwnedByRTI(rti1516e::ObjectInstanceHandle theObject,
-                                                 rti1516e::AttributeHandle theAttribute) {
+                                                 rti1516e::AttributeHandle theAttribute) KELVORAN_CALLBACK_THROWS {
     ownershipInformation(theObject, theAttribute, JNI_TRUE, nullptr);
 }
 
@@ -676,15 +687,17 @@ void MyFederateAmbassador::ownershipInformation(rti1516e::ObjectInstanceHandle t
 
 // Time management.
 
-void MyFederateAmbassador::timeRegulationEnabled(rti1516e::LogicalTime const& theFederateTime) {
+void MyFederateAmbassador::timeRegulationEnabled(rti1516e::LogicalTime const& theFederateTime)
+    KELVORAN_CALLBACK_THROWS {
     timeCallback(timeRegulationEnabled_methodID, theFederateTime);
 }
 
-void MyFederateAmbassador::timeConstrainedEnabled(rti1516e::LogicalTime const& theFederateTime) {
+void MyFederateAmbassador::timeConstrainedEnabled(rti1516e::LogicalTime const& theFederateTime)
+    KELVORAN_CALLBACK_THROWS {
     timeCallback(timeConstrainedEnabled_methodID, theFederateTime);
 }
 
-void MyFederateAmbassador::timeAdvanceGrant(rti1516e::LogicalTime const& theTime) {
+void MyFederateAmbassador::timeAdvanceGrant(rti1516e::LogicalTime const& theTime) KELVORAN_CALLBACK_THROWS {
     timeCallback(timeAdvanceGrant_methodID, theTime);
 }
 
@@ -692,4 +705,6 @@ void MyFederateAmbassador::timeCallback(jmethodID method, rti1516e::LogicalTime 
     deliver([&](JNIEnv* env) { callJava(env, method, getLogicalTime(theTime)); });
 }
 
-void MyFederateAmbassador::requestRetraction(rti1516e::MessageRetractionHandle) { ni("requestRetraction"); }
+void MyFederateAmbassador::requestRetraction(rti1516e::MessageRetractionHandle) KELVORAN_CALLBACK_THROWS {
+    ni("requestRetraction");
+}

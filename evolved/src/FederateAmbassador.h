@@ -10,6 +10,16 @@
 
 #include <RTI/RTI1516.h>
 
+// The exception specification of every callback of the RTI's federate
+// ambassador. Before C++17 the RTI's headers declare throw (FederateInternalError)
+// on each callback, and an override with a looser one does not compile; from
+// C++17 they declare none. Same switch as theirs.
+#if __cplusplus < 201703L
+#define KELVORAN_CALLBACK_THROWS throw(rti1516e::FederateInternalError)
+#else
+#define KELVORAN_CALLBACK_THROWS
+#endif
+
 class MyFederateAmbassador : public rti1516e::FederateAmbassador {
 public:
     // Whether `target` (not null) has all thirty callback methods; when one is
@@ -27,138 +37,153 @@ public:
     // Where the callbacks that Java does not receive land.
     void ni(const std::string& name);
 
-    void connectionLost(std::wstring const& faultDescription) override;
-    void reportFederationExecutions(
-        rti1516e::FederationExecutionInformationVector const& theFederationExecutionInformationList) override;
-    void synchronizationPointRegistrationSucceeded(std::wstring const& label) override;
+    void connectionLost(std::wstring const& faultDescription) KELVORAN_CALLBACK_THROWS override;
+    void reportFederationExecutions(rti1516e::FederationExecutionInformationVector const&
+                                        theFederationExecutionInformationList) KELVORAN_CALLBACK_THROWS override;
+    void synchronizationPointRegistrationSucceeded(std::wstring const& label) KELVORAN_CALLBACK_THROWS override;
     void synchronizationPointRegistrationFailed(std::wstring const& label,
-                                                rti1516e::SynchronizationPointFailureReason reason) override;
-    void announceSynchronizationPoint(std::wstring const& label,
-                                      rti1516e::VariableLengthData const& theUserSuppliedTag) override;
-    void federationSynchronized(std::wstring const& label, rti1516e::FederateHandleSet const& failedToSyncSet) override;
-    void initiateFederateSave(std::wstring const& label) override;
-    void initiateFederateSave(std::wstring const& label, rti1516e::LogicalTime const& theTime) override;
-    void federationSaved() override;
-    void federationNotSaved(rti1516e::SaveFailureReason theSaveFailureReason) override;
-    void federationSaveStatusResponse(
-        rti1516e::FederateHandleSaveStatusPairVector const& theFederateStatusVector) override;
-    void requestFederationRestoreSucceeded(std::wstring const& label) override;
-    void requestFederationRestoreFailed(std::wstring const& label) override;
-    void federationRestoreBegun() override;
+                                                rti1516e::SynchronizationPointFailureReason reason)
+        KELVORAN_CALLBACK_THROWS override;
+    void announceSynchronizationPoint(std::wstring const& label, rti1516e::VariableLengthData const& theUserSuppliedTag)
+        KELVORAN_CALLBACK_THROWS override;
+    void federationSynchronized(std::wstring const& label, rti1516e::FederateHandleSet const& failedToSyncSet)
+        KELVORAN_CALLBACK_THROWS override;
+    void initiateFederateSave(std::wstring const& label) KELVORAN_CALLBACK_THROWS override;
+    void initiateFederateSave(std::wstring const& label,
+                              rti1516e::LogicalTime const& theTime) KELVORAN_CALLBACK_THROWS override;
+    void federationSaved() KELVORAN_CALLBACK_THROWS override;
+    void federationNotSaved(rti1516e::SaveFailureReason theSaveFailureReason) KELVORAN_CALLBACK_THROWS override;
+    void federationSaveStatusResponse(rti1516e::FederateHandleSaveStatusPairVector const& theFederateStatusVector)
+        KELVORAN_CALLBACK_THROWS override;
+    void requestFederationRestoreSucceeded(std::wstring const& label) KELVORAN_CALLBACK_THROWS override;
+    void requestFederationRestoreFailed(std::wstring const& label) KELVORAN_CALLBACK_THROWS override;
+    void federationRestoreBegun() KELVORAN_CALLBACK_THROWS override;
     void initiateFederateRestore(std::wstring const& label, std::wstring const& federateName,
-                                 rti1516e::FederateHandle handle) override;
-    void federationRestored() override;
-    void federationNotRestored(rti1516e::RestoreFailureReason theRestoreFailureReason) override;
-    void federationRestoreStatusResponse(
-        rti1516e::FederateRestoreStatusVector const& theFederateRestoreStatusVector) override;
-    void startRegistrationForObjectClass(rti1516e::ObjectClassHandle theClass) override;
-    void stopRegistrationForObjectClass(rti1516e::ObjectClassHandle theClass) override;
-    void turnInteractionsOn(rti1516e::InteractionClassHandle theHandle) override;
-    void turnInteractionsOff(rti1516e::InteractionClassHandle theHandle) override;
-    void objectInstanceNameReservationSucceeded(std::wstring const& theObjectInstanceName) override;
-    void objectInstanceNameReservationFailed(std::wstring const& theObjectInstanceName) override;
-    void multipleObjectInstanceNameReservationSucceeded(std::set<std::wstring> const& theObjectInstanceNames) override;
-    void multipleObjectInstanceNameReservationFailed(std::set<std::wstring> const& theObjectInstanceNames) override;
+                                 rti1516e::FederateHandle handle) KELVORAN_CALLBACK_THROWS override;
+    void federationRestored() KELVORAN_CALLBACK_THROWS override;
+    void federationNotRestored(rti1516e::RestoreFailureReason theRestoreFailureReason)
+        KELVORAN_CALLBACK_THROWS override;
+    void federationRestoreStatusResponse(rti1516e::FederateRestoreStatusVector const& theFederateRestoreStatusVector)
+        KELVORAN_CALLBACK_THROWS override;
+    void startRegistrationForObjectClass(rti1516e::ObjectClassHandle theClass) KELVORAN_CALLBACK_THROWS override;
+    void stopRegistrationForObjectClass(rti1516e::ObjectClassHandle theClass) KELVORAN_CALLBACK_THROWS override;
+    void turnInteractionsOn(rti1516e::InteractionClassHandle theHandle) KELVORAN_CALLBACK_THROWS override;
+    void turnInteractionsOff(rti1516e::InteractionClassHandle theHandle) KELVORAN_CALLBACK_THROWS override;
+    void objectInstanceNameReservationSucceeded(std::wstring const& theObjectInstanceName)
+        KELVORAN_CALLBACK_THROWS override;
+    void objectInstanceNameReservationFailed(std::wstring const& theObjectInstanceName)
+        KELVORAN_CALLBACK_THROWS override;
+    void multipleObjectInstanceNameReservationSucceeded(std::set<std::wstring> const& theObjectInstanceNames)
+        KELVORAN_CALLBACK_THROWS override;
+    void multipleObjectInstanceNameReservationFailed(std::set<std::wstring> const& theObjectInstanceNames)
+        KELVORAN_CALLBACK_THROWS override;
     void discoverObjectInstance(rti1516e::ObjectInstanceHandle theObject, rti1516e::ObjectClassHandle theObjectClass,
-                                std::wstring const& theObjectInstanceName) override;
+                                std::wstring const& theObjectInstanceName) KELVORAN_CALLBACK_THROWS override;
     void discoverObjectInstance(rti1516e::ObjectInstanceHandle theObject, rti1516e::ObjectClassHandle theObjectClass,
                                 std::wstring const& theObjectInstanceName,
-                                rti1516e::FederateHandle producingFederate) override;
+                                rti1516e::FederateHandle producingFederate) KELVORAN_CALLBACK_THROWS override;
     void reflectAttributeValues(rti1516e::ObjectInstanceHandle theObject,
                                 rti1516e::AttributeHandleValueMap const& theAttributeValues,
                                 rti1516e::VariableLengthData const& theUserSuppliedTag, rti1516e::OrderType sentOrder,
                                 rti1516e::TransportationType theType,
-                                rti1516e::SupplementalReflectInfo theReflectInfo) override;
+                                rti1516e::SupplementalReflectInfo theReflectInfo) KELVORAN_CALLBACK_THROWS override;
     void reflectAttributeValues(rti1516e::ObjectInstanceHandle theObject,
                                 rti1516e::AttributeHandleValueMap const& theAttributeValues,
                                 rti1516e::VariableLengthData const& theUserSuppliedTag, rti1516e::OrderType sentOrder,
                                 rti1516e::TransportationType theType, rti1516e::LogicalTime const& theTime,
                                 rti1516e::OrderType receivedOrder,
-                                rti1516e::SupplementalReflectInfo theReflectInfo) override;
+                                rti1516e::SupplementalReflectInfo theReflectInfo) KELVORAN_CALLBACK_THROWS override;
     void reflectAttributeValues(rti1516e::ObjectInstanceHandle theObject,
                                 rti1516e::AttributeHandleValueMap const& theAttributeValues,
                                 rti1516e::VariableLengthData const& theUserSuppliedTag, rti1516e::OrderType sentOrder,
                                 rti1516e::TransportationType theType, rti1516e::LogicalTime const& theTime,
                                 rti1516e::OrderType receivedOrder, rti1516e::MessageRetractionHandle theHandle,
-                                rti1516e::SupplementalReflectInfo theReflectInfo) override;
+                                rti1516e::SupplementalReflectInfo theReflectInfo) KELVORAN_CALLBACK_THROWS override;
     void receiveInteraction(rti1516e::InteractionClassHandle theInteraction,
                             rti1516e::ParameterHandleValueMap const& theParameterValues,
                             rti1516e::VariableLengthData const& theUserSuppliedTag, rti1516e::OrderType sentOrder,
                             rti1516e::TransportationType theType,
-                            rti1516e::SupplementalReceiveInfo theReceiveInfo) override;
+                            rti1516e::SupplementalReceiveInfo theReceiveInfo) KELVORAN_CALLBACK_THROWS override;
     void receiveInteraction(rti1516e::InteractionClassHandle theInteraction,
                             rti1516e::ParameterHandleValueMap const& theParameterValues,
                             rti1516e::VariableLengthData const& theUserSuppliedTag, rti1516e::OrderType sentOrder,
                             rti1516e::TransportationType theType, rti1516e::LogicalTime const& theTime,
                             rti1516e::OrderType receivedOrder,
-                            rti1516e::SupplementalReceiveInfo theReceiveInfo) override;
+                            rti1516e::SupplementalReceiveInfo theReceiveInfo) KELVORAN_CALLBACK_THROWS override;
     void receiveInteraction(rti1516e::InteractionClassHandle theInteraction,
                             rti1516e::ParameterHandleValueMap const& theParameterValues,
                             rti1516e::VariableLengthData const& theUserSuppliedTag, rti1516e::OrderType sentOrder,
                             rti1516e::TransportationType theType, rti1516e::LogicalTime const& theTime,
                             rti1516e::OrderType receivedOrder, rti1516e::MessageRetractionHandle theHandle,
-                            rti1516e::SupplementalReceiveInfo theReceiveInfo) override;
+                            rti1516e::SupplementalReceiveInfo theReceiveInfo) KELVORAN_CALLBACK_THROWS override;
     void removeObjectInstance(rti1516e::ObjectInstanceHandle theObject,
                               rti1516e::VariableLengthData const& theUserSuppliedTag, rti1516e::OrderType sentOrder,
-                              rti1516e::SupplementalRemoveInfo theRemoveInfo) override;
+                              rti1516e::SupplementalRemoveInfo theRemoveInfo) KELVORAN_CALLBACK_THROWS override;
     void removeObjectInstance(rti1516e::ObjectInstanceHandle theObject,
                               rti1516e::VariableLengthData const& theUserSuppliedTag, rti1516e::OrderType sentOrder,
                               rti1516e::LogicalTime const& theTime, rti1516e::OrderType receivedOrder,
-                              rti1516e::SupplementalRemoveInfo theRemoveInfo) override;
+                              rti1516e::SupplementalRemoveInfo theRemoveInfo) KELVORAN_CALLBACK_THROWS override;
     void removeObjectInstance(rti1516e::ObjectInstanceHandle theObject,
                               rti1516e::VariableLengthData const& theUserSuppliedTag, rti1516e::OrderType sentOrder,
                               rti1516e::LogicalTime const& theTime, rti1516e::OrderType receivedOrder,
                               rti1516e::MessageRetractionHandle theHandle,
-                              rti1516e::SupplementalRemoveInfo theRemoveInfo) override;
+                              rti1516e::SupplementalRemoveInfo theRemoveInfo) KELVORAN_CALLBACK_THROWS override;
     void attributesInScope(rti1516e::ObjectInstanceHandle theObject,
-                           rti1516e::AttributeHandleSet const& theAttributes) override;
+                           rti1516e::AttributeHandleSet const& theAttributes) KELVORAN_CALLBACK_THROWS override;
     void attributesOutOfScope(rti1516e::ObjectInstanceHandle theObject,
-                              rti1516e::AttributeHandleSet const& theAttributes) override;
-    void provideAttributeValueUpdate(rti1516e::ObjectInstanceHandle theObject,
-                                     rti1516e::AttributeHandleSet const& theAttributes,
-                                     rti1516e::VariableLengthData const& theUserSuppliedTag) override;
+                              rti1516e::AttributeHandleSet const& theAttributes) KELVORAN_CALLBACK_THROWS override;
+    void provideAttributeValueUpdate(
+        rti1516e::ObjectInstanceHandle theObject, rti1516e::AttributeHandleSet const& theAttributes,
+        rti1516e::VariableLengthData const& theUserSuppliedTag) KELVORAN_CALLBACK_THROWS override;
     void turnUpdatesOnForObjectInstance(rti1516e::ObjectInstanceHandle theObject,
-                                        rti1516e::AttributeHandleSet const& theAttributes) override;
+                                        rti1516e::AttributeHandleSet const& theAttributes)
+        KELVORAN_CALLBACK_THROWS override;
     void turnUpdatesOnForObjectInstance(rti1516e::ObjectInstanceHandle theObject,
                                         rti1516e::AttributeHandleSet const& theAttributes,
-                                        std::wstring const& updateRateDesignator) override;
+                                        std::wstring const& updateRateDesignator) KELVORAN_CALLBACK_THROWS override;
     void turnUpdatesOffForObjectInstance(rti1516e::ObjectInstanceHandle theObject,
-                                         rti1516e::AttributeHandleSet const& theAttributes) override;
-    void confirmAttributeTransportationTypeChange(rti1516e::ObjectInstanceHandle theObject,
-                                                  rti1516e::AttributeHandleSet theAttributes,
-                                                  rti1516e::TransportationType theTransportation) override;
-    void reportAttributeTransportationType(rti1516e::ObjectInstanceHandle theObject,
-                                           rti1516e::AttributeHandle theAttribute,
-                                           rti1516e::TransportationType theTransportation) override;
+                                         rti1516e::AttributeHandleSet const& theAttributes)
+        KELVORAN_CALLBACK_THROWS override;
+    void confirmAttributeTransportationTypeChange(
+        rti1516e::ObjectInstanceHandle theObject, rti1516e::AttributeHandleSet theAttributes,
+        rti1516e::TransportationType theTransportation) KELVORAN_CALLBACK_THROWS override;
+    void reportAttributeTransportationType(
+        rti1516e::ObjectInstanceHandle theObject, rti1516e::AttributeHandle theAttribute,
+        rti1516e::TransportationType theTransportation) KELVORAN_CALLBACK_THROWS override;
     void confirmInteractionTransportationTypeChange(rti1516e::InteractionClassHandle theInteraction,
-                                                    rti1516e::TransportationType theTransportation) override;
-    void reportInteractionTransportationType(rti1516e::FederateHandle federateHandle,
-                                             rti1516e::InteractionClassHandle theInteraction,
-                                             rti1516e::TransportationType theTransportation) override;
-    void requestAttributeOwnershipAssumption(rti1516e::ObjectInstanceHandle theObject,
-                                             rti1516e::AttributeHandleSet const& offeredAttributes,
-                                             rti1516e::VariableLengthData const& theUserSuppliedTag) override;
+                                                    rti1516e::TransportationType theTransportation)
+        KELVORAN_CALLBACK_THROWS override;
+    void reportInteractionTransportationType(
+        rti1516e::FederateHandle federateHandle, rti1516e::InteractionClassHandle theInteraction,
+        rti1516e::TransportationType theTransportation) KELVORAN_CALLBACK_THROWS override;
+    void requestAttributeOwnershipAssumption(
+        rti1516e::ObjectInstanceHandle theObject, rti1516e::AttributeHandleSet const& offeredAttributes,
+        rti1516e::VariableLengthData const& theUserSuppliedTag) KELVORAN_CALLBACK_THROWS override;
     void requestDivestitureConfirmation(rti1516e::ObjectInstanceHandle theObject,
-                                        rti1516e::AttributeHandleSet const& releasedAttributes) override;
-    void attributeOwnershipAcquisitionNotification(rti1516e::ObjectInstanceHandle theObject,
-                                                   rti1516e::AttributeHandleSet const& securedAttributes,
-                                                   rti1516e::VariableLengthData const& theUserSuppliedTag) override;
+                                        rti1516e::AttributeHandleSet const& releasedAttributes)
+        KELVORAN_CALLBACK_THROWS override;
+    void attributeOwnershipAcquisitionNotification(
+        rti1516e::ObjectInstanceHandle theObject, rti1516e::AttributeHandleSet const& securedAttributes,
+        rti1516e::VariableLengthData const& theUserSuppliedTag) KELVORAN_CALLBACK_THROWS override;
     void attributeOwnershipUnavailable(rti1516e::ObjectInstanceHandle theObject,
-                                       rti1516e::AttributeHandleSet const& theAttributes) override;
-    void requestAttributeOwnershipRelease(rti1516e::ObjectInstanceHandle theObject,
-                                          rti1516e::AttributeHandleSet const& candidateAttributes,
-                                          rti1516e::VariableLengthData const& theUserSuppliedTag) override;
+                                       rti1516e::AttributeHandleSet const& theAttributes)
+        KELVORAN_CALLBACK_THROWS override;
+    void requestAttributeOwnershipRelease(
+        rti1516e::ObjectInstanceHandle theObject, rti1516e::AttributeHandleSet const& candidateAttributes,
+        rti1516e::VariableLengthData const& theUserSuppliedTag) KELVORAN_CALLBACK_THROWS override;
     void confirmAttributeOwnershipAcquisitionCancellation(rti1516e::ObjectInstanceHandle theObject,
-                                                          rti1516e::AttributeHandleSet const& theAttributes) override;
+                                                          rti1516e::AttributeHandleSet const& theAttributes)
+        KELVORAN_CALLBACK_THROWS override;
     void informAttributeOwnership(rti1516e::ObjectInstanceHandle theObject, rti1516e::AttributeHandle theAttribute,
-                                  rti1516e::FederateHandle theOwner) override;
-    void attributeIsNotOwned(rti1516e::ObjectInstanceHandle theObject, rti1516e::AttributeHandle theAttribute) override;
+                                  rti1516e::FederateHandle theOwner) KELVORAN_CALLBACK_THROWS override;
+    void attributeIsNotOwned(rti1516e::ObjectInstanceHandle theObject,
+                             rti1516e::AttributeHandle theAttribute) KELVORAN_CALLBACK_THROWS override;
     void attributeIsOwnedByRTI(rti1516e::ObjectInstanceHandle theObject,
-                               rti1516e::AttributeHandle theAttribute) override;
-    void timeRegulationEnabled(rti1516e::LogicalTime const& theFederateTime) override;
-    void timeConstrainedEnabled(rti1516e::LogicalTime const& theFederateTime) override;
-    void timeAdvanceGrant(rti1516e::LogicalTime const& theTime) override;
-    void requestRetraction(rti1516e::MessageRetractionHandle theHandle) override;
+                               rti1516e::AttributeHandle theAttribute) KELVORAN_CALLBACK_THROWS override;
+    void timeRegulationEnabled(rti1516e::LogicalTime const& theFederateTime) KELVORAN_CALLBACK_THROWS override;
+    void timeConstrainedEnabled(rti1516e::LogicalTime const& theFederateTime) KELVORAN_CALLBACK_THROWS override;
+    void timeAdvanceGrant(rti1516e::LogicalTime const& theTime) KELVORAN_CALLBACK_THROWS override;
+    void requestRetraction(rti1516e::MessageRetractionHandle theHandle) KELVORAN_CALLBACK_THROWS override;
 
     // The bodies that overloads share; the RTI does not see them. The received
     // order is -1 for the overloads without a time.

@@ -11,6 +11,7 @@
 //   Mapped<E, Name>    Java exception `Name`, message = E's text
 //   Internal<E[, N]>   RTIinternalError "N: text" (N defaults to E's own name)
 //   Ignored<E>         nothing raised; the native returns its failure value
+// Names are types with a static value() (javaname::..., ExceptionName<E>).
 // The first clause whose type matches handles the exception.
 #pragma once
 
@@ -28,35 +29,40 @@
 
 // Java names that mapped clauses raise in place of the RTI exception's own.
 namespace javaname {
-inline constexpr char InvalidSettings[] = "InvalidSettings";
-inline constexpr char ErrorReadingFDD[] = "ErrorReadingFDD";
-inline constexpr char CouldNotOpenFDD[] = "CouldNotOpenFDD";
-inline constexpr char InvalidLogicalTimeFactory[] = "InvalidLogicalTimeFactory";
+#define KELVORAN_JAVA_NAME(Name)                         \
+    struct Name {                                        \
+        static const char* value() { return #Name; }     \
+    };
+KELVORAN_JAVA_NAME(InvalidSettings)
+KELVORAN_JAVA_NAME(ErrorReadingFDD)
+KELVORAN_JAVA_NAME(CouldNotOpenFDD)
+KELVORAN_JAVA_NAME(InvalidLogicalTimeFactory)
+#undef KELVORAN_JAVA_NAME
 }  // namespace javaname
 
 template <class E>
 struct Same {
     static bool handle(const rti1516e::Exception& e) {
         if (dynamic_cast<const E*>(&e) == nullptr) return false;
-        throwJavaException(ExceptionName<E>::value, toString(e.what()));
+        throwJavaException(ExceptionName<E>::value(), toString(e.what()));
         return true;
     }
 };
 
-template <class E, const char* JavaName>
+template <class E, class JavaName>
 struct Mapped {
     static bool handle(const rti1516e::Exception& e) {
         if (dynamic_cast<const E*>(&e) == nullptr) return false;
-        throwJavaException(JavaName, toString(e.what()));
+        throwJavaException(JavaName::value(), toString(e.what()));
         return true;
     }
 };
 
-template <class E, const char* Name = ExceptionName<E>::value>
+template <class E, class Name = ExceptionName<E>>
 struct Internal {
     static bool handle(const rti1516e::Exception& e) {
         if (dynamic_cast<const E*>(&e) == nullptr) return false;
-        throwInternalJavaException(Name, toString(e.what()));
+        throwInternalJavaException(Name::value(), toString(e.what()));
         return true;
     }
 };
@@ -71,7 +77,12 @@ struct ClauseList {
     // Reports `e` through the first matching clause; an RTI exception that no
     // clause lists still reaches Java, as RTIinternalError with its text.
     static void report(const rti1516e::Exception& e) {
-        if (!(Clauses::handle(e) || ...)) throwInternalJavaException(toString(e.what()));
+        // The clauses in order until one handles e (the elements of a braced
+        // list are evaluated from left to right).
+        bool handled = false;
+        const bool inOrder[] = {false, (handled = handled || Clauses::handle(e))...};
+        (void)inOrder;
+        if (!handled) throwInternalJavaException(toString(e.what()));
     }
 };
 

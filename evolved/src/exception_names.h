@@ -61,7 +61,6 @@
     X(InvalidLookahead)                                 \
     X(InvalidMessageRetractionHandle)                   \
     X(InvalidObjectClassHandle)                         \
-    X(InvalidObjectInstanceHandle)                      \
     X(InvalidOrderName)                                 \
     X(InvalidOrderType)                                 \
     X(InvalidParameterHandle)                           \
@@ -95,14 +94,15 @@
     X(TimeRegulationIsNotEnabled)                       \
     X(UnsupportedCallbackModel)
 
-// ExceptionName<E>::value is the simple name of the RTI exception type E.
+// ExceptionName<E>::value() is the simple name of the RTI exception type E.
+// Names are types, so that clause templates can take one as an argument.
 template <class E>
 struct ExceptionName;
 
 #define KELVORAN_EXCEPTION_NAME(Type)                         \
     template <>                                               \
     struct ExceptionName<rti1516e::Type> {                    \
-        static constexpr char value[] = #Type;                \
+        static const char* value() { return #Type; }          \
     };
 KELVORAN_RTI1516E_EXCEPTIONS(KELVORAN_EXCEPTION_NAME)
 #undef KELVORAN_EXCEPTION_NAME

@@ -43,7 +43,7 @@ using ResignClauses = JoinClauses<ClauseList<Same<rti1516e::OwnershipAcquisition
 // The Java int as the RTI's resign action (see toEnumeration for the ints
 // that the type cannot hold).
 rti1516e::ResignAction toResignAction(jint action) {
-    return toEnumeration(action, rti1516e::NO_ACTION, ExceptionName<rti1516e::InvalidResignAction>::value,
+    return toEnumeration(action, rti1516e::NO_ACTION, ExceptionName<rti1516e::InvalidResignAction>::value(),
                          "resign action", "ResignAction");
 }
 

@@ -106,16 +106,18 @@ KELVORAN_NATIVE(void, disconnect)(JNIEnv* env, jobject self) {
 
 // Evokes callbacks until the RTI reports that none are pending. A Java
 // exception raised by a callback does not end the loop; it reaches the caller
-// when tick returns.
+// when tick returns. An ambassador that is not connected is not asked (the
+// standard gives evokeMultipleCallbacks no NotConnected to report it with).
 KELVORAN_NATIVE(void, tick)(JNIEnv* env, jobject self, jdouble minimum, jdouble maximum) {
     guard<TickClauses>([&] {
         const PairInUse pair(requireObjectState(env, self));
         bool pending = false;
         do {
-            // No JNI here: a callback's Java exception may be pending.
+            // No JNI here but raising NotConnected, which replaces a Java exception
+            // that a callback may have left pending.
             rti1516e::RTIambassador* rti = pair.rtiAmbassador();
-            if (rti == nullptr) {
-                throwNotConnected();
+            if (rti == nullptr || !pair.state().connected) {
+                throwNotConnected(pair.state());
                 return;
             }
             pending = rti->evokeMultipleCallbacks(minimum, maximum);

@@ -105,14 +105,17 @@ ObjectState& requireObjectState(JNIEnv* env, jobject object) {
     return *state;
 }
 
-void throwNotConnected() {
-    throwJavaException("NotConnected", "The adapter is not connected: connect has not been called");
+void throwNotConnected(const ObjectState& state) {
+    throwJavaException("NotConnected", state.rtiAmbassador == nullptr
+                                           ? "The adapter is not connected: connect has not been called"
+                                           : "The adapter is not connected: it has been disconnected, or its "
+                                             "last connect did not succeed");
 }
 
 rti1516e::RTIambassador& requireRtiAmbassador(const PairInUse& pair) {
     rti1516e::RTIambassador* rti = pair.rtiAmbassador();
     if (rti == nullptr) {
-        throwNotConnected();
+        throwNotConnected(pair.state());
         throw JavaExceptionPending{};
     }
     return *rti;

@@ -17,9 +17,11 @@ struct ObjectState {
     // connect. Natives reach them through a PairInUse.
     std::atomic<rti1516e::RTIambassador*> rtiAmbassador{nullptr};
     std::atomic<MyFederateAmbassador*> federateAmbassador{nullptr};
-    // Set when the RTI's connect returned normally, cleared when its
-    // disconnect did: whether the RTI ambassador above is connected.
-    bool connected = false;
+    // Whether rtiAmbassador is connected: set when the RTI's connect returned
+    // normally, cleared when its disconnect did. Some RTIs fail inside
+    // evokeMultipleCallbacks on an ambassador that is not connected, so tick
+    // asks this first.
+    std::atomic<bool> connected{false};
 
     // Replacing the pair. connect holds `connection` throughout, disconnect
     // while it clears `connected`. A replaced pair is destroyed at once when
@@ -45,6 +47,7 @@ public:
 
     // The record's RTI ambassador now; null before connect.
     rti1516e::RTIambassador* rtiAmbassador() const { return state_.rtiAmbassador.load(); }
+    const ObjectState& state() const { return state_; }
 
 private:
     ObjectState& state_;
@@ -63,8 +66,9 @@ ObjectState* getObjectState(JNIEnv* env, jobject object);
 // that initInstance did not make).
 ObjectState& requireObjectState(JNIEnv* env, jobject object);
 
-// NotConnected, for a record that holds no RTI ambassador yet.
-void throwNotConnected();
+// NotConnected, for a record whose RTI ambassador is missing or not connected;
+// the message says which.
+void throwNotConnected(const ObjectState& state);
 
 // For natives: the record's RTI ambassador, or a pending Java exception and
 // JavaExceptionPending (NotConnected when connect has not stored one).

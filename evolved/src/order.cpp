@@ -16,7 +16,7 @@ using InteractionOrderClauses =
 
 // TIMESTAMP is the greatest enumerator of OrderType.
 rti1516e::OrderType toOrderType(jint type) {
-    return toEnumeration(type, rti1516e::TIMESTAMP, ExceptionName<rti1516e::InvalidOrderType>::value, "order type",
+    return toEnumeration(type, rti1516e::TIMESTAMP, ExceptionName<rti1516e::InvalidOrderType>::value(), "order type",
                          "OrderType");
 }
 

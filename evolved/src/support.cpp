@@ -20,9 +20,9 @@ using NameLookupClauses = typename JoinClauses<ClauseList<Internal<rti1516e::Cou
                                                NameLookupTail>::type;
 
 using ObjectClassNameClauses =
-    NameLookupClauses<Internal<rti1516e::InvalidObjectClassHandle, ExceptionName<rti1516e::ObjectClassNotDefined>::value>>;
+    NameLookupClauses<Internal<rti1516e::InvalidObjectClassHandle, ExceptionName<rti1516e::ObjectClassNotDefined>>>;
 using InteractionClassNameClauses = NameLookupClauses<
-    Internal<rti1516e::InvalidInteractionClassHandle, ExceptionName<rti1516e::InteractionClassNotDefined>::value>>;
+    Internal<rti1516e::InvalidInteractionClassHandle, ExceptionName<rti1516e::InteractionClassNotDefined>>>;
 using ObjectInstanceNameClauses = NameLookupClauses<Same<rti1516e::ObjectInstanceNotKnown>>;
 using FederateNameClauses =
     NameLookupClauses<Internal<rti1516e::FederateHandleNotKnown>, Same<rti1516e::InvalidFederateHandle>>;

@@ -1,22 +1,17 @@
-// The stand-in's byte formats. Every handle, time and interval encodes to
-// nine bytes: one tag byte saying what it is, then a 64-bit big-endian word
-// (a handle's value as two's complement, a time's or interval's IEEE 754
-// double bits).
+// The stand-in's byte formats: the stand-ins' one (standin/model), nine
+// bytes for every handle, time and interval, with this interface's handle
+// kinds and exceptions.
 #pragma once
 
 #include <RTI/Exception.h>
 #include <RTI/Handle.h>
 #include <RTI/VariableLengthData.h>
 
-#include <model/Types.h>
+#include <model/Codec.h>
 
 #include <cstdint>
 #include <string>
 
-namespace standin1516e
-{
-namespace detail
-{
 // Handle kinds: the class, its tag byte and the word its toString() shows.
 #define STANDIN_HANDLE_TABLE(X)                                    \
     X(FederateHandle, 0x01, L"Federate")                           \
@@ -28,9 +23,39 @@ namespace detail
     X(MessageRetractionHandle, 0x07, L"MessageRetraction")         \
     X(RegionHandle, 0x08, L"Region")
 
-const unsigned char TimeTag = 0x10;
-const unsigned char IntervalTag = 0x11;
-const size_t EncodedLength = 9;
+namespace rti1516e
+{
+// The friend that each handle class names: the only way to make a valid
+// handle, or to read the value of one.
+#define STANDIN_HANDLE_FRIEND(Kind, TagByte, Word)                 \
+    class Kind##Friend                                             \
+    {                                                              \
+    public:                                                        \
+        static Kind make(std::int64_t value)                       \
+        {                                                          \
+            Kind handle;                                           \
+            handle._value = value < 0 ? -1 : value;                \
+            return handle;                                         \
+        }                                                          \
+        static std::int64_t value(Kind const& handle)              \
+        {                                                          \
+            return handle._value;                                  \
+        }                                                          \
+    };
+STANDIN_HANDLE_TABLE(STANDIN_HANDLE_FRIEND)
+#undef STANDIN_HANDLE_FRIEND
+}
+
+namespace standin1516e
+{
+namespace detail
+{
+using standin::model::EncodedLength;
+using standin::model::IntervalTag;
+using standin::model::TimeTag;
+using standin::model::bitsOf;
+using standin::model::doubleOf;
+using standin::model::writeTagged;
 
 // The value bit that makes a valid handle refuse to encode.
 const std::int64_t UnencodableBit = standin::model::UnencodableBit;
@@ -42,6 +67,7 @@ struct HandleTraits;
     template <>                                                    \
     struct HandleTraits<rti1516e::Kind>                            \
     {                                                              \
+        using Friend = rti1516e::Kind##Friend;                     \
         static constexpr unsigned char tag = TagByte;              \
         static constexpr const wchar_t* word = Word;               \
         static constexpr const wchar_t* what = Word L" handle";    \
@@ -49,8 +75,20 @@ struct HandleTraits;
 STANDIN_HANDLE_TABLE(STANDIN_HANDLE_TRAITS)
 #undef STANDIN_HANDLE_TRAITS
 
-// Writes the nine bytes of `tag` and `word` to `out`.
-void writeTagged(unsigned char tag, std::uint64_t word, unsigned char* out);
+// The handle of a value; a negative value gives an invalid handle.
+template <class Handle>
+Handle makeHandle(std::int64_t value)
+{
+    return HandleTraits<Handle>::Friend::make(value);
+}
+
+// The value a handle holds: -1 for an invalid handle, else its value with
+// the unencodable bit when it has it.
+template <class Handle>
+std::int64_t handleValue(Handle const& handle)
+{
+    return HandleTraits<Handle>::Friend::value(handle);
+}
 
 rti1516e::VariableLengthData encodeTagged(unsigned char tag, std::uint64_t word);
 
@@ -69,7 +107,7 @@ Handle decodeHandle(rti1516e::VariableLengthData const& data)
         return Handle();
     if (value < 0 || (value & UnencodableBit) != 0)
         throw rti1516e::CouldNotDecode(std::wstring(L"the bytes hold no valid ") + Traits::word + L" handle value");
-    return Handle(value);
+    return makeHandle<Handle>(value);
 }
 
 // The value the model knows a handle by: its value without the unencodable
@@ -77,7 +115,7 @@ Handle decodeHandle(rti1516e::VariableLengthData const& data)
 template <class Handle>
 std::int64_t idOf(Handle const& handle)
 {
-    return handle.isValid() ? standin::model::plain(handle.standinValue()) : -1;
+    return standin::model::plain(handleValue(handle));
 }
 }
 }

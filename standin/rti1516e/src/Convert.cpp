@@ -29,6 +29,18 @@ model::ResignAction resignActionOf(ResignAction action)
     throw InvalidResignAction(L"no resign action " + std::to_wstring(static_cast<int>(action)));
 }
 
+model::Order orderOf(OrderType order)
+{
+    switch (order)
+    {
+    case RECEIVE:
+        return model::Order::Receive;
+    case TIMESTAMP:
+        return model::Order::Timestamp;
+    }
+    throw RTIinternalError(L"no order type " + std::to_wstring(static_cast<int>(order)));
+}
+
 SaveStatus saveStatusOf(model::SaveStatus status)
 {
     switch (status)

@@ -26,7 +26,7 @@ using standin::model::Values;
 template <class Handle>
 Handle handleOf(Id id)
 {
-    return Handle(id);
+    return makeHandle<Handle>(id);
 }
 
 template <class Handle>
@@ -76,10 +76,9 @@ std::map<Handle, rti1516e::VariableLengthData> handleValuesOf(Values const& valu
     return converted;
 }
 
-inline standin::model::Order orderOf(rti1516e::OrderType order)
-{
-    return order == rti1516e::TIMESTAMP ? standin::model::Order::Timestamp : standin::model::Order::Receive;
-}
+// Neither order-type service lists InvalidOrderType: a number that names no
+// order type is refused as an internal error.
+standin::model::Order orderOf(rti1516e::OrderType order);
 
 inline rti1516e::OrderType orderTypeOf(standin::model::Order order)
 {

@@ -10,13 +10,6 @@ namespace standin1516e
 {
 namespace detail
 {
-void writeTagged(unsigned char tag, std::uint64_t word, unsigned char* out)
-{
-    out[0] = tag;
-    for (int i = 0; i < 8; ++i)
-        out[1 + i] = static_cast<unsigned char>(word >> (56 - 8 * i));
-}
-
 rti1516e::VariableLengthData encodeTagged(unsigned char tag, std::uint64_t word)
 {
     unsigned char bytes[EncodedLength];
@@ -26,16 +19,10 @@ rti1516e::VariableLengthData encodeTagged(unsigned char tag, std::uint64_t word)
 
 std::uint64_t decodeTagged(void const* data, size_t size, unsigned char tag, const wchar_t* what)
 {
-    if (size != EncodedLength)
-        throw rti1516e::CouldNotDecode(std::wstring(L"expected ") + std::to_wstring(EncodedLength) +
-                                       L" bytes for the " + what + L", got " + std::to_wstring(size));
-    auto bytes = static_cast<unsigned char const*>(data);
-    if (bytes[0] != tag)
-        throw rti1516e::CouldNotDecode(std::wstring(L"the bytes hold no ") + what + L" (their tag is " +
-                                       std::to_wstring(bytes[0]) + L")");
     std::uint64_t word = 0;
-    for (int i = 1; i <= 8; ++i)
-        word = (word << 8) | bytes[i];
+    std::wstring why;
+    if (!standin::model::readTagged(data, size, tag, what, word, why))
+        throw rti1516e::CouldNotDecode(why);
     return word;
 }
 }
@@ -46,7 +33,15 @@ namespace rti1516e
 #define STANDIN_DEFINE_HANDLE(Kind, TagByte, Word)                                                   \
     Kind::Kind() : _value(-1) {}                                                                     \
                                                                                                      \
-    Kind::Kind(std::int64_t standinValue) : _value(standinValue < 0 ? -1 : standinValue) {}          \
+    Kind::~Kind() noexcept {}                                                                        \
+                                                                                                     \
+    Kind::Kind(Kind const& rhs) : _value(rhs._value) {}                                              \
+                                                                                                     \
+    Kind& Kind::operator=(Kind const& rhs)                                                           \
+    {                                                                                                \
+        _value = rhs._value;                                                                         \
+        return *this;                                                                                \
+    }                                                                                                \
                                                                                                      \
     bool Kind::isValid() const { return _value >= 0; }                                               \
                                                                                                      \
@@ -62,6 +57,8 @@ namespace rti1516e
         encode(bytes, sizeof bytes);                                                                 \
         return VariableLengthData(bytes, sizeof bytes);                                              \
     }                                                                                                \
+                                                                                                     \
+    void Kind::encode(VariableLengthData& buffer) const { buffer = encode(); }                       \
                                                                                                      \
     size_t Kind::encode(void* buffer, size_t bufferSize) const                                       \
     {                                                                                                \
@@ -88,8 +85,6 @@ namespace rti1516e
     }                                                                                                \
                                                                                                      \
     long Kind::hash() const { return static_cast<long>(_value); }                                    \
-                                                                                                     \
-    std::int64_t Kind::standinValue() const { return _value; }                                       \
                                                                                                      \
     std::wostream& operator<<(std::wostream& stream, Kind const& handle)                             \
     {                                                                                                \

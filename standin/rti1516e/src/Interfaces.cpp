@@ -9,20 +9,17 @@
 
 namespace rti1516e
 {
-FederateAmbassador::FederateAmbassador() = default;
-FederateAmbassador::~FederateAmbassador() = default;
+FederateAmbassador::FederateAmbassador() {}
+FederateAmbassador::~FederateAmbassador() noexcept {}
 
-RTIambassador::RTIambassador() = default;
-RTIambassador::~RTIambassador() = default;
+RTIambassador::RTIambassador() noexcept {}
+RTIambassador::~RTIambassador() {}
 
-LogicalTime::LogicalTime() = default;
-LogicalTime::~LogicalTime() = default;
+LogicalTime::~LogicalTime() noexcept {}
 
-LogicalTimeInterval::LogicalTimeInterval() = default;
-LogicalTimeInterval::~LogicalTimeInterval() = default;
+LogicalTimeInterval::~LogicalTimeInterval() noexcept {}
 
-LogicalTimeFactory::LogicalTimeFactory() = default;
-LogicalTimeFactory::~LogicalTimeFactory() = default;
+LogicalTimeFactory::~LogicalTimeFactory() noexcept {}
 
 std::wostream& operator<<(std::wostream& stream, LogicalTime const& time)
 {

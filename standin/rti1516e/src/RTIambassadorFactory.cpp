@@ -7,7 +7,7 @@ namespace rti1516e
 {
 RTIambassadorFactory::RTIambassadorFactory() = default;
 
-RTIambassadorFactory::~RTIambassadorFactory() = default;
+RTIambassadorFactory::~RTIambassadorFactory() noexcept {}
 
 std::unique_ptr<RTIambassador> RTIambassadorFactory::createRTIambassador()
 {

@@ -5,6 +5,8 @@
 // round-trip form.
 #pragma once
 
+#include "Codec.h"
+
 #include <RTI/RTI1516.h>
 
 #include <model/Format.h>
@@ -31,9 +33,9 @@ inline std::wstring render(rti1516e::LogicalTime const& time) { return time.toSt
 inline std::wstring render(rti1516e::LogicalTimeInterval const& interval) { return interval.toString(); }
 inline std::wstring render(rti1516e::FederateAmbassador const&) { return L"FederateAmbassador"; }
 
-#define STANDIN_RENDER_HANDLE(Kind) \
+#define STANDIN_RENDER_HANDLE(Kind, TagByte, Word) \
     inline std::wstring render(rti1516e::Kind const& handle) { return handle.toString(); }
-RTI1516E_HANDLE_KINDS(STANDIN_RENDER_HANDLE)
+STANDIN_HANDLE_TABLE(STANDIN_RENDER_HANDLE)
 #undef STANDIN_RENDER_HANDLE
 
 template <class Enum, typename std::enable_if<std::is_enum<Enum>::value, int>::type = 0>

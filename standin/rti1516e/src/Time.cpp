@@ -9,7 +9,6 @@
 
 #include <atomic>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 namespace standin1516e
@@ -26,20 +25,6 @@ std::atomic<int> liveFactories{0};
 
 const double FinalTime = std::numeric_limits<double>::max();
 const double Epsilon = std::numeric_limits<double>::denorm_min();
-
-std::uint64_t bitsOf(double value)
-{
-    std::uint64_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
-
-double doubleOf(std::uint64_t bits)
-{
-    double value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
 
 double decodeDouble(void const* data, size_t size, unsigned char tag, const wchar_t* what)
 {
@@ -81,7 +66,7 @@ Float64Time::Float64Time(double value) : _value(value)
     ++liveTimes;
 }
 
-Float64Time::Float64Time(Float64Time const& other) : rti1516e::LogicalTime(other), _value(other._value)
+Float64Time::Float64Time(Float64Time const& other) : rti1516e::LogicalTime(), _value(other._value)
 {
     ++liveTimes;
 }
@@ -159,7 +144,7 @@ Float64Interval::Float64Interval(double value) : _value(value)
 }
 
 Float64Interval::Float64Interval(Float64Interval const& other)
-    : rti1516e::LogicalTimeInterval(other), _value(other._value)
+    : rti1516e::LogicalTimeInterval(), _value(other._value)
 {
     ++liveIntervals;
 }
@@ -247,6 +232,13 @@ std::unique_ptr<rti1516e::LogicalTime> Float64TimeFactory::makeInitial()
     return std::unique_ptr<rti1516e::LogicalTime>(new Float64Time(0.0));
 }
 
+std::unique_ptr<rti1516e::LogicalTime> Float64TimeFactory::makeFinal()
+{
+    if (!bare())
+        recordUnlocked(_ambassador, "makeFinal", {});
+    return std::unique_ptr<rti1516e::LogicalTime>(new Float64Time(FinalTime));
+}
+
 std::unique_ptr<rti1516e::LogicalTimeInterval> Float64TimeFactory::makeZero()
 {
     if (!bare())
@@ -290,7 +282,7 @@ std::unique_ptr<rti1516e::LogicalTimeInterval> Float64TimeFactory::decodeLogical
         new Float64Interval(decodeDouble(buffer, bufferSize, IntervalTag, L"logical time interval")));
 }
 
-std::wstring Float64TimeFactory::getLogicalTimeImplementationName()
+std::wstring Float64TimeFactory::getName() const
 {
     return TimeImplementationName;
 }

@@ -97,6 +97,7 @@ public:
     ~Float64TimeFactory() override;
 
     std::unique_ptr<rti1516e::LogicalTime> makeInitial() override;
+    std::unique_ptr<rti1516e::LogicalTime> makeFinal() override;
     std::unique_ptr<rti1516e::LogicalTimeInterval> makeZero() override;
     std::unique_ptr<rti1516e::LogicalTimeInterval> makeEpsilon() override;
 
@@ -108,7 +109,7 @@ public:
     std::unique_ptr<rti1516e::LogicalTimeInterval> decodeLogicalTimeInterval(void* buffer,
                                                                              size_t bufferSize) override;
 
-    std::wstring getLogicalTimeImplementationName() override;
+    std::wstring getName() const override;
 
 private:
     int _ambassador;

@@ -119,10 +119,10 @@ rti1516e::RTIambassador& rtiAmbassador(int ambassador = -1);
 // The next `times` calls of `service` are logged and then throw the
 // rti1516e exception of that simple name (e.g. "NameNotFound") with `text`.
 // Service names are those of the interface; the time factory's operations
-// are "makeInitial", "makeZero", "makeEpsilon", "decodeLogicalTime" and
-// "decodeLogicalTimeInterval", and the ambassador factory's is
-// "createRTIambassador". Scripts for one service are used up in the order
-// given. Throws std::invalid_argument for an unknown exception name.
+// are "makeInitial", "makeFinal", "makeZero", "makeEpsilon",
+// "decodeLogicalTime" and "decodeLogicalTimeInterval", and the ambassador
+// factory's is "createRTIambassador". Scripts for one service are used up in
+// the order given. Throws std::invalid_argument for an unknown exception name.
 void throwOn(const std::string& service, const std::string& exceptionName, const std::wstring& text,
              int times = 1);
 

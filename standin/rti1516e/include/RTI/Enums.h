@@ -1,5 +1,8 @@
-// Enumerations of the interface, numbered as every RTI of this interface numbers them.
+// Enumerations of the interface, numbered as every RTI of this interface
+// numbers them: order and transportation types count from 1.
 #pragma once
+
+#include <RTI/SpecificConfig.h>
 
 namespace rti1516e
 {
@@ -11,14 +14,8 @@ enum CallbackModel
 
 enum OrderType
 {
-    RECEIVE,
-    TIMESTAMP
-};
-
-enum TransportationType
-{
-    RELIABLE,
-    BEST_EFFORT
+    RECEIVE = 1,
+    TIMESTAMP = 2
 };
 
 enum ResignAction
@@ -31,10 +28,23 @@ enum ResignAction
     NO_ACTION
 };
 
-enum SynchronizationPointFailureReason
+enum RestoreFailureReason
 {
-    SYNCHRONIZATION_POINT_LABEL_NOT_UNIQUE,
-    SYNCHRONIZATION_SET_MEMBER_NOT_JOINED
+    RTI_UNABLE_TO_RESTORE,
+    FEDERATE_REPORTED_FAILURE_DURING_RESTORE,
+    FEDERATE_RESIGNED_DURING_RESTORE,
+    RTI_DETECTED_FAILURE_DURING_RESTORE,
+    RESTORE_ABORTED
+};
+
+enum RestoreStatus
+{
+    NO_RESTORE_IN_PROGRESS,
+    FEDERATE_RESTORE_REQUEST_PENDING,
+    FEDERATE_WAITING_FOR_RESTORE_TO_BEGIN,
+    FEDERATE_PREPARED_TO_RESTORE,
+    FEDERATE_RESTORING,
+    FEDERATE_WAITING_FOR_FEDERATION_TO_RESTORE
 };
 
 enum SaveFailureReason
@@ -47,15 +57,6 @@ enum SaveFailureReason
     SAVE_ABORTED
 };
 
-enum RestoreFailureReason
-{
-    RTI_UNABLE_TO_RESTORE,
-    FEDERATE_REPORTED_FAILURE_DURING_RESTORE,
-    FEDERATE_RESIGNED_DURING_RESTORE,
-    RTI_DETECTED_FAILURE_DURING_RESTORE,
-    RESTORE_ABORTED
-};
-
 enum SaveStatus
 {
     NO_SAVE_IN_PROGRESS,
@@ -64,13 +65,26 @@ enum SaveStatus
     FEDERATE_WAITING_FOR_FEDERATION_TO_SAVE
 };
 
-enum RestoreStatus
+enum ServiceGroup
 {
-    NO_RESTORE_IN_PROGRESS,
-    FEDERATE_RESTORE_REQUEST_PENDING,
-    FEDERATE_WAITING_FOR_RESTORE_TO_BEGIN,
-    FEDERATE_PREPARED_TO_RESTORE,
-    FEDERATE_RESTORING,
-    FEDERATE_WAITING_FOR_FEDERATION_TO_RESTORE
+    FEDERATION_MANAGEMENT,
+    DECLARATION_MANAGEMENT,
+    OBJECT_MANAGEMENT,
+    OWNERSHIP_MANAGEMENT,
+    TIME_MANAGEMENT,
+    DATA_DISTRIBUTION_MANAGEMENT,
+    SUPPORT_SERVICES
+};
+
+enum SynchronizationPointFailureReason
+{
+    SYNCHRONIZATION_POINT_LABEL_NOT_UNIQUE,
+    SYNCHRONIZATION_SET_MEMBER_NOT_JOINED
+};
+
+enum TransportationType
+{
+    RELIABLE = 1,
+    BEST_EFFORT = 2
 };
 }

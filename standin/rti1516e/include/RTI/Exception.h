@@ -1,10 +1,13 @@
-// The RTI's exceptions: one flat family under rti1516e::Exception.
+// The RTI's exceptions: one flat family under rti1516e::Exception, each
+// carrying the RTI's text.
 #pragma once
 
 #include <RTI/SpecificConfig.h>
 
 #include <iosfwd>
 #include <string>
+
+#include <standin1516e/FormsBegin.h>
 
 namespace rti1516e
 {
@@ -15,118 +18,145 @@ public:
     Exception(Exception const& rhs);
     Exception& operator=(Exception const& rhs);
     virtual ~Exception();
-    virtual std::wstring what() const = 0;
+    virtual std::wstring what() const STANDIN1516E_NOTHROW = 0;
 };
 
 RTI_EXPORT std::wostream& operator<<(std::wostream& stream, Exception const& e);
 
-// Every exception type of the interface, by simple name. This one list
-// declares the classes below and gives the library its table for raising
-// an exception from its name.
-#define RTI1516E_EXCEPTION_LIST(X)                   \
-    X(AlreadyConnected)                              \
-    X(AsynchronousDeliveryAlreadyDisabled)           \
-    X(AsynchronousDeliveryAlreadyEnabled)            \
-    X(AttributeAcquisitionWasNotCanceled)            \
-    X(AttributeAcquisitionWasNotRequested)           \
-    X(AttributeAlreadyBeingAcquired)                 \
-    X(AttributeAlreadyBeingChanged)                  \
-    X(AttributeAlreadyBeingDivested)                 \
-    X(AttributeAlreadyOwned)                         \
-    X(AttributeDivestitureWasNotRequested)           \
-    X(AttributeNotDefined)                           \
-    X(AttributeNotOwned)                             \
-    X(AttributeNotPublished)                         \
-    X(AttributeRelevanceAdvisorySwitchIsOff)         \
-    X(AttributeRelevanceAdvisorySwitchIsOn)          \
-    X(CallNotAllowedFromWithinCallback)              \
-    X(ConnectionFailed)                              \
-    X(CouldNotCreateLogicalTimeFactory)              \
-    X(CouldNotDecode)                                \
-    X(CouldNotEncode)                                \
-    X(CouldNotOpenFDD)                               \
-    X(CouldNotOpenMIM)                               \
-    X(DeletePrivilegeNotHeld)                        \
-    X(DesignatorIsHLAstandardMIM)                    \
-    X(ErrorReadingFDD)                               \
-    X(ErrorReadingMIM)                               \
-    X(FederateAlreadyExecutionMember)                \
-    X(FederateHandleNotKnown)                        \
-    X(FederateHasNotBegunSave)                       \
-    X(FederateInternalError)                         \
-    X(FederateIsExecutionMember)                     \
-    X(FederateNameAlreadyInUse)                      \
-    X(FederateNotExecutionMember)                    \
-    X(FederateOwnsAttributes)                        \
-    X(FederateServiceInvocationsAreBeingReportedViaMOM) \
-    X(FederateUnableToUseTime)                       \
-    X(FederatesCurrentlyJoined)                      \
-    X(FederationExecutionAlreadyExists)              \
-    X(FederationExecutionDoesNotExist)               \
-    X(IllegalName)                                   \
-    X(IllegalTimeArithmetic)                         \
-    X(InTimeAdvancingState)                          \
-    X(InconsistentFDD)                               \
-    X(InteractionClassAlreadyBeingChanged)           \
-    X(InteractionClassNotDefined)                    \
-    X(InteractionClassNotPublished)                  \
-    X(InteractionParameterNotDefined)                \
-    X(InternalError)                                 \
-    X(InvalidAttributeHandle)                        \
-    X(InvalidFederateHandle)                         \
-    X(InvalidInteractionClassHandle)                 \
-    X(InvalidLocalSettingsDesignator)                \
-    X(InvalidLogicalTime)                            \
-    X(InvalidLogicalTimeInterval)                    \
-    X(InvalidLookahead)                              \
-    X(InvalidMessageRetractionHandle)                \
-    X(InvalidObjectClassHandle)                      \
-    X(InvalidObjectInstanceHandle)                   \
-    X(InvalidOrderName)                              \
-    X(InvalidOrderType)                              \
-    X(InvalidParameterHandle)                        \
-    X(InvalidResignAction)                           \
-    X(InvalidUpdateRateDesignator)                   \
-    X(LogicalTimeAlreadyPassed)                      \
-    X(MessageCanNoLongerBeRetracted)                 \
-    X(NameNotFound)                                  \
-    X(NameSetWasEmpty)                               \
-    X(NoAcquisitionPending)                          \
-    X(NotConnected)                                  \
-    X(ObjectClassNotDefined)                         \
-    X(ObjectClassNotPublished)                       \
-    X(ObjectInstanceNameInUse)                       \
-    X(ObjectInstanceNameNotReserved)                 \
-    X(ObjectInstanceNotKnown)                        \
-    X(OwnershipAcquisitionPending)                   \
-    X(RTIinternalError)                              \
-    X(RequestForTimeConstrainedPending)              \
-    X(RequestForTimeRegulationPending)               \
-    X(RestoreInProgress)                             \
-    X(RestoreNotInProgress)                          \
-    X(RestoreNotRequested)                           \
-    X(SaveInProgress)                                \
-    X(SaveNotInProgress)                             \
-    X(SaveNotInitiated)                              \
-    X(SynchronizationPointLabelNotAnnounced)         \
-    X(TimeConstrainedAlreadyEnabled)                 \
-    X(TimeConstrainedIsNotEnabled)                   \
-    X(TimeRegulationAlreadyEnabled)                  \
-    X(TimeRegulationIsNotEnabled)                    \
-    X(UnsupportedCallbackModel)
-
-#define RTI1516E_DECLARE_EXCEPTION(A)                   \
-    class RTI_EXPORT A : public Exception               \
-    {                                                   \
-    public:                                             \
-        explicit A(std::wstring const& message);        \
-        std::wstring what() const override;             \
-                                                        \
-    private:                                            \
-        std::wstring _msg;                              \
+#define RTI_EXCEPTION(A)                                          \
+    class RTI_EXPORT A : public Exception                         \
+    {                                                             \
+    public:                                                       \
+        A(std::wstring const& message) STANDIN1516E_NOTHROW;      \
+        std::wstring what() const STANDIN1516E_NOTHROW;           \
+                                                                  \
+    private:                                                      \
+        std::wstring _msg;                                        \
     };
 
-RTI1516E_EXCEPTION_LIST(RTI1516E_DECLARE_EXCEPTION)
+RTI_EXCEPTION(AlreadyConnected)
+RTI_EXCEPTION(AsynchronousDeliveryAlreadyDisabled)
+RTI_EXCEPTION(AsynchronousDeliveryAlreadyEnabled)
+RTI_EXCEPTION(AttributeAcquisitionWasNotCanceled)
+RTI_EXCEPTION(AttributeAcquisitionWasNotRequested)
+RTI_EXCEPTION(AttributeAlreadyBeingAcquired)
+RTI_EXCEPTION(AttributeAlreadyBeingChanged)
+RTI_EXCEPTION(AttributeAlreadyBeingDivested)
+RTI_EXCEPTION(AttributeAlreadyOwned)
+RTI_EXCEPTION(AttributeDivestitureWasNotRequested)
+RTI_EXCEPTION(AttributeNotDefined)
+RTI_EXCEPTION(AttributeNotOwned)
+RTI_EXCEPTION(AttributeNotPublished)
+RTI_EXCEPTION(AttributeNotRecognized)
+RTI_EXCEPTION(AttributeNotSubscribed)
+RTI_EXCEPTION(AttributeRelevanceAdvisorySwitchIsOff)
+RTI_EXCEPTION(AttributeRelevanceAdvisorySwitchIsOn)
+RTI_EXCEPTION(AttributeScopeAdvisorySwitchIsOff)
+RTI_EXCEPTION(AttributeScopeAdvisorySwitchIsOn)
+RTI_EXCEPTION(BadInitializationParameter)
+RTI_EXCEPTION(CallNotAllowedFromWithinCallback)
+RTI_EXCEPTION(ConnectionFailed)
+RTI_EXCEPTION(CouldNotCreateLogicalTimeFactory)
+RTI_EXCEPTION(CouldNotDecode)
+RTI_EXCEPTION(CouldNotDiscover)
+RTI_EXCEPTION(CouldNotEncode)
+RTI_EXCEPTION(CouldNotOpenFDD)
+RTI_EXCEPTION(CouldNotOpenMIM)
+RTI_EXCEPTION(CouldNotInitiateRestore)
+RTI_EXCEPTION(DeletePrivilegeNotHeld)
+RTI_EXCEPTION(DesignatorIsHLAstandardMIM)
+RTI_EXCEPTION(RequestForTimeConstrainedPending)
+RTI_EXCEPTION(NoRequestToEnableTimeConstrainedWasPending)
+RTI_EXCEPTION(RequestForTimeRegulationPending)
+RTI_EXCEPTION(NoRequestToEnableTimeRegulationWasPending)
+RTI_EXCEPTION(NoFederateWillingToAcquireAttribute)
+RTI_EXCEPTION(ErrorReadingFDD)
+RTI_EXCEPTION(ErrorReadingMIM)
+RTI_EXCEPTION(FederateAlreadyExecutionMember)
+RTI_EXCEPTION(FederateHandleNotKnown)
+RTI_EXCEPTION(FederateHasNotBegunSave)
+RTI_EXCEPTION(FederateInternalError)
+RTI_EXCEPTION(FederateIsExecutionMember)
+RTI_EXCEPTION(FederateNameAlreadyInUse)
+RTI_EXCEPTION(FederateNotExecutionMember)
+RTI_EXCEPTION(FederateOwnsAttributes)
+RTI_EXCEPTION(FederateServiceInvocationsAreBeingReportedViaMOM)
+RTI_EXCEPTION(FederateUnableToUseTime)
+RTI_EXCEPTION(FederatesCurrentlyJoined)
+RTI_EXCEPTION(FederationExecutionAlreadyExists)
+RTI_EXCEPTION(FederationExecutionDoesNotExist)
+RTI_EXCEPTION(IllegalName)
+RTI_EXCEPTION(IllegalTimeArithmetic)
+RTI_EXCEPTION(InconsistentFDD)
+RTI_EXCEPTION(InteractionClassAlreadyBeingChanged)
+RTI_EXCEPTION(InteractionClassNotDefined)
+RTI_EXCEPTION(InteractionClassNotPublished)
+RTI_EXCEPTION(InteractionClassNotRecognized)
+RTI_EXCEPTION(InteractionClassNotSubscribed)
+RTI_EXCEPTION(InteractionParameterNotDefined)
+RTI_EXCEPTION(InteractionParameterNotRecognized)
+RTI_EXCEPTION(InteractionRelevanceAdvisorySwitchIsOff)
+RTI_EXCEPTION(InteractionRelevanceAdvisorySwitchIsOn)
+RTI_EXCEPTION(InTimeAdvancingState)
+RTI_EXCEPTION(InvalidAttributeHandle)
+RTI_EXCEPTION(InvalidDimensionHandle)
+RTI_EXCEPTION(InvalidFederateHandle)
+RTI_EXCEPTION(InvalidInteractionClassHandle)
+RTI_EXCEPTION(InvalidLocalSettingsDesignator)
+RTI_EXCEPTION(InvalidLogicalTime)
+RTI_EXCEPTION(InvalidLogicalTimeInterval)
+RTI_EXCEPTION(InvalidLookahead)
+RTI_EXCEPTION(InvalidObjectClassHandle)
+RTI_EXCEPTION(InvalidOrderName)
+RTI_EXCEPTION(InvalidOrderType)
+RTI_EXCEPTION(InvalidParameterHandle)
+RTI_EXCEPTION(InvalidRangeBound)
+RTI_EXCEPTION(InvalidRegion)
+RTI_EXCEPTION(InvalidResignAction)
+RTI_EXCEPTION(InvalidRegionContext)
+RTI_EXCEPTION(InvalidMessageRetractionHandle)
+RTI_EXCEPTION(InvalidServiceGroup)
+RTI_EXCEPTION(InvalidTransportationName)
+RTI_EXCEPTION(InvalidTransportationType)
+RTI_EXCEPTION(InvalidUpdateRateDesignator)
+RTI_EXCEPTION(JoinedFederateIsNotInTimeAdvancingState)
+RTI_EXCEPTION(LogicalTimeAlreadyPassed)
+RTI_EXCEPTION(MessageCanNoLongerBeRetracted)
+RTI_EXCEPTION(NameNotFound)
+RTI_EXCEPTION(NameSetWasEmpty)
+RTI_EXCEPTION(NoAcquisitionPending)
+RTI_EXCEPTION(NotConnected)
+RTI_EXCEPTION(ObjectClassNotDefined)
+RTI_EXCEPTION(ObjectClassNotKnown)
+RTI_EXCEPTION(ObjectClassNotPublished)
+RTI_EXCEPTION(ObjectClassRelevanceAdvisorySwitchIsOff)
+RTI_EXCEPTION(ObjectClassRelevanceAdvisorySwitchIsOn)
+RTI_EXCEPTION(ObjectInstanceNameInUse)
+RTI_EXCEPTION(ObjectInstanceNameNotReserved)
+RTI_EXCEPTION(ObjectInstanceNotKnown)
+RTI_EXCEPTION(OwnershipAcquisitionPending)
+RTI_EXCEPTION(RTIinternalError)
+RTI_EXCEPTION(RegionDoesNotContainSpecifiedDimension)
+RTI_EXCEPTION(RegionInUseForUpdateOrSubscription)
+RTI_EXCEPTION(RegionNotCreatedByThisFederate)
+RTI_EXCEPTION(RestoreInProgress)
+RTI_EXCEPTION(RestoreNotInProgress)
+RTI_EXCEPTION(RestoreNotRequested)
+RTI_EXCEPTION(SaveInProgress)
+RTI_EXCEPTION(SaveNotInProgress)
+RTI_EXCEPTION(SaveNotInitiated)
+RTI_EXCEPTION(SpecifiedSaveLabelDoesNotExist)
+RTI_EXCEPTION(SynchronizationPointLabelNotAnnounced)
+RTI_EXCEPTION(TimeConstrainedAlreadyEnabled)
+RTI_EXCEPTION(TimeConstrainedIsNotEnabled)
+RTI_EXCEPTION(TimeRegulationAlreadyEnabled)
+RTI_EXCEPTION(TimeRegulationIsNotEnabled)
+RTI_EXCEPTION(UnableToPerformSave)
+RTI_EXCEPTION(UnknownName)
+RTI_EXCEPTION(UnsupportedCallbackModel)
+RTI_EXCEPTION(InternalError)
 
-#undef RTI1516E_DECLARE_EXCEPTION
+#undef RTI_EXCEPTION
 }
+
+#include <standin1516e/FormsEnd.h>

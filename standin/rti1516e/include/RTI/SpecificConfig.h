@@ -1,9 +1,6 @@
 // Build settings shared by every header of the stand-in RTI.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-
 // Marks the classes and functions that the shared library exports.
 #if defined(__GNUC__)
 #define RTI_EXPORT __attribute__((visibility("default")))

@@ -25,8 +25,9 @@ typedef std::map<ParameterHandle, VariableLengthData> ParameterHandleValueMap;
 typedef std::pair<FederateHandle, SaveStatus> FederateHandleSaveStatusPair;
 typedef std::vector<FederateHandleSaveStatusPair> FederateHandleSaveStatusPairVector;
 
-struct RTI_EXPORT FederateRestoreStatus
+class RTI_EXPORT FederateRestoreStatus
 {
+public:
     FederateRestoreStatus(FederateHandle const& preHandle, FederateHandle const& postHandle,
                           RestoreStatus restoreStatus)
         : preRestoreHandle(preHandle), postRestoreHandle(postHandle), status(restoreStatus)
@@ -39,8 +40,9 @@ struct RTI_EXPORT FederateRestoreStatus
 };
 typedef std::vector<FederateRestoreStatus> FederateRestoreStatusVector;
 
-struct RTI_EXPORT FederationExecutionInformation
+class RTI_EXPORT FederationExecutionInformation
 {
+public:
     FederationExecutionInformation(std::wstring const& executionName,
                                    std::wstring const& timeImplementationName)
         : federationExecutionName(executionName),
@@ -55,14 +57,15 @@ typedef std::vector<FederationExecutionInformation> FederationExecutionInformati
 
 // What a reflection carries besides the values: the producing federate and
 // the regions it was sent with, each only when its flag is set.
-struct RTI_EXPORT SupplementalReflectInfo
+class RTI_EXPORT SupplementalReflectInfo
 {
+public:
     SupplementalReflectInfo() : hasProducingFederate(false), hasSentRegions(false) {}
-    explicit SupplementalReflectInfo(FederateHandle const& theProducingFederate)
+    SupplementalReflectInfo(FederateHandle const& theProducingFederate)
         : hasProducingFederate(true), hasSentRegions(false), producingFederate(theProducingFederate)
     {
     }
-    explicit SupplementalReflectInfo(RegionHandleSet const& theSentRegions)
+    SupplementalReflectInfo(RegionHandleSet const& theSentRegions)
         : hasProducingFederate(false), hasSentRegions(true), sentRegions(theSentRegions)
     {
     }
@@ -80,14 +83,15 @@ struct RTI_EXPORT SupplementalReflectInfo
 };
 
 // What a received interaction carries besides the values.
-struct RTI_EXPORT SupplementalReceiveInfo
+class RTI_EXPORT SupplementalReceiveInfo
 {
+public:
     SupplementalReceiveInfo() : hasProducingFederate(false), hasSentRegions(false) {}
-    explicit SupplementalReceiveInfo(FederateHandle const& theProducingFederate)
+    SupplementalReceiveInfo(FederateHandle const& theProducingFederate)
         : hasProducingFederate(true), hasSentRegions(false), producingFederate(theProducingFederate)
     {
     }
-    explicit SupplementalReceiveInfo(RegionHandleSet const& theSentRegions)
+    SupplementalReceiveInfo(RegionHandleSet const& theSentRegions)
         : hasProducingFederate(false), hasSentRegions(true), sentRegions(theSentRegions)
     {
     }
@@ -105,10 +109,11 @@ struct RTI_EXPORT SupplementalReceiveInfo
 };
 
 // What a removal carries besides the instance and the tag.
-struct RTI_EXPORT SupplementalRemoveInfo
+class RTI_EXPORT SupplementalRemoveInfo
 {
+public:
     SupplementalRemoveInfo() : hasProducingFederate(false) {}
-    explicit SupplementalRemoveInfo(FederateHandle const& theProducingFederate)
+    SupplementalRemoveInfo(FederateHandle const& theProducingFederate)
         : hasProducingFederate(true), producingFederate(theProducingFederate)
     {
     }

@@ -3,6 +3,8 @@
 
 #include <RTI/SpecificConfig.h>
 
+#include <stddef.h>
+
 #include <vector>
 
 namespace rti1516e

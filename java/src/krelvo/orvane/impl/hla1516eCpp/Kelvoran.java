@@ -102,7 +102,7 @@ public class Kelvoran {
     public native boolean modifyLookahead(byte[] lookahead);
     public native byte[] queryGALT();
 
-    // Time management: order types of attribute updates and interactions.
+    // Time management: order types of attribute updates and interactions (RECEIVE 1, TIMESTAMP 2).
     public native void changeAttributeOrderType0(byte[] objectInstance, String[] attributeNames, int orderType);
     public native void changeInteractionOrderType(byte[] interactionClass, int orderType);
 
