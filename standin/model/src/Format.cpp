@@ -59,7 +59,12 @@ std::wstring handleText(Kind kind, Id value)
 {
     static const wchar_t* const words[] = {L"Federate",  L"ObjectClass", L"InteractionClass",  L"ObjectInstance",
                                            L"Attribute", L"Parameter",   L"MessageRetraction", L"Region"};
-    std::wstring word = words[static_cast<int>(kind)];
+    return handleText(words[static_cast<int>(kind)], value);
+}
+
+std::wstring handleText(wchar_t const* kind, Id value)
+{
+    std::wstring word = kind;
     if (value < 0)
         return word + L"(invalid)";
     if ((value & UnencodableBit) != 0)

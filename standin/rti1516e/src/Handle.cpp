@@ -4,6 +4,8 @@
 #include <RTI/Exception.h>
 #include <RTI/Handle.h>
 
+#include <model/Format.h>
+
 #include <ostream>
 
 namespace standin1516e
@@ -66,23 +68,15 @@ namespace rti1516e
             throw CouldNotEncode(L"" Word L" handle " + std::to_wstring(_value) +                    \
                                  L" is marked as not encodable");                                    \
         if (bufferSize < standin1516e::detail::EncodedLength)                                        \
-            throw CouldNotEncode(L"the buffer is too small for the " Word L" handle");              \
+            throw CouldNotEncode(L"the buffer is too small for the " Word L" handle");               \
         standin1516e::detail::writeTagged(TagByte, static_cast<std::uint64_t>(_value),               \
                                           static_cast<unsigned char*>(buffer));                      \
         return standin1516e::detail::EncodedLength;                                                  \
     }                                                                                                \
                                                                                                      \
-    size_t Kind::encodedLength() const { return standin1516e::detail::EncodedLength; }              \
+    size_t Kind::encodedLength() const { return standin1516e::detail::EncodedLength; }               \
                                                                                                      \
-    std::wstring Kind::toString() const                                                              \
-    {                                                                                                \
-        if (!isValid())                                                                              \
-            return L"" Word L"(invalid)";                                                            \
-        if ((_value & standin1516e::detail::UnencodableBit) != 0)                                    \
-            return L"" Word L"(" + std::to_wstring(_value & ~standin1516e::detail::UnencodableBit) + \
-                   L",unencodable)";                                                                 \
-        return L"" Word L"(" + std::to_wstring(_value) + L")";                                       \
-    }                                                                                                \
+    std::wstring Kind::toString() const { return standin::model::handleText(Word, _value); }         \
                                                                                                      \
     long Kind::hash() const { return static_cast<long>(_value); }                                    \
                                                                                                      \

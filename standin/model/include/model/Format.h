@@ -19,7 +19,9 @@ std::wstring hexBytes(void const* data, std::size_t size);
 std::wstring hexBytes(Bytes const& bytes);
 
 // A handle: "ObjectClass(2)", "Attribute(invalid)" for a negative value,
-// "Federate(1,unencodable)" for a value with the unencodable bit.
+// "Federate(1,unencodable)" for a value with the unencodable bit. Handles of
+// kinds the model does not name give their word themselves.
 std::wstring handleText(Kind kind, Id value);
+std::wstring handleText(wchar_t const* word, Id value);
 }
 }
