@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the build needs (C++ compiler, CMake, a JDK, GoogleTest) when
-# it is missing. Debian/Ubuntu packages; runs apt-get only if something lacks.
+# it is missing. Debian/Ubuntu packages; runs apt-get only if something lacks,
+# as root or through sudo. Without either (or without apt-get) it names the
+# packages to install and stops.
 set -euo pipefail
 
 missing=()
@@ -10,10 +12,20 @@ command -v make >/dev/null 2>&1 || missing+=(make)
 command -v javac >/dev/null 2>&1 || missing+=(openjdk-17-jdk-headless)
 [ -f /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
 
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    SUDO=""
-    [ "$(id -u)" -eq 0 ] || SUDO=sudo
-    $SUDO apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+# As root apt-get runs as it is, otherwise through sudo.
+run=""
+if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null 2>&1 && run=sudo || run=none
 fi
+if [ "$run" = none ] || ! command -v apt-get >/dev/null 2>&1; then
+    echo "The build needs these packages, which are not installed: ${missing[*]}" >&2
+    echo "Install them as root, for example:" >&2
+    echo "    apt-get update && apt-get install -y ${missing[*]}" >&2
+    echo "(or the same tools from your system's packages), then run this command again." >&2
+    exit 1
+fi
+echo "Installing: ${missing[*]}"
+$run apt-get update -qq
+$run env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"

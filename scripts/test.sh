@@ -2,6 +2,7 @@
 # Builds the libraries, the stand-in RTI and the tests, then runs every test:
 # once in an ordinary build and once with AddressSanitizer and
 # UndefinedBehaviorSanitizer (set KELVORAN_SKIP_SANITIZERS=1 to skip that run).
+# After each run it shows the figures of the soak run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -12,7 +13,15 @@ run() {
     shift
     cmake -S . -B "$build" "$@"
     cmake --build "$build" -j "$jobs"
-    ctest --test-dir "$build" -j "$jobs" --output-on-failure
+    rm -f "$build/soak-figures.txt"
+    local status=0
+    ctest --test-dir "$build" -j "$jobs" --output-on-failure || status=$?
+    if [ -f "$build/soak-figures.txt" ]; then
+        echo "Soak run ($build): updates and reflections through one adapter under -Xcheck:jni"
+        # Its own verdict line is left out: ctest has reported the test above.
+        grep -v -E '^[0-9]+ passed, [0-9]+ failed$' "$build/soak-figures.txt" || true
+    fi
+    return "$status"
 }
 
 run build -DCMAKE_BUILD_TYPE=RelWithDebInfo

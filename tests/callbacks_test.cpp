@@ -4,6 +4,7 @@
 #include "callbacks.h"
 
 #include <algorithm>
+#include <thread>
 
 namespace {
 
@@ -291,6 +292,103 @@ TEST_F(Callbacks, MethodsInheritedFromSuperclassesAreBound) {
                           }));
 }
 
+// Sets and maps far larger than a callback's local frame: each name and value
+// must give its local reference back as soon as it is in its array, or
+// -Xcheck:jni reports the frame overrun (see TearDown).
+TEST_F(Callbacks, LargeSetsAndMapsStayWithinTheCallbacksFrame) {
+    const int count = 200;
+    std::vector<std::wstring> attributeNames, parameterNames;
+    for (int i = 0; i < count; ++i) {
+        attributeNames.push_back(L"A" + std::to_wstring(i));
+        parameterNames.push_back(L"P" + std::to_wstring(i));
+    }
+    standin1516e::defineObjectClass(L"HLAobjectRoot.Car", attributeNames);  // Attribute(5) ...
+    const InteractionClassHandle message =
+        standin1516e::defineInteractionClass(L"HLAinteractionRoot.Message", parameterNames);  // Parameter(3) ...
+    AttributeHandleSet set;
+    AttributeHandleValueMap attributes;
+    ParameterHandleValueMap parameters;
+    std::string names, parameterList, values;
+    for (int i = 0; i < count; ++i) {
+        set.insert(standin1516e::attributeHandle(5 + i));
+        attributes[standin1516e::attributeHandle(5 + i)] = standin1516e::data({0x41});
+        parameters[standin1516e::parameterHandle(3 + i)] = standin1516e::data({0x41});
+        names += std::string(i > 0 ? "," : "") + "\"A" + std::to_string(i) + "\"";
+        parameterList += std::string(i > 0 ? "," : "") + "\"P" + std::to_string(i) + "\"";
+        values += std::string(i > 0 ? "," : "") + "\"A\"";
+    }
+    const std::string I = hexOf(car), M = hexOf(message);
+    const std::vector<std::pair<Delivery, std::string>> table = {
+        {[&](FederateAmbassador& fa) { fa.provideAttributeValueUpdate(car, set, {}); },
+         "provideAttributeValueUpdate(" + I + ", {" + names + "}, [])"},
+        {[&](FederateAmbassador& fa) { fa.requestAttributeOwnershipAssumption(car, set, {}); },
+         "requestAttributeOwnershipAssumption(" + I + ", {" + names + "}, [])"},
+        {[&](FederateAmbassador& fa) { fa.attributeOwnershipAcquisitionNotification(car, set, {}); },
+         "attributeOwnershipAcquisitionNotification(" + I + ", {" + names + "}, [])"},
+        {[&](FederateAmbassador& fa) { fa.requestAttributeOwnershipRelease(car, set, {}); },
+         "requestAttributeOwnershipRelease(" + I + ", {" + names + "}, [])"},
+        {[&](FederateAmbassador& fa) { fa.attributeOwnershipUnavailable(car, set); },
+         "attributeOwnershipUnavailable(" + I + ", {" + names + "})"},
+        {[&](FederateAmbassador& fa) { fa.confirmAttributeOwnershipAcquisitionCancellation(car, set); },
+         "confirmAttributeOwnershipAcquisitionCancellation(" + I + ", {" + names + "})"},
+        {[&](FederateAmbassador& fa) {
+             fa.reflectAttributeValues(car, attributes, {}, RECEIVE, RELIABLE, SupplementalReflectInfo());
+         },
+         "reflectAttributeValues(" + I + ", {" + names + "}, {" + values + "}, [], " +
+             std::to_string(static_cast<int>(RECEIVE)) + ", " + std::to_string(static_cast<int>(RELIABLE)) +
+             ", null, -1, null)"},
+        {[&](FederateAmbassador& fa) {
+             fa.receiveInteraction(message, parameters, {}, RECEIVE, RELIABLE, SupplementalReceiveInfo());
+         },
+         "receiveInteraction(" + M + ", {" + parameterList + "}, {" + values + "}, [], " +
+             std::to_string(static_cast<int>(RECEIVE)) + ", " + std::to_string(static_cast<int>(RELIABLE)) +
+             ", null, -1, null)"},
+    };
+    for (const auto& [delivery, javaCall] : table) {
+        SCOPED_TRACE(javaCall.substr(0, javaCall.find('(')));
+        deliver(delivery);
+        EXPECT_NO_JAVA_EXCEPTION();
+        EXPECT_EQ(received(), std::vector<std::string>{javaCall});
+    }
+}
+
+// A callback that reaches the library on a thread the VM has never seen: the
+// thread is attached as a normal thread, not as a daemon, and stays attached.
+TEST_F(Callbacks, ThreadTheVmDoesNotKnowIsAttachedAsANormalThread) {
+    FederateAmbassador* federate = standin1516e::federateAmbassador();
+    ASSERT_NE(federate, nullptr);
+    JavaVM* vm = nullptr;
+    ASSERT_EQ(kt::env()->GetJavaVM(&vm), JNI_OK);
+    std::string before, after;
+    std::thread foreign([&] {
+        JNIEnv* env = nullptr;
+        before = vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_2) == JNI_EDETACHED ? "detached" : "known";
+        federate->federationSaved();
+        if (vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_2) != JNI_OK) {
+            after = "detached";
+            return;
+        }
+        if (env->ExceptionCheck()) env->ExceptionDescribe();  // none expected from the callback
+        jclass threadClass = env->FindClass("java/lang/Thread");
+        jmethodID currentThread = env->GetStaticMethodID(threadClass, "currentThread", "()Ljava/lang/Thread;");
+        jmethodID isDaemon = env->GetMethodID(threadClass, "isDaemon", "()Z");
+        jobject current = env->CallStaticObjectMethod(threadClass, currentThread);
+        const bool found = !env->ExceptionCheck();
+        const jboolean daemon = found ? env->CallBooleanMethod(current, isDaemon) : JNI_FALSE;
+        after = !found || env->ExceptionCheck() ? "exception" : daemon ? "daemon" : "normal";
+        env->ExceptionClear();
+        env->DeleteLocalRef(current);
+        env->DeleteLocalRef(threadClass);
+        // The library never detaches; the test does, so that the VM does not
+        // wait for this thread when it shuts down.
+        vm->DetachCurrentThread();
+    });
+    foreign.join();
+    EXPECT_EQ(before, "detached");
+    EXPECT_EQ(after, "normal");
+    EXPECT_EQ(received(), std::vector<std::string>{"federationSaved()"});
+}
+
 using JavaExceptions = CallbackTest;
 
 // A Java callback that throws does not stop the tick: later callbacks, those
@@ -339,6 +437,40 @@ TEST_F(JavaExceptions, TheNewestReachesTheCaller) {
     EXPECT_JAVA_EXCEPTION("java.lang.IllegalStateException", "federationRestored");
     EXPECT_EQ(received(),
               (std::vector<std::string>{"federationSaved()", "federationRestored()", "federationRestoreBegun()"}));
+}
+
+// A callback's Java exception is pending when the RTI's evoke throws in the
+// same tick: the exception that tick raises for it replaces the callback's.
+TEST_F(JavaExceptions, AnExceptionOfTickReplacesTheCallbacksPendingOne) {
+    struct Case {
+        const char* rtiException;  // "bad_alloc" for std::bad_alloc
+        const char* javaClass;
+        const char* message;
+    };
+    for (const Case& c : {Case{"FederateNotExecutionMember", "FederateNotExecutionMember", "after the callback"},
+                          Case{"CallNotAllowedFromWithinCallback", "RTIinternalError",
+                               "CallNotAllowedFromWithinCallback: after the callback"},
+                          Case{"NameNotFound", "RTIinternalError", "after the callback"},
+                          Case{"bad_alloc", "java.lang.OutOfMemoryError", nullptr}}) {
+        SCOPED_TRACE(c.rtiException);
+        kt::callVoid(recorder, "throwFrom", "(Ljava/lang/String;Ljava/lang/String;)V", kt::str("federationSaved"),
+                     kt::str("from Java"));
+        const std::size_t evokes = standin1516e::calls("evokeMultipleCallbacks").size();
+        standin1516e::answerEvoke({true});
+        // The first evoke delivers the callback, which throws in Java; the second throws.
+        standin1516e::queueCallback([&](FederateAmbassador& fa) {
+            if (std::string(c.rtiException) == "bad_alloc") {
+                standin1516e::throwBadAllocOn("evokeMultipleCallbacks");
+            } else {
+                standin1516e::throwOn("evokeMultipleCallbacks", c.rtiException, L"after the callback");
+            }
+            fa.federationSaved();
+        });
+        tick();
+        EXPECT_JAVA_EXCEPTION(c.javaClass, c.message);
+        EXPECT_EQ(standin1516e::calls("evokeMultipleCallbacks").size(), evokes + 2);
+        EXPECT_EQ(received(), std::vector<std::string>{"federationSaved()"});
+    }
 }
 
 // Each callback that finds a Java exception pending sets it aside and raises

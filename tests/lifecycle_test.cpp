@@ -1,5 +1,7 @@
 // initInstance, connect, disconnect and tick.
 
+#include <dlfcn.h>
+
 #include <functional>
 
 #include "copy_spy.h"
@@ -255,15 +257,16 @@ TEST_F(Lifecycle, APairInUseIsDestroyedOnlyByALaterConnect) {
     EXPECT_EQ(standin1516e::liveAmbassadors(), before + 1);
 }
 
+// Every evoke gets the two times of tick as they are, in their order: 0.1
+// has no exact binary form, so a detour through float or any arithmetic shows.
 TEST_F(Lifecycle, TickEvokesWhileTheRtiSaysMoreArePending) {
     connect();
     standin1516e::answerEvoke({true, true, false});
-    kt::callVoid(kelvoran, "tick", "(DD)V", 0.25, 2.5);
+    kt::callVoid(kelvoran, "tick", "(DD)V", 0.1, 2.75);
     EXPECT_NO_JAVA_EXCEPTION();
     auto evokes = standin1516e::calls("evokeMultipleCallbacks");
     ASSERT_EQ(evokes.size(), 3u);
-    for (const auto& call : evokes) EXPECT_EQ(call.args, evokes.front().args);
-    EXPECT_EQ(evokes.front().args.size(), 2u);
+    for (const auto& call : evokes) EXPECT_EQ(call.args, (std::vector<std::wstring>{L"0.1", L"2.75"}));
 }
 
 // The record knows whether its RTI ambassador is connected: from the RTI's
@@ -330,6 +333,24 @@ TEST_F(Lifecycle, SecondInitInstanceBindsAFreshRecord) {
     kt::callVoid(kelvoran, "initInstance", "()V");
     kt::callVoid(kelvoran, "disconnect", "()V");
     EXPECT_JAVA_EXCEPTION("NotConnected", nullptr);
+}
+
+// The VM accepts any version it supports from JNI_OnLoad, so only a direct
+// call sees which one the library asks for: JNI 1.2.
+TEST_F(Lifecycle, OnLoadAsksForJni12) {
+    kt::env();  // the JVM has loaded the library
+    void* library = dlopen(KELVORAN_EVOLVED_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(library, nullptr);
+    auto onLoad = reinterpret_cast<jint(JNICALL*)(JavaVM*, void*)>(dlsym(library, "JNI_OnLoad"));
+    dlclose(library);
+    ASSERT_NE(onLoad, nullptr);
+    JavaVM* vm = nullptr;
+    ASSERT_EQ(kt::env()->GetJavaVM(&vm), JNI_OK);
+    EXPECT_EQ(onLoad(vm, nullptr), 0x10002);
+    // Handed the same VM again, the library works on as before.
+    connect();
+    kt::callVoid(kelvoran, "tick", "(DD)V", 0.0, 0.0);
+    EXPECT_NO_JAVA_EXCEPTION();
 }
 
 TEST_F(Lifecycle, ObjectWithoutStatePtrField) {

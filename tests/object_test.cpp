@@ -3,6 +3,7 @@
 // back), and the data exchange between two adapter objects through the
 // stand-in's federation model.
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstring>
@@ -509,5 +510,68 @@ TEST_F(DataExchange, ReservedNameNamesTheDiscoveredInstance) {
     ASSERT_EQ(received.size(), 1u);
     EXPECT_NE(received.front().find(", \"Truck\", "), std::string::npos) << received.front();
 }
+
+
+// ---------------------------------------------------------------------------
+// A failed step ends the native: the RTI is asked nothing after it, and a tag
+// that the native would copy later is never fetched.
+
+class FailedStep : public AdapterTest, public ::testing::WithParamInterface<NativeSpec> {
+protected:
+    // Calls the native with its ordinary arguments, `handle` in place of the
+    // first, and gives what the RTI was asked meanwhile; `tagFetches` counts the
+    // fetches of the tag's bytes.
+    std::vector<std::string> run(jobject handle, std::size_t& tagFetches) {
+        const NativeSpec& native = GetParam();
+        std::vector<jvalue> arguments = native.arguments();
+        if (handle != nullptr) arguments[0].l = handle;
+        const std::size_t tagIndex = std::string(native.kinds).find('g');
+        std::vector<jbyteArray> watched;
+        if (tagIndex != std::string::npos) watched.push_back(static_cast<jbyteArray>(arguments[tagIndex].l));
+        const std::size_t before = standin1516e::calls().size();
+        {
+            ByteArraySpy spy(watched, "");
+            callNative(kelvoran, native, arguments);
+            tagFetches = spy.watchedFetches().size();
+        }
+        const std::vector<std::string> all = services();
+        return std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
+    }
+};
+
+TEST_P(FailedStep, NothingFollowsAFailedDecodeOrAnUnknownInstance) {
+    connectAndJoin();
+    standin1516e::knownInstance(standin1516e::objectClassHandle(2), L"car");
+    std::size_t tagFetches = 0;
+    const std::vector<std::string> ordinary = run(nullptr, tagFetches);
+    kt::takeException();
+    ASSERT_FALSE(ordinary.empty());
+    const std::string decode = ordinary.front();
+    ASSERT_EQ(decode.rfind("decode", 0), 0u) << "the native starts with " << decode;
+
+    // Bytes that decode to no handle: no name lookup, no service, no tag.
+    EXPECT_EQ(run(kt::bytes({1, 2, 3}), tagFetches), std::vector<std::string>{decode});
+    EXPECT_JAVA_EXCEPTION("RTIinternalError", "CouldNotDecode: *");
+    EXPECT_EQ(tagFetches, 0u);
+
+    // An instance the federate does not know: the class lookup is the last question.
+    if (std::find(ordinary.begin(), ordinary.end(), "getKnownObjectClassHandle") == ordinary.end()) return;
+    standin1516e::throwOn("getKnownObjectClassHandle", "ObjectInstanceNotKnown", L"gone");
+    EXPECT_EQ(run(nullptr, tagFetches), (std::vector<std::string>{decode, "getKnownObjectClassHandle"}));
+    EXPECT_JAVA_EXCEPTION("ObjectInstanceNotKnown", "gone");
+    EXPECT_EQ(tagFetches, 0u);
+}
+
+// The natives whose first argument is handle bytes.
+std::vector<NativeSpec> nativesStartingWithAHandle() {
+    std::vector<NativeSpec> selected;
+    for (const NativeSpec& native : serviceNatives()) {
+        if (native.kinds[0] == 'h') selected.push_back(native);
+    }
+    return selected;
+}
+
+INSTANTIATE_TEST_SUITE_P(Natives, FailedStep, ::testing::ValuesIn(nativesStartingWithAHandle()),
+                         [](const ::testing::TestParamInfo<NativeSpec>& info) { return info.param.name; });
 
 }  // namespace

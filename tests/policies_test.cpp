@@ -1,6 +1,7 @@
 // What every native does off the happy path: no state record, no RTI
 // ambassador, null arguments, exceptions off its list.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -165,6 +166,77 @@ TEST_P(EveryNative, UnlistedExceptionsNeverEscape) {
     callNative(kelvoran, native, native.arguments());
     EXPECT_JAVA_EXCEPTION("RTIinternalError", "C++ exception: *");
 }
+
+// Calls the exported function of a native whose parameters are all references
+// directly, and gives its raw result: through Java, a native that raised an
+// exception shows no result at all, whatever it returned.
+template <class Result>
+Result callExported(const NativeSpec& native, jobject adapter, const std::vector<jvalue>& a) {
+    void* function = kt::nativeSymbol(native.name);
+    EXPECT_NE(function, nullptr) << native.name;
+    if (function == nullptr) return Result{};
+    JNIEnv* env = kt::env();
+    switch (a.size()) {
+        case 0:
+            return reinterpret_cast<Result(JNICALL*)(JNIEnv*, jobject)>(function)(env, adapter);
+        case 1:
+            return reinterpret_cast<Result(JNICALL*)(JNIEnv*, jobject, jobject)>(function)(env, adapter, a[0].l);
+        case 2:
+            return reinterpret_cast<Result(JNICALL*)(JNIEnv*, jobject, jobject, jobject)>(function)(env, adapter,
+                                                                                                    a[0].l, a[1].l);
+        case 3:
+            return reinterpret_cast<Result(JNICALL*)(JNIEnv*, jobject, jobject, jobject, jobject)>(function)(
+                env, adapter, a[0].l, a[1].l, a[2].l);
+        case 4:
+            return reinterpret_cast<Result(JNICALL*)(JNIEnv*, jobject, jobject, jobject, jobject, jobject)>(function)(
+                env, adapter, a[0].l, a[1].l, a[2].l, a[3].l);
+        default:
+            ADD_FAILURE() << native.name << ": no call form for " << a.size() << " parameters";
+            return Result{};
+    }
+}
+
+// The natives that return something and take only references: their raw
+// result can be had by a direct call of the exported function.
+std::vector<NativeSpec> nativesWithAResult() {
+    std::vector<NativeSpec> selected;
+    for (const NativeSpec& native : serviceNatives()) {
+        const std::string signature = native.signature;
+        const std::vector<bool> refs = referenceParameters(native.signature);
+        if (signature.back() != 'V' && std::find(refs.begin(), refs.end(), false) == refs.end()) {
+            selected.push_back(native);
+        }
+    }
+    return selected;
+}
+
+class NativeWithAResult : public AdapterTest, public ::testing::WithParamInterface<NativeSpec> {};
+
+// A native returns false or null after an exception that it caught and raised
+// in Java, from the first RTI call it makes as from its last.
+TEST_P(NativeWithAResult, ReturnsItsFailureValueAfterACaughtException) {
+    const NativeSpec& native = GetParam();
+    const std::string signature = native.signature;
+    connectAndJoin();
+    standin1516e::knownInstance(standin1516e::objectClassHandle(2), L"car");
+    const std::size_t before = standin1516e::calls().size();
+    callNative(kelvoran, native, native.arguments());
+    kt::takeException();
+    const auto calls = standin1516e::calls();
+    ASSERT_GT(calls.size(), before);
+    for (const std::string& service : {calls[before].service, calls.back().service}) {
+        SCOPED_TRACE(service);
+        standin1516e::throwOn(service, "AlreadyConnected", L"caught");
+        if (signature.back() == 'Z') {
+            EXPECT_EQ(callExported<jboolean>(native, kelvoran, native.arguments()), JNI_FALSE);
+        } else {
+            EXPECT_EQ(callExported<jobject>(native, kelvoran, native.arguments()), nullptr);
+        }
+        EXPECT_JAVA_EXCEPTION("RTIinternalError", "caught");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Natives, NativeWithAResult, ::testing::ValuesIn(nativesWithAResult()), nameOf);
 
 INSTANTIATE_TEST_SUITE_P(Natives, EveryNative, ::testing::ValuesIn(serviceNatives()), nameOf);
 

@@ -9,7 +9,12 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <mutex>
+#include <unordered_set>
 
 namespace standin1516e
 {
@@ -22,6 +27,37 @@ namespace
 std::atomic<int> liveTimes{0};
 std::atomic<int> liveIntervals{0};
 std::atomic<int> liveFactories{0};
+
+// The factories that exist now, for the check of requireMaker.
+std::mutex factoriesMutex;
+std::unordered_set<Float64TimeFactory const*>& factoriesAlive()
+{
+    static std::unordered_set<Float64TimeFactory const*> alive;
+    return alive;
+}
+
+// The look of a time or interval at the factory that made it (none for one
+// made otherwise): first a read of the factory itself, then the check that it
+// still exists.
+void requireMaker(Float64TimeFactory const* maker, const char* what)
+{
+    if (maker == nullptr)
+        return;
+    volatile int ambassador = maker->ambassador();
+    (void)ambassador;
+    bool alive;
+    {
+        std::lock_guard<std::mutex> lock(factoriesMutex);
+        alive = factoriesAlive().count(maker) != 0;
+    }
+    if (!alive)
+    {
+        std::fprintf(stderr, "stand-in RTI: a logical %s was used after the time factory that made it was destroyed\n",
+                     what);
+        std::fflush(stderr);
+        std::abort();
+    }
+}
 
 const double FinalTime = std::numeric_limits<double>::max();
 const double Epsilon = std::numeric_limits<double>::denorm_min();
@@ -73,7 +109,14 @@ Float64Time::Float64Time(Float64Time const& other) : rti1516e::LogicalTime(), _v
 
 Float64Time::~Float64Time()
 {
+    requireMaker(_maker, "time");
     --liveTimes;
+}
+
+double Float64Time::value() const
+{
+    requireMaker(_maker, "time");
+    return _value;
 }
 
 void Float64Time::setInitial() { _value = 0.0; }
@@ -113,12 +156,12 @@ bool Float64Time::operator<=(rti1516e::LogicalTime const& value) const { return 
 
 rti1516e::VariableLengthData Float64Time::encode() const
 {
-    return encodeTagged(TimeTag, bitsOf(_value));
+    return encodeTagged(TimeTag, bitsOf(value()));
 }
 
 size_t Float64Time::encode(void* buffer, size_t bufferSize) const
 {
-    return encodeDouble(_value, TimeTag, buffer, bufferSize);
+    return encodeDouble(value(), TimeTag, buffer, bufferSize);
 }
 
 size_t Float64Time::encodedLength() const { return EncodedLength; }
@@ -133,7 +176,7 @@ void Float64Time::decode(void* buffer, size_t bufferSize)
     _value = decodeDouble(buffer, bufferSize, TimeTag, L"logical time");
 }
 
-std::wstring Float64Time::toString() const { return formatDouble(_value); }
+std::wstring Float64Time::toString() const { return formatDouble(value()); }
 std::wstring Float64Time::implementationName() const { return TimeImplementationName; }
 
 // Float64Interval
@@ -151,7 +194,14 @@ Float64Interval::Float64Interval(Float64Interval const& other)
 
 Float64Interval::~Float64Interval()
 {
+    requireMaker(_maker, "time interval");
     --liveIntervals;
+}
+
+double Float64Interval::value() const
+{
+    requireMaker(_maker, "time interval");
+    return _value;
 }
 
 void Float64Interval::setZero() { _value = 0.0; }
@@ -190,12 +240,12 @@ bool Float64Interval::operator<=(rti1516e::LogicalTimeInterval const& value) con
 
 rti1516e::VariableLengthData Float64Interval::encode() const
 {
-    return encodeTagged(IntervalTag, bitsOf(_value));
+    return encodeTagged(IntervalTag, bitsOf(value()));
 }
 
 size_t Float64Interval::encode(void* buffer, size_t bufferSize) const
 {
-    return encodeDouble(_value, IntervalTag, buffer, bufferSize);
+    return encodeDouble(value(), IntervalTag, buffer, bufferSize);
 }
 
 size_t Float64Interval::encodedLength() const { return EncodedLength; }
@@ -210,26 +260,44 @@ void Float64Interval::decode(void* buffer, size_t bufferSize)
     _value = decodeDouble(buffer, bufferSize, IntervalTag, L"logical time interval");
 }
 
-std::wstring Float64Interval::toString() const { return formatDouble(_value); }
+std::wstring Float64Interval::toString() const { return formatDouble(value()); }
 std::wstring Float64Interval::implementationName() const { return TimeImplementationName; }
 
 // Float64TimeFactory
 
 Float64TimeFactory::Float64TimeFactory(int ambassador) : _ambassador(ambassador)
 {
+    {
+        std::lock_guard<std::mutex> lock(factoriesMutex);
+        factoriesAlive().insert(this);
+    }
     ++liveFactories;
 }
 
 Float64TimeFactory::~Float64TimeFactory()
 {
+    {
+        std::lock_guard<std::mutex> lock(factoriesMutex);
+        factoriesAlive().erase(this);
+    }
     --liveFactories;
+}
+
+namespace
+{
+template <class Made>
+Made* bound(Made* made, Float64TimeFactory const* factory)
+{
+    made->madeBy(factory);
+    return made;
+}
 }
 
 std::unique_ptr<rti1516e::LogicalTime> Float64TimeFactory::makeInitial()
 {
     if (!bare())
         recordUnlocked(_ambassador, "makeInitial", {});
-    return std::unique_ptr<rti1516e::LogicalTime>(new Float64Time(0.0));
+    return std::unique_ptr<rti1516e::LogicalTime>(bound(new Float64Time(0.0), this));
 }
 
 std::unique_ptr<rti1516e::LogicalTime> Float64TimeFactory::makeFinal()
@@ -243,14 +311,14 @@ std::unique_ptr<rti1516e::LogicalTimeInterval> Float64TimeFactory::makeZero()
 {
     if (!bare())
         recordUnlocked(_ambassador, "makeZero", {});
-    return std::unique_ptr<rti1516e::LogicalTimeInterval>(new Float64Interval(0.0));
+    return std::unique_ptr<rti1516e::LogicalTimeInterval>(bound(new Float64Interval(0.0), this));
 }
 
 std::unique_ptr<rti1516e::LogicalTimeInterval> Float64TimeFactory::makeEpsilon()
 {
     if (!bare())
         recordUnlocked(_ambassador, "makeEpsilon", {});
-    return std::unique_ptr<rti1516e::LogicalTimeInterval>(new Float64Interval(Epsilon));
+    return std::unique_ptr<rti1516e::LogicalTimeInterval>(bound(new Float64Interval(Epsilon), this));
 }
 
 std::unique_ptr<rti1516e::LogicalTime> Float64TimeFactory::decodeLogicalTime(
@@ -264,7 +332,7 @@ std::unique_ptr<rti1516e::LogicalTime> Float64TimeFactory::decodeLogicalTime(voi
     if (!bare())
         recordUnlocked(_ambassador, "decodeLogicalTime", {hexBytes(buffer, bufferSize)});
     return std::unique_ptr<rti1516e::LogicalTime>(
-        new Float64Time(decodeDouble(buffer, bufferSize, TimeTag, L"logical time")));
+        bound(new Float64Time(decodeDouble(buffer, bufferSize, TimeTag, L"logical time")), this));
 }
 
 std::unique_ptr<rti1516e::LogicalTimeInterval> Float64TimeFactory::decodeLogicalTimeInterval(
@@ -279,7 +347,7 @@ std::unique_ptr<rti1516e::LogicalTimeInterval> Float64TimeFactory::decodeLogical
     if (!bare())
         recordUnlocked(_ambassador, "decodeLogicalTimeInterval", {hexBytes(buffer, bufferSize)});
     return std::unique_ptr<rti1516e::LogicalTimeInterval>(
-        new Float64Interval(decodeDouble(buffer, bufferSize, IntervalTag, L"logical time interval")));
+        bound(new Float64Interval(decodeDouble(buffer, bufferSize, IntervalTag, L"logical time interval")), this));
 }
 
 std::wstring Float64TimeFactory::getName() const

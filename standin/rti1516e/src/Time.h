@@ -1,6 +1,13 @@
 // The stand-in's time implementation: times and intervals held as doubles,
 // and the factory that getTimeFactory() hands out. Every object counts
 // itself while it lives, so tests can see that none leaked.
+//
+// A time or interval that a factory made relies on that factory, as those of
+// many RTIs do: its uses and its destructor look at the factory, so a federate
+// that destroys a factory before what it made is caught. The look reads the
+// factory itself, which AddressSanitizer reports as a use after free; without
+// the sanitizer the stand-in finds the factory gone, writes a line to the
+// standard error stream and aborts.
 #pragma once
 
 #include <RTI/LogicalTime.h>
@@ -13,6 +20,8 @@ namespace detail
 {
 extern const wchar_t* const TimeImplementationName;  // L"HLAfloat64Time"
 
+class Float64TimeFactory;
+
 class Float64Time final : public rti1516e::LogicalTime
 {
 public:
@@ -20,7 +29,10 @@ public:
     Float64Time(Float64Time const& other);
     ~Float64Time() override;
 
-    double value() const { return _value; }
+    double value() const;
+
+    // Binds the time to the factory that made it (see above); copies are not bound.
+    void madeBy(Float64TimeFactory const* factory) { _maker = factory; }
 
     void setInitial() override;
     bool isInitial() const override;
@@ -48,6 +60,7 @@ public:
 
 private:
     double _value;
+    Float64TimeFactory const* _maker = nullptr;
 };
 
 class Float64Interval final : public rti1516e::LogicalTimeInterval
@@ -57,7 +70,10 @@ public:
     Float64Interval(Float64Interval const& other);
     ~Float64Interval() override;
 
-    double value() const { return _value; }
+    double value() const;
+
+    // Binds the interval to the factory that made it (see above); copies are not bound.
+    void madeBy(Float64TimeFactory const* factory) { _maker = factory; }
 
     void setZero() override;
     bool isZero() const override;
@@ -86,6 +102,7 @@ public:
 
 private:
     double _value;
+    Float64TimeFactory const* _maker = nullptr;
 };
 
 // The factory remembers the ambassador that made it, so that its calls land
@@ -110,6 +127,8 @@ public:
                                                                              size_t bufferSize) override;
 
     std::wstring getName() const override;
+
+    int ambassador() const { return _ambassador; }
 
 private:
     int _ambassador;

@@ -31,6 +31,9 @@
 // big-endian number (an invalid handle as ff ff ff ff ff ff ff ff). A time
 // encodes to the tag 10 and its IEEE 754 double, big-endian; an interval the
 // same with the tag 11. Bytes of another length or tag throw CouldNotDecode.
+// A time or interval that a time factory made relies on that factory: used or
+// destroyed after it, it aborts the process with a line on stderr (under
+// AddressSanitizer, a report of the use after free).
 //
 // Model. The FOM dictionary starts as HLAobjectRoot (ObjectClass(1), with
 // HLAprivilegeToDeleteObject = Attribute(1)), HLAobjectRoot.Car

@@ -1,0 +1,28 @@
+// Counting the JNI references that the VM holds, through JVMTI, for the soak
+// run and its test. Global references are heap roots; local references are
+// roots of the thread that holds them, reported with its stack, so the
+// counter asks for both kinds of root.
+#pragma once
+
+#include <jni.h>
+#include <jvmti.h>
+
+struct JniReferenceCount {
+    long global = 0;
+    long local = 0;
+};
+
+class JniReferenceCounter {
+public:
+    // Takes a JVMTI environment of `vm` that may walk the heap; ready() tells
+    // whether the VM gave one.
+    explicit JniReferenceCounter(JavaVM* vm);
+    bool ready() const { return jvmti_ != nullptr; }
+
+    // The references held now by every thread of the VM. May be called from
+    // inside a native method, so that it sees what the native holds.
+    JniReferenceCount count() const;
+
+private:
+    jvmtiEnv* jvmti_ = nullptr;
+};
