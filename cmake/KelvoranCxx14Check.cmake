@@ -9,8 +9,7 @@ function(kelvoran_accept_pre_cxx17_interface target)
   endif()
 endfunction()
 
-# kelvoran_add_cxx14_check(<name> SOURCES <source>...
-#                          [INCLUDE_DIRECTORIES <dir>...] [LINK_LIBRARIES <library>...])
+# kelvoran_add_cxx14_check(<name> SOURCES <source>... [LINK_LIBRARIES <library>...])
 #
 # Compiles the sources of one of the libraries a second time, as C++14, into a
 # shared library <name> of their own, and links it with every symbol resolved.
@@ -19,14 +18,14 @@ endfunction()
 # std::auto_ptr, and some RTIs ship only that form. Against the stand-in RTI,
 # whose headers switch the same way, this check keeps the library building
 # against that form while the tests run the C++17 build. Nothing runs or
-# installs the result.
+# installs the result. kelvoran_jni_library (common/CMakeLists.txt) calls it
+# for the libraries that ask for the check.
 function(kelvoran_add_cxx14_check name)
-  cmake_parse_arguments(PARSE_ARGV 1 CHECK "" "" "SOURCES;INCLUDE_DIRECTORIES;LINK_LIBRARIES")
+  cmake_parse_arguments(PARSE_ARGV 1 CHECK "" "" "SOURCES;LINK_LIBRARIES")
   if(NOT CHECK_SOURCES)
     message(FATAL_ERROR "kelvoran_add_cxx14_check(${name}): no SOURCES")
   endif()
   add_library(${name} SHARED ${CHECK_SOURCES})
-  target_include_directories(${name} PRIVATE ${CHECK_INCLUDE_DIRECTORIES})
   target_link_libraries(${name} PRIVATE ${CHECK_LINK_LIBRARIES})
   set_target_properties(${name} PROPERTIES
     CXX_STANDARD 14

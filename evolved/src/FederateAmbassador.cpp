@@ -1,21 +1,15 @@
 #include "FederateAmbassador.h"
 
 #include <cstdarg>
-#include <iostream>
 #include <new>
 
 #include "conversions.h"
+#include "generation.h"
 #include "handle_codec.h"
-#include "jni_env.h"
+#include "kelvoran/callback_frame.h"
+#include "kelvoran/jni_env.h"
 
 namespace {
-
-// The callback diagnostic line: `line` is the line in this file of the
-// statement that failed.
-void callbackDiagnostic(int line, const std::string& text) {
-    std::cerr << "Internal Exception in FederateAmbassador callback. (" << line << ") : \"" << text << "\""
-              << std::endl;
-}
 
 // Runs one lookup through the RTI ambassador. On an RTI exception writes the
 // diagnostic line carrying `line` (the caller's __LINE__) and returns false.
@@ -25,7 +19,7 @@ bool lookup(int line, Lookup&& run) {
         run();
         return true;
     } catch (const rti1516e::Exception& e) {
-        callbackDiagnostic(line, toString(e.what()));
+        EvolvedRti::callbackDiagnostic(line, e);
         return false;
     }
 }
@@ -147,10 +141,10 @@ MyFederateAmbassador::~MyFederateAmbassador() {
     if (env != nullptr) env->DeleteGlobalRef(callbackTarget);
 }
 
-void MyFederateAmbassador::ni(const std::string& /*name*/) {}
+void MyFederateAmbassador::ni(const char* /*name*/) noexcept {}
 
 // A Java exception pending here comes from a conversion of this callback that
-// failed (deliver has set aside any earlier one): JNI allows no call then, and
+// failed (deliverCallback has set aside any earlier one): JNI allows no call then, and
 // Java must not receive the callback with an argument missing.
 void MyFederateAmbassador::callJava(JNIEnv* env, jmethodID method, ...) {
     if (env->ExceptionCheck()) return;
@@ -160,38 +154,10 @@ void MyFederateAmbassador::callJava(JNIEnv* env, jmethodID method, ...) {
     va_end(args);
 }
 
-template <class Body>
-void MyFederateAmbassador::deliver(Body&& body) noexcept {
-    JNIEnv* env = getThisTreadsEnv();
-    if (env == nullptr) return;
-    // A Java exception of an earlier callback of the same tick is kept aside,
-    // so this callback may use JNI, and raised again unless a newer one replaced it.
-    jthrowable earlier = env->ExceptionOccurred();
-    if (earlier != nullptr) env->ExceptionClear();
-    {
-        LocalFrame frame(env, 16);
-        if (frame.pushed()) {
-            try {
-                body(env);
-            } catch (const rti1516e::Exception& e) {
-                callbackDiagnostic(__LINE__, toString(e.what()));
-            } catch (const std::exception& e) {
-                callbackDiagnostic(__LINE__, e.what());
-            } catch (...) {
-                callbackDiagnostic(__LINE__, "unknown exception");
-            }
-        }
-    }
-    if (earlier != nullptr) {
-        if (!env->ExceptionCheck()) env->Throw(earlier);
-        env->DeleteLocalRef(earlier);
-    }
-}
-
 // Federation management.
 
 void MyFederateAmbassador::connectionLost(std::wstring const& faultDescription) KELVORAN_CALLBACK_THROWS {
-    deliver([&](JNIEnv* env) {
+    deliverCallback<EvolvedRti>([&](JNIEnv* env) {
         callJava(env, connectionLost_methodID, newJavaString(toString(faultDescription)));
     });
 }
@@ -203,14 +169,14 @@ void MyFederateAmbassador::reportFederationExecutions(rti1516e::FederationExecut
 
 void MyFederateAmbassador::synchronizationPointRegistrationSucceeded(std::wstring const& label)
     KELVORAN_CALLBACK_THROWS {
-    deliver([&](JNIEnv* env) {
+    deliverCallback<EvolvedRti>([&](JNIEnv* env) {
         callJava(env, synchronizationPointRegistrationSucceeded_methodID, newJavaString(toString(label)));
     });
 }
 
 void MyFederateAmbassador::synchronizationPointRegistrationFailed(
     std::wstring const& label, rti1516e::SynchronizationPointFailureReason reason) KELVORAN_CALLBACK_THROWS {
-    deliver([&](JNIEnv* env) {
+    deliverCallback<EvolvedRti>([&](JNIEnv* env) {
         callJava(env, synchronizationPointRegistrationFailed_methodID, newJavaString(toString(label)),
                  static_cast<jint>(reason));
     });
@@ -218,7 +184,7 @@ void MyFederateAmbassador::synchronizationPointRegistrationFailed(
 
 void MyFederateAmbassador::announceSynchronizationPoint(
     std::wstring const& label, rti1516e::VariableLengthData const& theUserSuppliedTag) KELVORAN_CALLBACK_THROWS {
-    deliver([&](JNIEnv* env) {
+    deliverCallback<EvolvedRti>([&](JNIEnv* env) {
         jstring javaLabel = newJavaString(toString(label));
         jbyteArray tag = getByteArray(theUserSuppliedTag);
         callJava(env, announceSynchronizationPoint_methodID, javaLabel, tag);
@@ -231,20 +197,20 @@ void MyFederateAmbassador::federationSynchronized(std::wstring const& label,
 }
 
 void MyFederateAmbassador::federationSynchronized(std::wstring const& label) {
-    deliver([&](JNIEnv* env) {
+    deliverCallback<EvolvedRti>([&](JNIEnv* env) {
         callJava(env, federationSynchronized_methodID, newJavaString(toString(label)));
     });
 }
 
 void MyFederateAmbassador::initiateFederateSave(std::wstring const& label) KELVORAN_CALLBACK_THROWS {
-    deliver([&](JNIEnv* env) {
+    deliverCallback<EvolvedRti>([&](JNIEnv* env) {
         callJava(env, initiateFederateSave_methodID, newJavaString(toString(label)), nullptr);
     });
 }
 
 void MyFederateAmbassador::initiateFederateSave(std::wstring const& label,
                                                 rti1516e::LogicalTime const& theTime) KELVORAN_CALLBACK_THROWS {
-    deliver([&](JNIEnv* env) {
+    deliverCallback<EvolvedRti>([&](JNIEnv* env) {
         jstring javaLabel = newJavaString(toString(label));
         jbyteArray time = getLogicalTime(theTime);
         callJava(env, initiateFederateSave_methodID, javaLabel, time);
@@ -252,12 +218,12 @@ void MyFederateAmbassador::initiateFederateSave(std::wstring const& label,
 }
 
 void MyFederateAmbassador::federationSaved() KELVORAN_CALLBACK_THROWS {
-    deliver([&](JNIEnv* env) { callJava(env, federationSaved_methodID); });
+    deliverCallback<EvolvedRti>([&](JNIEnv* env) { callJava(env, federationSaved_methodID); });
 }
 
 void MyFederateAmbassador::federationNotSaved(rti1516e::SaveFailureReason theSaveFailureReason)
     KELVORAN_CALLBACK_THROWS {
-    deliver([&](JNIEnv* env) {
+    deliverCallback<EvolvedRti>([&](JNIEnv* env) {
         callJava(env, federationNotSaved_methodID, static_cast<jint>(theSaveFailureReason));
     });
 }
@@ -268,25 +234,25 @@ void MyFederateAmbassador::federationSaveStatusResponse(rti1516e::FederateHandle
 }
 
 void MyFederateAmbassador::requestFederationRestoreSucceeded(std::wstring const& label) KELVORAN_CALLBACK_THROWS {
-    deliver([&](JNIEnv* env) {
+    deliverCallback<EvolvedRti>([&](JNIEnv* env) {
         callJava(env, requestFederationRestoreSucceeded_methodID, newJavaString(toString(label)));
     });
 }
 
 void MyFederateAmbassador::requestFederationRestoreFailed(std::wstring const& label) KELVORAN_CALLBACK_THROWS {
-    deliver([&](JNIEnv* env) {
+    deliverCallback<EvolvedRti>([&](JNIEnv* env) {
         callJava(env, requestFederationRestoreFailed_methodID, newJavaString(toString(label)));
     });
 }
 
 void MyFederateAmbassador::federationRestoreBegun() KELVORAN_CALLBACK_THROWS {
-    deliver([&](JNIEnv* env) { callJava(env, federationRestoreBegun_methodID); });
+    deliverCallback<EvolvedRti>([&](JNIEnv* env) { callJava(env, federationRestoreBegun_methodID); });
 }
 
 // Java receives the handle before the name, the reverse of the RTI's order.
 void MyFederateAmbassador::initiateFederateRestore(std::wstring const& label, std::wstring const& federateName,
                                                    rti1516e::FederateHandle handle) KELVORAN_CALLBACK_THROWS {
-    deliver([&](JNIEnv* env) {
+    deliverCallback<EvolvedRti>([&](JNIEnv* env) {
         jstring javaLabel = newJavaString(toString(label));
         jstring name = newJavaString(toString(federateName));
         jbyteArray federate = encode(handle);
@@ -295,12 +261,12 @@ void MyFederateAmbassador::initiateFederateRestore(std::wstring const& label, st
 }
 
 void MyFederateAmbassador::federationRestored() KELVORAN_CALLBACK_THROWS {
-    deliver([&](JNIEnv* env) { callJava(env, federationRestored_methodID); });
+    deliverCallback<EvolvedRti>([&](JNIEnv* env) { callJava(env, federationRestored_methodID); });
 }
 
 void MyFederateAmbassador::federationNotRestored(rti1516e::RestoreFailureReason theRestoreFailureReason)
     KELVORAN_CALLBACK_THROWS {
-    deliver([&](JNIEnv* env) {
+    deliverCallback<EvolvedRti>([&](JNIEnv* env) {
         callJava(env, federationNotRestored_methodID, static_cast<jint>(theRestoreFailureReason));
     });
 }
@@ -332,7 +298,7 @@ void MyFederateAmbassador::turnInteractionsOff(rti1516e::InteractionClassHandle)
 
 void MyFederateAmbassador::objectInstanceNameReservationSucceeded(std::wstring const& theObjectInstanceName)
     KELVORAN_CALLBACK_THROWS {
-    deliver([&](JNIEnv* env) {
+    deliverCallback<EvolvedRti>([&](JNIEnv* env) {
         callJava(env, objectInstanceNameReservationSucceeded_methodID,
                  newJavaString(toString(theObjectInstanceName)));
     });
@@ -340,7 +306,7 @@ void MyFederateAmbassador::objectInstanceNameReservationSucceeded(std::wstring c
 
 void MyFederateAmbassador::objectInstanceNameReservationFailed(std::wstring const& theObjectInstanceName)
     KELVORAN_CALLBACK_THROWS {
-    deliver([&](JNIEnv* env) {
+    deliverCallback<EvolvedRti>([&](JNIEnv* env) {
         callJava(env, objectInstanceNameReservationFailed_methodID, newJavaString(toString(theObjectInstanceName)));
     });
 }
@@ -365,7 +331,7 @@ void MyFederateAmbassador::discoverObjectInstance(
     rti1516e::ObjectInstanceHandle theObject, rti1516e::ObjectClassHandle theObjectClass,
     std::wstring const& theObjectInstanceName,
     rti1516e::FederateHandle producingFederate) KELVORAN_CALLBACK_THROWS {
-    deliver([&](JNIEnv* env) {
+    deliverCallback<EvolvedRti>([&](JNIEnv* env) {
         jstring name = newJavaString(toString(theObjectInstanceName));
         jbyteArray federate = encode(producingFederate);
         jbyteArray objectClass = encode(theObjectClass);
@@ -379,7 +345,7 @@ void MyFederateAmbassador::reflectAttributeValues(
     rti1516e::VariableLengthData const& theUserSuppliedTag, rti1516e::OrderType sentOrder,
     rti1516e::TransportationType theType,
     rti1516e::SupplementalReflectInfo theReflectInfo) KELVORAN_CALLBACK_THROWS {
-    deliver([&](JNIEnv*) {
+    deliverCallback<EvolvedRti>([&](JNIEnv*) {
         reflectAttributeValues0(theObject, theAttributeValues, theUserSuppliedTag, sentOrder, theType, nullptr,
                                 kNoReceivedOrder, theReflectInfo);
     });
@@ -390,7 +356,7 @@ void MyFederateAmbassador::reflectAttributeValues(
     rti1516e::VariableLengthData const& theUserSuppliedTag, rti1516e::OrderType sentOrder,
     rti1516e::TransportationType theType, rti1516e::LogicalTime const& theTime, rti1516e::OrderType receivedOrder,
     rti1516e::SupplementalReflectInfo theReflectInfo) KELVORAN_CALLBACK_THROWS {
-    deliver([&](JNIEnv* env) {
+    deliverCallback<EvolvedRti>([&](JNIEnv* env) {
         jbyteArray time = getLogicalTime(theTime);
         reflectAttributeValues0(theObject, theAttributeValues, theUserSuppliedTag, sentOrder, theType, time,
                                 receivedOrder, theReflectInfo);
@@ -436,7 +402,7 @@ void MyFederateAmbassador::receiveInteraction(
     rti1516e::VariableLengthData const& theUserSuppliedTag, rti1516e::OrderType sentOrder,
     rti1516e::TransportationType theType,
     rti1516e::SupplementalReceiveInfo theReceiveInfo) KELVORAN_CALLBACK_THROWS {
-    deliver([&](JNIEnv*) {
+    deliverCallback<EvolvedRti>([&](JNIEnv*) {
         receiveInteraction0(theInteraction, theParameterValues, theUserSuppliedTag, sentOrder, theType, nullptr,
                             kNoReceivedOrder, theReceiveInfo);
     });
@@ -447,7 +413,7 @@ void MyFederateAmbassador::receiveInteraction(
     rti1516e::VariableLengthData const& theUserSuppliedTag, rti1516e::OrderType sentOrder,
     rti1516e::TransportationType theType, rti1516e::LogicalTime const& theTime, rti1516e::OrderType receivedOrder,
     rti1516e::SupplementalReceiveInfo theReceiveInfo) KELVORAN_CALLBACK_THROWS {
-    deliver([&](JNIEnv* env) {
+    deliverCallback<EvolvedRti>([&](JNIEnv* env) {
         jbyteArray time = getLogicalTime(theTime);
         receiveInteraction0(theInteraction, theParameterValues, theUserSuppliedTag, sentOrder, theType, time,
                             receivedOrder, theReceiveInfo);
@@ -489,7 +455,7 @@ void MyFederateAmbassador::receiveInteraction0(rti1516e::InteractionClassHandle 
 void MyFederateAmbassador::removeObjectInstance(
     rti1516e::ObjectInstanceHandle theObject, rti1516e::VariableLengthData const& theUserSuppliedTag,
     rti1516e::OrderType sentOrder, rti1516e::SupplementalRemoveInfo theRemoveInfo) KELVORAN_CALLBACK_THROWS {
-    deliver([&](JNIEnv*) {
+    deliverCallback<EvolvedRti>([&](JNIEnv*) {
         removeObjectInstance0(theObject, theUserSuppliedTag, sentOrder, nullptr, kNoReceivedOrder, theRemoveInfo);
     });
 }
@@ -498,7 +464,7 @@ void MyFederateAmbassador::removeObjectInstance(
     rti1516e::ObjectInstanceHandle theObject, rti1516e::VariableLengthData const& theUserSuppliedTag,
     rti1516e::OrderType sentOrder, rti1516e::LogicalTime const& theTime, rti1516e::OrderType receivedOrder,
     rti1516e::SupplementalRemoveInfo theRemoveInfo) KELVORAN_CALLBACK_THROWS {
-    deliver([&](JNIEnv* env) {
+    deliverCallback<EvolvedRti>([&](JNIEnv* env) {
         jbyteArray time = getLogicalTime(theTime);
         removeObjectInstance0(theObject, theUserSuppliedTag, sentOrder, time, receivedOrder, theRemoveInfo);
         env->DeleteLocalRef(time);
@@ -624,7 +590,7 @@ void MyFederateAmbassador::confirmAttributeOwnershipAcquisitionCancellation(
 void MyFederateAmbassador::attributeSetCallback(jmethodID method, rti1516e::ObjectInstanceHandle theObject,
                                                 rti1516e::AttributeHandleSet const& theAttributes,
                                                 rti1516e::VariableLengthData const* theUserSuppliedTag) {
-    deliver([&](JNIEnv* env) {
+    deliverCallback<EvolvedRti>([&](JNIEnv* env) {
         jobjectArray names = getStringArray(static_cast<jint>(theAttributes.size()));
         if (names == nullptr) return;
         rti1516e::ObjectClassHandle objectClass;
@@ -670,7 +636,7 @@ void MyFederateAmbassador::attributeIsOwnedByRTI(rti1516e::ObjectInstanceHandle 
 void MyFederateAmbassador::ownershipInformation(rti1516e::ObjectInstanceHandle theObject,
                                                 rti1516e::AttributeHandle theAttribute, jboolean ownedByRti,
                                                 rti1516e::FederateHandle const* owner) {
-    deliver([&](JNIEnv* env) {
+    deliverCallback<EvolvedRti>([&](JNIEnv* env) {
         rti1516e::ObjectClassHandle objectClass;
         if (!lookup(__LINE__, [&] { objectClass = rtiAmbassador->getKnownObjectClassHandle(theObject); })) return;
         std::string name;
@@ -702,7 +668,7 @@ void MyFederateAmbassador::timeAdvanceGrant(rti1516e::LogicalTime const& theTime
 }
 
 void MyFederateAmbassador::timeCallback(jmethodID method, rti1516e::LogicalTime const& theTime) {
-    deliver([&](JNIEnv* env) { callJava(env, method, getLogicalTime(theTime)); });
+    deliverCallback<EvolvedRti>([&](JNIEnv* env) { callJava(env, method, getLogicalTime(theTime)); });
 }
 
 void MyFederateAmbassador::requestRetraction(rti1516e::MessageRetractionHandle) KELVORAN_CALLBACK_THROWS {

@@ -35,7 +35,7 @@ public:
     MyFederateAmbassador& operator=(const MyFederateAmbassador&) = delete;
 
     // Where the callbacks that Java does not receive land.
-    void ni(const std::string& name);
+    void ni(const char* name) noexcept;
 
     void connectionLost(std::wstring const& faultDescription) KELVORAN_CALLBACK_THROWS override;
     void reportFederationExecutions(rti1516e::FederationExecutionInformationVector const&
@@ -207,10 +207,6 @@ private:
     struct Binding;
     static const Binding kBindings[];
 
-    // Runs `body` with the callback's JNI environment inside one local frame,
-    // keeping a Java exception of an earlier callback and catching everything.
-    template <class Body>
-    void deliver(Body&& body) noexcept;
     // Calls the Java callback method with the arguments that follow, unless a
     // conversion of this callback failed and left its Java exception pending.
     void callJava(JNIEnv* env, jmethodID method, ...);

@@ -1,57 +1,18 @@
-// Strings, byte arrays, times and flags between Java and the RTI.
-//
-// Characters cross byte-wise in both directions: a Java string enters as its
-// modified UTF-8 bytes, each byte one wide character sign-extended; a wide
-// string leaves with the low byte of each character. Only 7-bit text crosses
-// unchanged; every byte survives a round trip.
-//
-// The routines that make Java objects give null with a Java exception pending
-// when they cannot: when the VM fails, when the data is longer than a Java
-// array or string can be (OutOfMemoryError, never a shortened copy), and when
-// a Java exception is pending already, so that a run of conversions stops at
-// the first failure without a JNI call in that state.
+// Byte arrays and times from the RTI to Java, and flags from Java; the
+// generation-independent strings and arrays come from the shared layer.
 #pragma once
-
-#include <string>
 
 #include <jni.h>
 
 #include <RTI/RTI1516.h>
 
-std::wstring toWString(const char* bytes);
-// The same for `count` bytes, written into `text`, whose storage is reused.
-void toWString(const char* bytes, std::size_t count, std::wstring& text);
-std::string toString(const std::wstring& text);
-
-// A Java string of `count` characters, character i being byte i sign-extended
-// to 16 bits (values and names inside callbacks). Null when the VM cannot make it.
-jstring getString(const char* bytes, unsigned long count);
-// The same, for callers that hold the thread's environment already.
-jstring getString(JNIEnv* env, const char* bytes, unsigned long count);
-jstring getString(const std::string& bytes);
-jstring getString(const char* bytes);
-inline jstring createString(const char* bytes, unsigned long count) { return getString(bytes, count); }
-inline jstring createString(const std::string& bytes) { return getString(bytes); }
-
-// Text for Java (labels, class and instance names): NewStringUTF when the bytes
-// are valid modified UTF-8, otherwise one character per byte as getString does,
-// so the VM is never handed malformed text. Ends at the first zero byte.
-jstring newJavaString(const std::string& bytes);
-bool isModifiedUtf8(const std::string& bytes);
-
-// A Java String[] of `count` null elements; null when it cannot be made.
-jobjectArray getStringArray(int count);
-// Two such arrays (a callback's names and values) made with one lookup of the
-// String class; false, with a Java exception pending, when either cannot be
-// made (the second is not tried when the first fails).
-bool getStringArrays(int count, jobjectArray& first, jobjectArray& second);
-inline jobjectArray createStringArray(int count) { return getStringArray(count); }
+#include "kelvoran/java_values.h"
+#include "kelvoran/text.h"
 
 // A Java byte[] holding the data's bytes; null when the VM cannot make it.
-jbyteArray getByteArray(const rti1516e::VariableLengthData& data);
-inline jbyteArray getJByteArray(const rti1516e::VariableLengthData& data) { return getByteArray(data); }
+inline jbyteArray getByteArray(const rti1516e::VariableLengthData& data) { return newByteArray(data.data(), data.size()); }
 
 // The time's own encoding as a Java byte[].
-jbyteArray getLogicalTime(const rti1516e::LogicalTime& time);
+inline jbyteArray getLogicalTime(const rti1516e::LogicalTime& time) { return getByteArray(time.encode()); }
 
 inline bool getBoolean(jboolean value) { return value != 0; }

@@ -9,10 +9,12 @@
 
 #include "clauses.h"
 #include "conversions.h"
-#include "enumerations.h"
 #include "handle_codec.h"
-#include "java_exceptions.h"
-#include "jni_env.h"
+#include "kelvoran/arrays.h"
+#include "kelvoran/enumerations.h"
+#include "kelvoran/java_exceptions.h"
+#include "kelvoran/jni_env.h"
+#include "kelvoran/state_records.h"
 #include "object_state.h"
 #include "rti_conversions.h"
 #include "wrappers.h"
@@ -29,7 +31,7 @@
 template <class Clauses, class Result, class Body>
 Result serviceNative(JNIEnv* env, jobject self, Result failure, Body&& body) noexcept {
     return guard<Clauses>(failure, [&]() -> Result {
-        const PairInUse pair(requireObjectState(env, self));
+        const PairInUse pair(requireObjectState<ObjectState>(env, self));
         return body(requireRtiAmbassador(pair));
     });
 }
@@ -37,7 +39,7 @@ Result serviceNative(JNIEnv* env, jobject self, Result failure, Body&& body) noe
 template <class Clauses, class Body>
 void serviceNative(JNIEnv* env, jobject self, Body&& body) noexcept {
     guard<Clauses>([&] {
-        const PairInUse pair(requireObjectState(env, self));
+        const PairInUse pair(requireObjectState<ObjectState>(env, self));
         body(requireRtiAmbassador(pair));
     });
 }

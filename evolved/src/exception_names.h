@@ -5,6 +5,8 @@
 
 #include <RTI/RTI1516.h>
 
+#include "kelvoran/clauses.h"
+
 #define KELVORAN_RTI1516E_EXCEPTIONS(X)                 \
     X(AlreadyConnected)                                 \
     X(AsynchronousDeliveryAlreadyDisabled)              \
@@ -94,11 +96,8 @@
     X(TimeRegulationIsNotEnabled)                       \
     X(UnsupportedCallbackModel)
 
-// ExceptionName<E>::value() is the simple name of the RTI exception type E.
-// Names are types, so that clause templates can take one as an argument.
-template <class E>
-struct ExceptionName;
-
+// ExceptionName<E>::value() for each of them. Names are types, so that
+// clause templates can take one as an argument.
 #define KELVORAN_EXCEPTION_NAME(Type)                         \
     template <>                                               \
     struct ExceptionName<rti1516e::Type> {                    \

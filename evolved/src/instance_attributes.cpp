@@ -1,7 +1,7 @@
 #include "instance_attributes.h"
 
 #include "handle_codec.h"
-#include "java_exceptions.h"
+#include "kelvoran/java_exceptions.h"
 #include "rti_conversions.h"
 #include "wrappers.h"
 

@@ -56,7 +56,7 @@ void replacePair(ObjectState& state, std::unique_ptr<rti1516e::RTIambassador> rt
 KELVORAN_NATIVE(void, connect)(JNIEnv* env, jobject self, jobject callbacks, jobjectArray arguments,
                                jstring localSettingsDesignator) {
     guard<ConnectClauses>([&] {
-        ObjectState& state = requireObjectState(env, self);
+        ObjectState& state = requireObjectState<ObjectState>(env, self);
         requireNonNull(env, callbacks, "callbacks");
         requireNonNull(env, arguments, "arguments");
         requireNonNull(env, localSettingsDesignator, "localSettingsDesignator");
@@ -94,7 +94,7 @@ KELVORAN_NATIVE(void, connect)(JNIEnv* env, jobject self, jobject callbacks, job
 
 KELVORAN_NATIVE(void, disconnect)(JNIEnv* env, jobject self) {
     guard<DisconnectClauses>([&] {
-        ObjectState& state = requireObjectState(env, self);
+        ObjectState& state = requireObjectState<ObjectState>(env, self);
         const PairInUse pair(state);
         rti1516e::RTIambassador& rti = requireRtiAmbassador(pair);
         rti.disconnect();
@@ -110,7 +110,7 @@ KELVORAN_NATIVE(void, disconnect)(JNIEnv* env, jobject self) {
 // standard gives evokeMultipleCallbacks no NotConnected to report it with).
 KELVORAN_NATIVE(void, tick)(JNIEnv* env, jobject self, jdouble minimum, jdouble maximum) {
     guard<TickClauses>([&] {
-        const PairInUse pair(requireObjectState(env, self));
+        const PairInUse pair(requireObjectState<ObjectState>(env, self));
         bool pending = false;
         do {
             // No JNI here but raising NotConnected, which replaces a Java exception

@@ -1,4 +1,6 @@
 // The native state record behind each Java adapter object's `_statePtr`.
+// Records are made by initInstance and found by requireObjectState<ObjectState>
+// (kelvoran/state_records.h).
 #pragma once
 
 #include <atomic>
@@ -52,19 +54,6 @@ public:
 private:
     ObjectState& state_;
 };
-
-// The record whose address the object's `long _statePtr` holds, looked up by
-// name on every call. Null when the field is missing (a diagnostic line has
-// been written and the VM's error is pending), when it holds 0, and when it
-// holds anything but a record that initInstance made (a subclass may declare
-// a `_statePtr` of its own, and reflection can write any value): such a value
-// is never used as an address.
-ObjectState* getObjectState(JNIEnv* env, jobject object);
-
-// For natives: the record, or a pending Java exception and JavaExceptionPending
-// (RTIinternalError when initInstance has not run or the field holds a value
-// that initInstance did not make).
-ObjectState& requireObjectState(JNIEnv* env, jobject object);
 
 // NotConnected, for a record whose RTI ambassador is missing or not connected;
 // the message says which.

@@ -1,20 +1,5 @@
 #include "rti_conversions.h"
 
-#include <string>
-
-void nullElement(JNIEnv* env, const char* parameter, jsize index) {
-    const char* what = env->ExceptionCheck() ? "could not be fetched" : "is null";
-    throwInternalJavaException("Failed to allocate array: element " + std::to_string(index) + " of " + parameter +
-                               " " + what);
-    throw JavaExceptionPending{};
-}
-
-std::vector<std::wstring> toWStringVector(JNIEnv* env, jobjectArray strings, const char* parameter) {
-    std::vector<std::wstring> result;
-    forEachString(env, strings, parameter, [&](jsize, const std::wstring& text) { result.push_back(text); });
-    return result;
-}
-
 rti1516e::AttributeHandleSet toAttributeHandleSet(JNIEnv* env, rti1516e::RTIambassador& rti,
                                                   rti1516e::ObjectClassHandle objectClass,
                                                   jobjectArray attributeNames) {

@@ -5,7 +5,7 @@
 
 #include <RTI/RTI1516.h>
 
-#include "java_exceptions.h"
+#include "kelvoran/java_exceptions.h"
 #include "rti_conversions.h"
 #include "wrappers.h"
 

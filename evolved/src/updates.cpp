@@ -5,7 +5,7 @@
 #include "core.h"
 #include "instance_attributes.h"
 #include "object_clauses.h"
-#include "pinned_values.h"
+#include "kelvoran/pinned_values.h"
 #include "tag_and_time.h"
 
 namespace {

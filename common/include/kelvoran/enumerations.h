@@ -11,7 +11,7 @@
 
 #include <jni.h>
 
-#include "java_exceptions.h"
+#include "kelvoran/java_exceptions.h"
 
 // The greatest value an enumeration with non-negative enumerators can hold.
 template <class Enum>

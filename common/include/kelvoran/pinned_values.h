@@ -6,8 +6,8 @@
 
 #include <jni.h>
 
-#include "java_exceptions.h"
-#include "jni_env.h"
+#include "kelvoran/java_exceptions.h"
+#include "kelvoran/jni_env.h"
 
 // The byte[] elements of a Java values array, each fetched with
 // GetByteArrayElements when its turn comes and kept until the holder is

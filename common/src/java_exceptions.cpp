@@ -1,10 +1,11 @@
-#include "java_exceptions.h"
+#include "kelvoran/java_exceptions.h"
 
-#include <cstring>
 #include <iostream>
+#include <limits>
 
-#include "conversions.h"
-#include "jni_env.h"
+#include "kelvoran/jni_env.h"
+#include "kelvoran/library.h"
+#include "kelvoran/text.h"
 
 static const char kExceptionPackage[] = "krelvo/orvane/api/exceptions/";
 
@@ -19,7 +20,11 @@ static void throwWithMessage(JNIEnv* env, jclass cls, const std::string& message
     }
     jmethodID constructor = env->GetMethodID(cls, "<init>", "(Ljava/lang/String;)V");
     if (constructor == nullptr) return;  // NoSuchMethodError is pending
-    jstring javaText = getString(text);
+    if (text.size() > static_cast<std::size_t>(std::numeric_limits<jsize>::max())) {
+        throwOutOfMemory(env, "data too large for a Java array or string");
+        return;
+    }
+    jstring javaText = newBytewiseString(env, text.data(), static_cast<jsize>(text.size()));
     if (javaText == nullptr) return;  // OutOfMemoryError is pending
     jobject exception = env->NewObject(cls, constructor, javaText);
     env->DeleteLocalRef(javaText);
@@ -35,8 +40,10 @@ void throwJavaException(std::string name, std::string message) {
     const std::string path = kExceptionPackage + name;
     jclass cls = env->FindClass(path.c_str());
     if (cls == nullptr) {
-        std::cerr << "RTI Driver KelvoranEvolved: throwJavaException failed to find Java exception '" << path << "'"
-                  << std::endl;
+        if (kLibrary.reportMissingExceptionClass) {
+            std::cerr << "RTI Driver " << kLibrary.name << ": throwJavaException failed to find Java exception '"
+                      << path << "'" << std::endl;
+        }
         return;  // the VM's class-lookup error stays pending
     }
     throwWithMessage(env, cls, message);
@@ -56,6 +63,8 @@ static void throwJavaLang(JNIEnv* env, const char* className, const char* messag
     env->ThrowNew(cls, message);
     env->DeleteLocalRef(cls);
 }
+
+void throwNotConnected() { throwJavaException(kLibrary.notConnectedException, kLibrary.notConnectedMessage); }
 
 void throwNullArgument(JNIEnv* env, const char* parameter) {
     const std::string message = std::string(parameter) + " must not be null";

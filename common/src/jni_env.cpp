@@ -1,4 +1,4 @@
-#include "jni_env.h"
+#include "kelvoran/jni_env.h"
 
 #define KELVORAN_EXPORT extern "C" JNIEXPORT
 

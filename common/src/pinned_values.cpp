@@ -1,9 +1,9 @@
-#include "pinned_values.h"
+#include "kelvoran/pinned_values.h"
 
 #include <string>
 
-#include "java_exceptions.h"
-#include "rti_conversions.h"
+#include "kelvoran/java_exceptions.h"
+#include "kelvoran/arrays.h"
 
 // The frame holds the local references of the first elements until the end,
 // and a few more made and deleted on the way (names, class lookups, handle

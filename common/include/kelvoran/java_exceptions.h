@@ -2,7 +2,8 @@
 //
 // Every Java exception of the library goes through throwJavaException, which
 // finds "krelvo/orvane/api/exceptions/<name>" and throws it with the message.
-// A new exception always replaces one that is already pending.
+// A new exception always replaces one that is already pending. Text that is
+// not valid modified UTF-8 reaches Java one character per byte.
 #pragma once
 
 #include <string>
@@ -16,6 +17,10 @@ struct JavaExceptionPending {};
 void throwJavaException(std::string name, std::string message);
 void throwInternalJavaException(std::string message);
 void throwInternalJavaException(std::string name, std::string message);
+
+// The library's exception for a record that holds no RTI ambassador yet
+// (kLibrary.notConnectedException and its message).
+void throwNotConnected();
 
 // java.lang.NullPointerException naming the Java parameter that was null.
 void throwNullArgument(JNIEnv* env, const char* parameter);

@@ -1,0 +1,57 @@
+#include "kelvoran/text.h"
+
+#include <cstring>
+#include <memory>
+
+std::wstring toWString(const char* bytes) {
+    std::wstring text;
+    toWString(bytes, std::strlen(bytes), text);
+    return text;
+}
+
+void toWString(const char* bytes, std::size_t count, std::wstring& text) {
+    text.resize(count);
+    for (std::size_t i = 0; i < count; ++i) text[i] = static_cast<wchar_t>(static_cast<signed char>(bytes[i]));
+}
+
+std::string toString(const std::wstring& text) {
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (wchar_t c : text) bytes.push_back(static_cast<char>(c & 0xFF));
+    return bytes;
+}
+
+bool isModifiedUtf8(const std::string& bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.c_str());
+    auto continuation = [](unsigned char c) { return (c & 0xC0) == 0x80; };
+    while (*p != 0) {
+        if (*p < 0x80) {
+            p += 1;
+        } else if ((*p & 0xE0) == 0xC0) {
+            if (!continuation(p[1])) return false;
+            p += 2;
+        } else if ((*p & 0xF0) == 0xE0) {
+            if (!continuation(p[1]) || !continuation(p[2])) return false;
+            p += 3;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+jstring newBytewiseString(JNIEnv* env, const char* bytes, jsize count) {
+    // Names and most values are short: their characters are built on the stack.
+    constexpr jsize kOnStack = 256;
+    jchar onStack[kOnStack];
+    std::unique_ptr<jchar[]> onHeap;
+    jchar* chars = onStack;
+    if (count > kOnStack) {
+        onHeap.reset(new jchar[static_cast<std::size_t>(count)]);
+        chars = onHeap.get();
+    }
+    for (jsize i = 0; i < count; ++i) {
+        chars[i] = static_cast<jchar>(static_cast<jshort>(static_cast<signed char>(bytes[i])));
+    }
+    return env->NewString(chars, count);
+}
