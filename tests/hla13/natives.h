@@ -3,6 +3,7 @@
 // mismatched Java class would reach the exported functions.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@ struct Native {
 
     bool returnsHandle() const { return result == 'I'; }
 };
+
+// Test names and messages show a native by its name.
+inline void PrintTo(const Native& native, std::ostream* out) { *out << native.name; }
 
 // Every native of the class, in the list's order.
 const std::vector<Native>& allNatives();
