@@ -58,8 +58,11 @@ void deliverCallback(const CallbackFrameLines& lines, Body&& body) noexcept {
             }
         }
     }
+    // Checked once on every exit, so that whoever makes the next JNI call
+    // after the callback finds the Java call's outcome already checked.
+    const bool newer = env->ExceptionCheck();
     if (earlier != nullptr) {
-        if (!env->ExceptionCheck()) env->Throw(earlier);
+        if (!newer) env->Throw(earlier);
         env->DeleteLocalRef(earlier);
     }
 }
