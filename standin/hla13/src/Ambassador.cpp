@@ -293,8 +293,26 @@ RTI::ObjectHandle RTI::RTIambassador::registerObjectInstance(ObjectClassHandle t
     if (bare())
         return 1;
     ServiceCall call(*privateRefs, "registerObjectInstance", Needs::Membership, rendered(theClass, theObject));
-    return handleOf(
-        answered("registerObjectInstance", model::registerObjectInstance(call, idOf(theClass), textOf(theObject))));
+    std::wstring name = textOf(theObject);
+    if (name.empty())
+        return handleOf(answered("registerObjectInstance", model::registerObjectInstance(call, idOf(theClass))));
+    // This interface names instances without reserving names first: the
+    // layer reserves the name for the registration, and takes the
+    // reservation back when the registration is refused.
+    auto& reserved = call.federation->reservedNames;
+    bool reserving = reserved.count(name) == 0;
+    if (reserving)
+        reserved[name] = call.federate->handle;
+    try
+    {
+        return handleOf(answered("registerObjectInstance", model::registerObjectInstance(call, idOf(theClass), name)));
+    }
+    catch (...)
+    {
+        if (reserving)
+            reserved.erase(name);
+        throw;
+    }
 }
 
 RTI::ObjectHandle RTI::RTIambassador::registerObjectInstance(ObjectClassHandle theClass)
