@@ -36,8 +36,6 @@ RTI::Handle lookUp(const char* name) {
     return found->second;
 }
 
-std::string bytesOf(const char* text, std::size_t count) { return std::string(text, count); }
-
 using Conversions = InProcessTest;
 
 // --- Narrow strings ---------------------------------------------------------
