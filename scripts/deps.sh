@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build needs (C++ compiler, CMake, a JDK, GoogleTest) when
-# it is missing. Debian/Ubuntu packages; runs apt-get only if something lacks,
+# it is missing; with the argument "windows" also what the Windows
+# cross-build needs. Debian/Ubuntu packages; runs apt-get only if something lacks,
 # as root or through sudo. Without either (or without apt-get) it names the
 # packages to install and stops.
 set -euo pipefail
@@ -11,6 +12,14 @@ command -v cmake >/dev/null 2>&1 || missing+=(cmake)
 command -v make >/dev/null 2>&1 || missing+=(make)
 command -v javac >/dev/null 2>&1 || missing+=(openjdk-17-jdk-headless)
 [ -f /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
+# "deps.sh windows": also the MinGW-w64 cross compilers (posix threads) and
+# binutils for 32-bit and 64-bit Windows.
+if [ "${1:-}" = windows ]; then
+    command -v i686-w64-mingw32-g++-posix >/dev/null 2>&1 || missing+=(g++-mingw-w64-i686-posix)
+    command -v x86_64-w64-mingw32-g++-posix >/dev/null 2>&1 || missing+=(g++-mingw-w64-x86-64-posix)
+    command -v i686-w64-mingw32-objdump >/dev/null 2>&1 || missing+=(binutils-mingw-w64-i686)
+    command -v x86_64-w64-mingw32-objdump >/dev/null 2>&1 || missing+=(binutils-mingw-w64-x86-64)
+fi
 
 [ ${#missing[@]} -eq 0 ] && exit 0
 

@@ -2,6 +2,8 @@
 # Builds the libraries, the stand-in RTI and the tests, then runs every test:
 # once in an ordinary build and once with AddressSanitizer and
 # UndefinedBehaviorSanitizer (set KELVORAN_SKIP_SANITIZERS=1 to skip that run).
+# Between the two it cross-builds the Windows DLLs and checks their names,
+# exports and imports (scripts/windows.sh).
 # After each run it shows the figures of the soak run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,6 +27,10 @@ run() {
 }
 
 run build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The Windows DLLs, cross-built and checked (KELVORAN_SKIP_WINDOWS=1 skips).
+if [ "${KELVORAN_SKIP_WINDOWS:-0}" != 1 ]; then
+    bash scripts/windows.sh
+fi
 if [ "${KELVORAN_SKIP_SANITIZERS:-0}" != 1 ]; then
     run build-sanitize -DCMAKE_BUILD_TYPE=Debug -DKELVORAN_SANITIZE=ON
 fi
