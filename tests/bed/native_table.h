@@ -3,6 +3,7 @@
 // library's tests make their own table of these.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <ostream>
 #include <set>
@@ -40,3 +41,26 @@ void callNative(jobject adapter, const NativeSpec& native, const std::vector<jva
 
 // Whether parameter `index` of a JNI method signature is a reference type.
 std::vector<bool> referenceParameters(const char* signature);
+
+// The first letter of each parameter type of a JNI signature ('I' for int,
+// 'L' or '[' for references, ...).
+std::string parameterTypes(const char* signature);
+
+// The names of the native's parameters in the adapter class under test (the
+// jar keeps them).
+std::vector<std::string> javaParameterNames(const NativeSpec& native);
+
+// The `_statePtr` field of the adapter class under test.
+jfieldID statePtrField();
+
+// An adapter object whose `_statePtr` holds `value`, as reflection could write it.
+jobject adapterHolding(jlong value);
+
+// Adapter objects whose `_statePtr` holds something initInstance did not make.
+struct ForeignStatePtr {
+    const char* what;
+    std::function<jobject(jobject)> adapter;  // given an adapter that initInstance has bound
+};
+// Such objects: one of `shadowingClass`, a subclass of the adapter class that
+// declares a `_statePtr` of its own, and adapters holding other values.
+std::vector<ForeignStatePtr> foreignStatePtrs(const char* shadowingClass);
