@@ -3,6 +3,9 @@
 // the list of the adapter class's natives that the build checks against the
 // class, so each native joins it as soon as the library exports it.
 
+#include <dlfcn.h>
+
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -53,12 +56,25 @@ std::vector<jvalue> argumentsFor(const char* signature) {
     return arguments;
 }
 
+// Whether the library exports the native. Asked of the library file itself,
+// without a JVM: the tables are made when the tests are listed too.
+bool exported(const char* name) {
+    void* library = dlopen(kt::kAdapter.library, RTLD_LAZY | RTLD_LOCAL);
+    if (library == nullptr) {
+        ADD_FAILURE() << dlerror();
+        return false;
+    }
+    const bool found = dlsym(library, (std::string(kt::kAdapter.nativePrefix) + name).c_str()) != nullptr;
+    dlclose(library);
+    return found;
+}
+
 // Every native the library exports, but initInstance.
 std::vector<NativeSpec> implementedNatives() {
     std::vector<NativeSpec> natives;
     for (const ListedNative& listed : listedNatives()) {
         if (std::strcmp(listed.name, "initInstance") == 0) continue;
-        if (kt::nativeSymbol(listed.name) == nullptr) continue;
+        if (!exported(listed.name)) continue;
         const char* signature = listed.signature;
         natives.push_back({listed.name, signature, [signature] { return argumentsFor(signature); }});
     }
