@@ -1,5 +1,6 @@
-// One table of the adapter's natives, for the tests that treat them all alike
-// (state and connection checks, null arguments, exceptions off the lists).
+// Natives as table rows, for the tests that treat many natives alike (state
+// and connection checks, null arguments, exceptions off the lists): each
+// library's tests make their own table of these.
 #pragma once
 
 #include <functional>
@@ -9,8 +10,6 @@
 #include <vector>
 
 #include <jni.h>
-
-#include <RTI/RTI1516.h>
 
 struct NativeSpec {
     const char* name;
@@ -30,28 +29,11 @@ struct NativeSpec {
 // Test names show a native by its name.
 inline void PrintTo(const NativeSpec& native, std::ostream* out) { *out << native.name; }
 
-// Every native but initInstance and connect, which the tests treat apart:
-// the tables of each service group, in one list.
-const std::vector<NativeSpec>& serviceNatives();
-
-// The native of that name from serviceNatives(); fails the test when there is none.
-const NativeSpec& serviceNative(const std::string& name);
-
-// The tables of the service groups (natives_<group>.cpp).
-std::vector<NativeSpec> lifecycleAndSupportNatives();
-std::vector<NativeSpec> federationNatives();
-std::vector<NativeSpec> declarationNatives();
-std::vector<NativeSpec> objectNatives();
-std::vector<NativeSpec> timeNatives();
-std::vector<NativeSpec> ownershipNatives();
-
 // Argument helpers for the tables.
 jvalue objectArg(jobject object);
 jvalue doubleArg(double value);
 jvalue intArg(int value);
 jvalue booleanArg(bool value);
-// Java bytes of a stand-in handle or time.
-jbyteArray handleArg(const rti1516e::VariableLengthData& encoded);
 
 // Calls the native through the Java adapter object; the result is discarded.
 void callNative(jobject adapter, const NativeSpec& native, const std::vector<jvalue>& arguments);
