@@ -40,19 +40,16 @@ void destroyFederateAmbassador(MyFederateAmbassador* federate) { delete federate
 
 // With the record's `connection` held: makes `federate` the record's federate
 // ambassador. The one it replaces belongs to no joined federate (a join
-// refused by the RTI, or one resigned since), so the RTI no longer calls it:
-// it is destroyed with its callback object's global reference, at once when
-// no other native runs on the record (this one counts itself), else with the
-// next replacement that finds none running.
+// refused, or one resigned since), but the RTI ambassador may still hold it,
+// so it lives on with that RTI ambassador: it is destroyed, with its callback
+// object's global reference, when connect replaces the RTI ambassador.
 void replaceFederateAmbassador(ObjectState& state, std::unique_ptr<MyFederateAmbassador> federate) {
     MyFederateAmbassador* old = state.federateAmbassador.load();
-    if (old != nullptr && state.users.load() > 1) {
+    if (old != nullptr) {
         state.replaced.push_back(ObjectState::Pair{nullptr, old, state.destroyFederateAmbassador});
-        old = nullptr;
     }
     state.federateAmbassador.store(federate.release());
     state.destroyFederateAmbassador = &destroyFederateAmbassador;
-    delete old;
 }
 
 }  // namespace
