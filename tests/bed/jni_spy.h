@@ -3,22 +3,22 @@
 // JNI function table, which counts them and lets the test decide about each:
 // deliver it, fail it the way the VM fails it (null, with or without an
 // OutOfMemoryError pending), or run code of its own first. It also notes
-// what happened after a failed copy: the RTI calls logged by then and the
-// copies asked for afterwards.
+// what happened after a failed copy: the RTI calls logged by then (as the
+// stand-in RTI that `rtiCalls` counts them) and the copies asked for
+// afterwards. Each library's tests give it their stand-in's call count.
 #pragma once
 
 #include <cstddef>
 #include <functional>
+#include <utility>
 
 #include <jni.h>
-
-#include <standin1516e/Control.h>
 
 #include "jvm.h"
 
 namespace kt {
 
-class CopySpy {
+class CopySpyBase {
 public:
     enum Kind { String, ByteArray };
     struct Copy {
@@ -44,7 +44,7 @@ public:
     std::size_t rtiCallsAtFailure = 0;
     int copiesAfterFailure = 0;
 
-    CopySpy() {
+    explicit CopySpyBase(std::function<std::size_t()> rtiCalls) : rtiCalls_(std::move(rtiCalls)) {
         JNIEnv* e = env();
         original_ = e->functions;
         table_ = *original_;
@@ -53,12 +53,12 @@ public:
         active_ = this;
         e->functions = &table_;
     }
-    ~CopySpy() {
+    ~CopySpyBase() {
         env()->functions = original_;
         active_ = nullptr;
     }
-    CopySpy(const CopySpy&) = delete;
-    CopySpy& operator=(const CopySpy&) = delete;
+    CopySpyBase(const CopySpyBase&) = delete;
+    CopySpyBase& operator=(const CopySpyBase&) = delete;
 
 private:
     // Whether the copy goes ahead; on a failure, raises what the VM would.
@@ -68,7 +68,7 @@ private:
         if (outcome == Deliver) return true;
         if (!failed) {
             failed = true;
-            rtiCallsAtFailure = standin1516e::calls().size();
+            rtiCallsAtFailure = rtiCalls_();
         }
         if (outcome == FailWithVmError) {
             jclass error = original_->FindClass(e, "java/lang/OutOfMemoryError");
@@ -79,17 +79,18 @@ private:
     }
 
     static const char* JNICALL getStringUTFChars(JNIEnv* e, jstring string, jboolean* isCopy) {
-        CopySpy& spy = *active_;
+        CopySpyBase& spy = *active_;
         if (!spy.proceed(e, String, ++spy.strings, string)) return nullptr;
         return spy.original_->GetStringUTFChars(e, string, isCopy);
     }
     static jbyte* JNICALL getByteArrayElements(JNIEnv* e, jbyteArray array, jboolean* isCopy) {
-        CopySpy& spy = *active_;
+        CopySpyBase& spy = *active_;
         if (!spy.proceed(e, ByteArray, ++spy.byteArrays, array)) return nullptr;
         return spy.original_->GetByteArrayElements(e, array, isCopy);
     }
 
-    static inline CopySpy* active_ = nullptr;
+    static inline CopySpyBase* active_ = nullptr;
+    std::function<std::size_t()> rtiCalls_;
     const JNINativeInterface_* original_ = nullptr;
     JNINativeInterface_ table_{};
 };

@@ -1,7 +1,7 @@
 // The fixture every adapter test uses: a fresh stand-in RTI, a Kelvoran
 // adapter object with its native state, and a recording callback object.
 // Each test runs in its own local frame and fails if the JVM reported JNI
-// misuse while it ran.
+// misuse while it ran (BedTest).
 #pragma once
 
 #include <string>
@@ -11,6 +11,7 @@
 
 #include <standin1516e/Control.h>
 
+#include "bed_test.h"
 #include "jvm.h"
 
 // The text of the CouldNotEncode that encoding a stand-in handle raises (one
@@ -27,10 +28,9 @@ std::string encodeFailureText(const Handle& handle) {
     return "";
 }
 
-class AdapterTest : public ::testing::Test {
+class AdapterTest : public BedTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // connect(recorder, {}, "") on `adapter`, expecting success.
     void connect(jobject adapter);

@@ -47,7 +47,7 @@ void startVm() {
     if (maxHeap != nullptr) options.push_back({const_cast<char*>(heapOption.c_str()), nullptr});
     mainEnv = startJvm(jar != nullptr ? jar : KELVORAN_JAVA_JAR, options);
     mainEnv->GetJavaVM(&vm);
-    loadAdapterLibrary(mainEnv, KELVORAN_EVOLVED_LIBRARY);
+    loadAdapterLibrary(mainEnv, kAdapter.library);
 }
 
 jclass findClass(const char* name) {
@@ -92,7 +92,7 @@ jobject newObject(const char* className) {
     return object;
 }
 
-jobject newKelvoran() { return newObject("krelvo/orvane/impl/hla1516eCpp/Kelvoran"); }
+jobject newKelvoran() { return newObject(kAdapter.adapterClass); }
 
 jstring str(const char* ascii) { return env()->NewStringUTF(ascii); }
 
@@ -267,9 +267,9 @@ void expectJavaException(const char* file, int line, const char* className, cons
 
 void* nativeSymbol(const char* name) {
     env();  // the JVM has loaded the library
-    void* library = dlopen(KELVORAN_EVOLVED_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
+    void* library = dlopen(kAdapter.library, RTLD_NOW | RTLD_NOLOAD);
     if (library == nullptr) return nullptr;
-    void* symbol = dlsym(library, (std::string("Java_krelvo_orvane_impl_hla1516eCpp_Kelvoran_") + name).c_str());
+    void* symbol = dlsym(library, (std::string(kAdapter.nativePrefix) + name).c_str());
     dlclose(library);
     return symbol;
 }

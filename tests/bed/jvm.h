@@ -1,6 +1,8 @@
 // The test bed: one in-process JVM (started with -Xcheck:jni) per test
-// process, the adapter library loaded through System.load, and small helpers
-// that make Java values from C++ literals and inspect pending Java exceptions.
+// process, the adapter library under test loaded through System.load, and
+// small helpers that make Java values from C++ literals and inspect pending
+// Java exceptions. Each test executable tests one library and names it in
+// its own definition of kt::kAdapter.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +17,15 @@
 
 namespace kt {
 
+// The adapter library that a test executable tests.
+struct Adapter {
+    const char* library;       // path of the shared library
+    const char* adapterClass;  // its Java adapter class, e.g. "krelvo/orvane/impl/hla1516eCpp/Kelvoran"
+    const char* nativePrefix;  // the prefix of its natives' symbols, e.g. "Java_krelvo_orvane_impl_hla1516eCpp_Kelvoran_"
+};
+// Defined once in each test executable.
+extern const Adapter kAdapter;
+
 // The JNI environment of the test thread (the JVM starts on first use).
 JNIEnv* env();
 
@@ -24,6 +35,7 @@ std::string takeVmOutput();
 // new <className>() for a class with a public no-argument constructor,
 // e.g. "krelvo/orvane/impl/hla1516eCpp/Kelvoran".
 jobject newObject(const char* className);
+// A new object of the adapter class under test.
 jobject newKelvoran();
 
 // Java values from C++ literals.
@@ -56,7 +68,7 @@ struct Thrown {
 };
 std::optional<Thrown> takeException();
 
-// The adapter library's exported function Java_krelvo_orvane_impl_hla1516eCpp_Kelvoran_<name>.
+// The adapter library's exported function <kAdapter.nativePrefix><name>.
 void* nativeSymbol(const char* name);
 
 // Lines the recording callback object has seen since the last drain.

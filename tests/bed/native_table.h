@@ -1,7 +1,9 @@
-// One table of the adapter's natives, for the tests that treat them all alike
-// (state and connection checks, null arguments, exceptions off the lists).
+// Natives as table rows, for the tests that treat many natives alike (state
+// and connection checks, null arguments, exceptions off the lists): each
+// library's tests make their own table of these.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <ostream>
 #include <set>
@@ -9,8 +11,6 @@
 #include <vector>
 
 #include <jni.h>
-
-#include <RTI/RTI1516.h>
 
 struct NativeSpec {
     const char* name;
@@ -30,31 +30,37 @@ struct NativeSpec {
 // Test names show a native by its name.
 inline void PrintTo(const NativeSpec& native, std::ostream* out) { *out << native.name; }
 
-// Every native but initInstance and connect, which the tests treat apart:
-// the tables of each service group, in one list.
-const std::vector<NativeSpec>& serviceNatives();
-
-// The native of that name from serviceNatives(); fails the test when there is none.
-const NativeSpec& serviceNative(const std::string& name);
-
-// The tables of the service groups (natives_<group>.cpp).
-std::vector<NativeSpec> lifecycleAndSupportNatives();
-std::vector<NativeSpec> federationNatives();
-std::vector<NativeSpec> declarationNatives();
-std::vector<NativeSpec> objectNatives();
-std::vector<NativeSpec> timeNatives();
-std::vector<NativeSpec> ownershipNatives();
-
 // Argument helpers for the tables.
 jvalue objectArg(jobject object);
 jvalue doubleArg(double value);
 jvalue intArg(int value);
 jvalue booleanArg(bool value);
-// Java bytes of a stand-in handle or time.
-jbyteArray handleArg(const rti1516e::VariableLengthData& encoded);
 
 // Calls the native through the Java adapter object; the result is discarded.
 void callNative(jobject adapter, const NativeSpec& native, const std::vector<jvalue>& arguments);
 
 // Whether parameter `index` of a JNI method signature is a reference type.
 std::vector<bool> referenceParameters(const char* signature);
+
+// The first letter of each parameter type of a JNI signature ('I' for int,
+// 'L' or '[' for references, ...).
+std::string parameterTypes(const char* signature);
+
+// The names of the native's parameters in the adapter class under test (the
+// jar keeps them).
+std::vector<std::string> javaParameterNames(const NativeSpec& native);
+
+// The `_statePtr` field of the adapter class under test.
+jfieldID statePtrField();
+
+// An adapter object whose `_statePtr` holds `value`, as reflection could write it.
+jobject adapterHolding(jlong value);
+
+// Adapter objects whose `_statePtr` holds something initInstance did not make.
+struct ForeignStatePtr {
+    const char* what;
+    std::function<jobject(jobject)> adapter;  // given an adapter that initInstance has bound
+};
+// Such objects: one of `shadowingClass`, a subclass of the adapter class that
+// declares a `_statePtr` of its own, and adapters holding other values.
+std::vector<ForeignStatePtr> foreignStatePtrs(const char* shadowingClass);

@@ -1,20 +1,13 @@
 #include "fixture.h"
 
 void AdapterTest::SetUp() {
-    ASSERT_EQ(kt::env()->PushLocalFrame(1024), 0);
-    kt::takeVmOutput();
+    BedTest::SetUp();
+    if (HasFatalFailure()) return;
     standin1516e::reset();
     kelvoran = kt::newKelvoran();
     kt::callVoid(kelvoran, "initInstance", "()V");
     recorder = kt::newObject("kelvoran/test/RecordingCallbacks");
     EXPECT_NO_JAVA_EXCEPTION();
-}
-
-void AdapterTest::TearDown() {
-    EXPECT_NO_JAVA_EXCEPTION();
-    kt::env()->PopLocalFrame(nullptr);
-    const std::string output = kt::takeVmOutput();
-    EXPECT_EQ(output.find("WARNING"), std::string::npos) << "the JVM reported JNI misuse:\n" << output;
 }
 
 void AdapterTest::connect(jobject adapter) {

@@ -16,42 +16,6 @@ std::string nameOf(const ::testing::TestParamInfo<NativeSpec>& info) { return in
 const char* const kForeignStatePtr =
     "The adapter has no native state: _statePtr holds a value that initInstance did not make";
 
-// The adapter's own `_statePtr` field.
-jfieldID statePtrField() {
-    JNIEnv* env = kt::env();
-    jclass cls = env->FindClass("krelvo/orvane/impl/hla1516eCpp/Kelvoran");
-    jfieldID field = env->GetFieldID(cls, "_statePtr", "J");
-    env->DeleteLocalRef(cls);
-    return field;
-}
-
-// An adapter object whose `_statePtr` holds `value`, as reflection could write it.
-jobject adapterHolding(jlong value) {
-    jobject adapter = kt::newKelvoran();
-    kt::env()->SetLongField(adapter, statePtrField(), value);
-    return adapter;
-}
-
-// Adapter objects whose `_statePtr` holds something initInstance did not make.
-struct ForeignStatePtr {
-    const char* what;
-    std::function<jobject(jobject)> adapter;  // given an adapter that initInstance has bound
-};
-
-std::vector<ForeignStatePtr> foreignStatePtrs() {
-    // Zeroed memory the size of a record or more: read as a record, it would
-    // look like one that connect has not filled yet.
-    static std::uint64_t zeroes[64] = {};
-    return {
-        {"a subclass's own field", [](jobject) { return kt::newObject("kelvoran/test/ShadowingStatePtr"); }},
-        {"zeroed memory",
-         [](jobject) { return adapterHolding(static_cast<jlong>(reinterpret_cast<intptr_t>(zeroes))); }},
-        {"inside a record",
-         [](jobject bound) { return adapterHolding(kt::env()->GetLongField(bound, statePtrField()) + 8); }},
-        {"-1", [](jobject) { return adapterHolding(-1); }},
-    };
-}
-
 class EveryNative : public AdapterTest, public ::testing::WithParamInterface<NativeSpec> {};
 
 TEST_P(EveryNative, BeforeInitInstanceRaisesRTIinternalError) {
@@ -64,7 +28,7 @@ TEST_P(EveryNative, BeforeInitInstanceRaisesRTIinternalError) {
 // native behaves as before initInstance, with a message of its own.
 TEST_P(EveryNative, StatePtrThatInitInstanceDidNotMakeIsNoRecord) {
     connect();
-    for (const ForeignStatePtr& foreign : foreignStatePtrs()) {
+    for (const ForeignStatePtr& foreign : foreignStatePtrs("kelvoran/test/ShadowingStatePtr")) {
         SCOPED_TRACE(foreign.what);
         const std::size_t before = standin1516e::calls().size();
         callNative(foreign.adapter(kelvoran), GetParam(), GetParam().arguments());
@@ -77,40 +41,6 @@ TEST_P(EveryNative, BeforeConnectRaisesNotConnected) {
     callNative(kelvoran, GetParam(), GetParam().arguments());
     EXPECT_JAVA_EXCEPTION("NotConnected", "The adapter is not connected: connect has not been called");
     EXPECT_TRUE(standin1516e::calls().empty());
-}
-
-// The first letter of each parameter type of a JNI signature ('I' for int,
-// 'L' or '[' for references, ...).
-std::string parameterTypes(const char* signature) {
-    std::string types;
-    for (const char* p = signature + 1; *p != ')'; ++p) {
-        types.push_back(*p);
-        while (*p == '[') ++p;
-        if (*p == 'L') p = std::strchr(p, ';');
-    }
-    return types;
-}
-
-// The names of the native's parameters in the Java class (the jar keeps them).
-std::vector<std::string> javaParameterNames(const NativeSpec& native) {
-    JNIEnv* env = kt::env();
-    jclass cls = env->FindClass("krelvo/orvane/impl/hla1516eCpp/Kelvoran");
-    jobject method = env->ToReflectedMethod(cls, env->GetMethodID(cls, native.name, native.signature), JNI_FALSE);
-    auto parameters =
-        static_cast<jobjectArray>(kt::callObject(method, "getParameters", "()[Ljava/lang/reflect/Parameter;"));
-    std::vector<std::string> names;
-    for (jsize i = 0; i < env->GetArrayLength(parameters); ++i) {
-        jobject parameter = env->GetObjectArrayElement(parameters, i);
-        EXPECT_TRUE(kt::callBoolean(parameter, "isNamePresent", "()Z")) << "the jar lacks parameter names";
-        auto name = static_cast<jstring>(kt::callObject(parameter, "getName", "()Ljava/lang/String;"));
-        names.push_back(kt::render(name));
-        env->DeleteLocalRef(name);
-        env->DeleteLocalRef(parameter);
-    }
-    env->DeleteLocalRef(parameters);
-    env->DeleteLocalRef(method);
-    env->DeleteLocalRef(cls);
-    return names;
 }
 
 // Each null argument raises NullPointerException naming the Java parameter,
@@ -254,7 +184,7 @@ TEST_F(Policies, ConnectRejectsNullArguments) {
 }
 
 TEST_F(Policies, ConnectOnAStatePtrThatInitInstanceDidNotMakeCreatesNothing) {
-    for (const ForeignStatePtr& foreign : foreignStatePtrs()) {
+    for (const ForeignStatePtr& foreign : foreignStatePtrs("kelvoran/test/ShadowingStatePtr")) {
         SCOPED_TRACE(foreign.what);
         kt::callVoid(foreign.adapter(kelvoran), "connect", "(Ljava/lang/Object;[Ljava/lang/String;Ljava/lang/String;)V",
                      recorder, kt::strings({}), kt::str(""));
