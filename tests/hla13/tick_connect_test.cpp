@@ -121,7 +121,7 @@ TEST_F(TickAndConnect, ConstructorFailureChangesNothing) {
         const char* message;
     } cases[] = {
         {"MemoryExhausted", "RTIinternalError", "MemoryExhausted: r"},
-        {"RTIinternalError", "RTIinternalError", "RTIinternalError: r"},
+        {"RTIinternalError", "RTIinternalError", "r"},
         {"bad_alloc", "java.lang.OutOfMemoryError", nullptr},
         {"std", "RTIinternalError", "C++ exception: *"},
     };
