@@ -6,6 +6,8 @@
 #include <RTI/Exception.h>
 #include <RTI/Handle.h>
 
+#include <model/Format.h>
+
 #include <ostream>
 
 namespace rti1516
@@ -88,7 +90,7 @@ namespace rti1516
                                  std::to_wstring(value & ~standin1516::detail::UnencodableBit) +         \
                                  L" is marked as not encodable");                                        \
         if (buffer == nullptr || bufferSize < standin1516::detail::EncodedLength)                        \
-            throw CouldNotEncode(L"the buffer is too small for the " Word L" handle");                  \
+            throw CouldNotEncode(L"the buffer is too small for the " Word L" handle");                   \
         standin1516::detail::writeTagged(TagByte, static_cast<std::uint64_t>(value),                     \
                                          static_cast<unsigned char*>(buffer));                           \
         return standin1516::detail::EncodedLength;                                                       \
@@ -96,13 +98,7 @@ namespace rti1516
                                                                                                          \
     std::wstring Kind::toString() const                                                                  \
     {                                                                                                    \
-        if (!isValid())                                                                                  \
-            return L"" Word L"(invalid)";                                                                \
-        std::int64_t value = _impl->value;                                                               \
-        if ((value & standin1516::detail::UnencodableBit) != 0)                                          \
-            return L"" Word L"(" + std::to_wstring(value & ~standin1516::detail::UnencodableBit) +       \
-                   L",unencodable)";                                                                     \
-        return L"" Word L"(" + std::to_wstring(value) + L")";                                            \
+        return standin::model::handleText(Word, Kind##Friend::value(*this));                             \
     }                                                                                                    \
                                                                                                          \
     std::wostream& operator<<(std::wostream& stream, Kind const& handle)                                 \
@@ -112,7 +108,7 @@ namespace rti1516
                                                                                                          \
     Kind Kind##Friend::make(std::int64_t value)                                                          \
     {                                                                                                    \
-        return value < 0 ? Kind() : Kind(new Kind##Implementation(value));                              \
+        return value < 0 ? Kind() : Kind(new Kind##Implementation(value));                               \
     }                                                                                                    \
                                                                                                          \
     std::int64_t Kind##Friend::value(Kind const& handle)                                                 \

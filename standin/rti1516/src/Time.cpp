@@ -5,11 +5,8 @@
 
 #include <RTI/Exception.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 
 namespace standin1516
@@ -17,6 +14,8 @@ namespace standin1516
 namespace detail
 {
 wchar_t const* const TimeImplementationName = L"HLAfloat64Time";
+
+void (*timeFactoryCall)(char const* operation, std::vector<std::wstring> const& arguments) = nullptr;
 
 namespace
 {
@@ -236,11 +235,15 @@ Float64TimeFactory::~Float64TimeFactory() noexcept
 
 std::unique_ptr<rti1516::LogicalTime> Float64TimeFactory::makeLogicalTime()
 {
+    if (timeFactoryCall != nullptr)
+        timeFactoryCall("makeLogicalTime", {});
     return std::unique_ptr<rti1516::LogicalTime>(new Float64Time(0.0));
 }
 
 std::unique_ptr<rti1516::LogicalTimeInterval> Float64TimeFactory::makeLogicalTimeInterval()
 {
+    if (timeFactoryCall != nullptr)
+        timeFactoryCall("makeLogicalTimeInterval", {});
     return std::unique_ptr<rti1516::LogicalTimeInterval>(new Float64Interval(0.0));
 }
 
@@ -280,44 +283,8 @@ double intervalValue(rti1516::LogicalTimeInterval const& interval)
     return value;
 }
 
-std::wstring formatDouble(double value)
-{
-    if (std::isnan(value))
-        return L"nan";
-    if (std::isinf(value))
-        return value > 0 ? L"inf" : L"-inf";
-    char text[40];
-    int precision = 1;
-    for (; precision < 17; ++precision)
-    {
-        std::snprintf(text, sizeof text, "%.*g", precision, value);
-        if (std::strtod(text, nullptr) == value)
-            break;
-    }
-    // Whole numbers below 1e17 keep all their digits ("30", not "3e+01").
-    if (value != 0.0)
-    {
-        int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
-        if (exponent >= 0 && exponent < 17)
-            precision = std::max(precision, exponent + 1);
-    }
-    std::snprintf(text, sizeof text, "%.*g", precision, value);
-    return std::wstring(text, text + std::char_traits<char>::length(text));
-}
-
 int liveTimeCount() { return liveTimes.load(); }
 int liveIntervalCount() { return liveIntervals.load(); }
 int liveFactoryCount() { return liveFactories.load(); }
-}
-}
-
-namespace rti1516
-{
-std::unique_ptr<LogicalTimeFactory> LogicalTimeFactoryFactory::makeLogicalTimeFactory(
-    std::wstring const& implementationName)
-{
-    if (!implementationName.empty() && implementationName != standin1516::detail::TimeImplementationName)
-        return std::unique_ptr<LogicalTimeFactory>();
-    return std::unique_ptr<LogicalTimeFactory>(new standin1516::detail::Float64TimeFactory);
 }
 }

@@ -9,6 +9,11 @@
 #include <RTI/LogicalTimeFactory.h>
 #include <RTI/LogicalTimeInterval.h>
 
+#include <model/Format.h>
+
+#include <string>
+#include <vector>
+
 namespace standin1516
 {
 namespace detail
@@ -116,7 +121,14 @@ double intervalValue(rti1516::LogicalTimeInterval const& interval);
 
 // The shortest decimal text that reads back as the same double: 0.1 as
 // "0.1", 30.0 as "30".
-std::wstring formatDouble(double value);
+using standin::model::formatDouble;
+
+// Called, when set, before each operation of the time factories and of
+// LogicalTimeFactoryFactory ("makeLogicalTimeFactory", "makeLogicalTime",
+// "makeLogicalTimeInterval") with the operation's arguments as text; it may
+// throw instead. The stand-in's RTI library sets it to log the operations
+// and apply the tests' scripts.
+extern void (*timeFactoryCall)(char const* operation, std::vector<std::wstring> const& arguments);
 
 int liveTimeCount();
 int liveIntervalCount();

@@ -1,27 +1,29 @@
-// The stand-in's RTI ambassador and the frame that every service runs in.
+// The stand-in's RTI ambassador: a thin layer that checks what only this
+// interface asks, converts its types to the model's terms, runs the model's
+// service in a ServiceCall, and converts the answer back.
 #pragma once
 
 #include "Codec.h"
-#include "Model.h"
+#include "Convert.h"
 #include "Render.h"
-#include "State.h"
 
 #include <RTI/RTIambassador.h>
 
+#include <model/Services.h>
+
 namespace standin1516e
 {
-namespace detail
+namespace detail STANDIN_HIDDEN
 {
-class Ambassador final : public rti1516e::RTIambassador
+using standin::model::Needs;
+using standin::model::ServiceCall;
+using standin::model::bare;
+
+class Ambassador final : public rti1516e::RTIambassador, public standin::model::Client
 {
 public:
-    Ambassador();
-    ~Ambassador() override;
-
-    // The ambassador's number and the reset epoch in which it got it; an
-    // ambassador used after a reset is enrolled anew (see enroll).
-    mutable int id = -1;
-    mutable unsigned epoch = 0;
+    Ambassador() = default;
+    ~Ambassador() override = default;
 
     // Federation management
     void connect(rti1516e::FederateAmbassador& federateAmbassador, rti1516e::CallbackModel theCallbackModel,
@@ -185,84 +187,25 @@ public:
         rti1516e::VariableLengthData const& encodedValue) const override;
 };
 
-// With the mutex held: the record of an ambassador, enrolling it under a new
-// number when it was created before the last reset.
-AmbassadorRecord& enroll(State& s, Ambassador const& ambassador);
-
-// What a service needs before it may run.
-enum class Needs
+// The arguments of a call as the call log shows them.
+template <class... Args>
+std::vector<std::wstring> rendered(Args const&... args)
 {
-    Nothing,
-    Connection,  // else NotConnected
-    Membership   // else NotConnected or FederateNotExecutionMember
-};
+    return std::vector<std::wstring>{render(args)...};
+}
 
-// The frame of one service call: locks the shared state, enrolls the
-// ambassador, logs the call with its arguments (not in bare mode), throws
-// what a script says, then checks what the service needs. The mutex stays
-// held until the frame ends.
-class ServiceCall
+// The value of a time of the stand-in; InvalidLogicalTime for another.
+double timeValue(rti1516e::LogicalTime const& time);
+
+// The value of an interval of the stand-in; InvalidLookahead for another.
+double lookaheadValue(rti1516e::LogicalTimeInterval const& lookahead);
+
+// A handle that a service returns, with the unencodable bit when the tests
+// asked for it.
+template <class Handle>
+Handle answer(ServiceCall& call, Handle const& handle)
 {
-public:
-    template <class... Args>
-    ServiceCall(Ambassador const& ambassador, char const* service, Needs needs, Args const&... args)
-        : s(state()), lock(s.mutex), name(service)
-    {
-        begin(ambassador, needs, std::vector<std::wstring>{render(args)...});
-    }
-
-    State& s;
-    std::unique_lock<std::mutex> lock;
-    char const* name;
-    int id = -1;
-    AmbassadorRecord* record = nullptr;
-    Federation* federation = nullptr;  // set for Needs::Membership
-    Federate* federate = nullptr;      // set for Needs::Membership
-
-    // A handle that the service returns, with the unencodable bit when the
-    // tests asked for it.
-    template <class Handle>
-    Handle answer(Handle handle)
-    {
-        if (takeUnencodable(s, name) && handle.isValid())
-            return makeHandle<Handle>(handleValue(handle) | UnencodableBit);
-        return handle;
-    }
-
-    // Queues a callback for this ambassador.
-    void reply(Callback callback) const { record->queue.push_back(std::move(callback)); }
-
-    // SaveInProgress / RestoreInProgress while the federation saves or restores.
-    void notSaving() const;
-    void notRestoring() const;
-
-    // The instance, when this federate knows it; ObjectInstanceNotKnown otherwise.
-    Instance& knownInstance(rti1516e::ObjectInstanceHandle const& handle) const;
-    // An instance deleted elsewhere that this federate has not been told of
-    // yet (its support lookups still answer for it); null for any other.
-    Federate::Leaving const* leavingInstance(rti1516e::ObjectInstanceHandle const& handle) const;
-    // The class this federate knows an instance as.
-    Id knownClass(Instance const& instance) const { return federate->known.at(instance.handle); }
-
-    // AttributeNotDefined unless every attribute belongs to the class.
-    void attributesDefined(Id objectClass, rti1516e::AttributeHandleSet const& attributes) const;
-
-    // The value of a time of the stand-in; InvalidLogicalTime for another.
-    static double timeValue(rti1516e::LogicalTime const& time);
-
-private:
-    void begin(Ambassador const& ambassador, Needs needs, std::vector<std::wstring> args);
-};
-
-// The class id of a handle when the FOM defines it, else -1.
-Id objectClassOf(State const& s, rti1516e::ObjectClassHandle const& handle);
-Id interactionClassOf(State const& s, rti1516e::InteractionClassHandle const& handle);
-
-// A set of attribute ids from a set of handles.
-std::set<Id> idsOf(rti1516e::AttributeHandleSet const& attributes);
-rti1516e::AttributeHandleSet handlesOf(std::set<Id> const& attributes);
-
-// A 31-bit hash of a name: the handles that bare mode answers to lookups.
-std::int64_t bareHandleValue(std::wstring const& name);
+    return handleOf<Handle>(call.answer(idOf(handle)));
+}
 }
 }

@@ -1,12 +1,13 @@
-// The stand-in's byte formats. Every handle, time and interval encodes to
-// nine bytes: one tag byte saying what it is, then a 64-bit big-endian word
-// (a handle's value as two's complement, a time's or interval's IEEE 754
-// double bits).
+// The stand-in's byte formats: the stand-ins' one (standin/model), nine
+// bytes for every handle, time and interval, with this interface's handle
+// kinds and exceptions.
 #pragma once
 
 #include <RTI/Exception.h>
 #include <RTI/Handle.h>
 #include <RTI/VariableLengthData.h>
+
+#include <model/Codec.h>
 
 #include <cstdint>
 #include <string>
@@ -49,13 +50,15 @@ namespace standin1516e
 {
 namespace detail
 {
-
-const unsigned char TimeTag = 0x10;
-const unsigned char IntervalTag = 0x11;
-const size_t EncodedLength = 9;
+using standin::model::EncodedLength;
+using standin::model::IntervalTag;
+using standin::model::TimeTag;
+using standin::model::bitsOf;
+using standin::model::doubleOf;
+using standin::model::writeTagged;
 
 // The value bit that makes a valid handle refuse to encode.
-const std::int64_t UnencodableBit = std::int64_t(1) << 62;
+const std::int64_t UnencodableBit = standin::model::UnencodableBit;
 
 template <class Handle>
 struct HandleTraits;
@@ -87,9 +90,6 @@ std::int64_t handleValue(Handle const& handle)
     return HandleTraits<Handle>::Friend::value(handle);
 }
 
-// Writes the nine bytes of `tag` and `word` to `out`.
-void writeTagged(unsigned char tag, std::uint64_t word, unsigned char* out);
-
 rti1516e::VariableLengthData encodeTagged(unsigned char tag, std::uint64_t word);
 
 // Reads nine bytes of the given tag; throws rti1516e::CouldNotDecode, with a
@@ -115,7 +115,7 @@ Handle decodeHandle(rti1516e::VariableLengthData const& data)
 template <class Handle>
 std::int64_t idOf(Handle const& handle)
 {
-    return handle.isValid() ? (handleValue(handle) & ~UnencodableBit) : -1;
+    return standin::model::plain(handleValue(handle));
 }
 }
 }

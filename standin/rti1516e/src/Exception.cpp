@@ -3,6 +3,8 @@
 
 #include <RTI/Exception.h>
 
+#include <model/Types.h>
+
 #include <map>
 #include <ostream>
 #include <stdexcept>
@@ -180,6 +182,19 @@ void throwNamed(const std::string& name, const std::wstring& text)
     if (found != throwers().end())
         found->second(text);
     throw std::invalid_argument("no rti1516e exception named " + name);
+}
+}
+}
+
+// The model refuses a call with the exception of this interface that has
+// the same simple name.
+namespace standin
+{
+namespace model STANDIN_HIDDEN
+{
+void refuse(std::string const& exception, std::wstring const& text)
+{
+    standin1516e::detail::throwNamed(exception, text);
 }
 }
 }

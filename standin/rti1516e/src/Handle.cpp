@@ -4,19 +4,14 @@
 #include <RTI/Exception.h>
 #include <RTI/Handle.h>
 
+#include <model/Format.h>
+
 #include <ostream>
 
 namespace standin1516e
 {
 namespace detail
 {
-void writeTagged(unsigned char tag, std::uint64_t word, unsigned char* out)
-{
-    out[0] = tag;
-    for (int i = 0; i < 8; ++i)
-        out[1 + i] = static_cast<unsigned char>(word >> (56 - 8 * i));
-}
-
 rti1516e::VariableLengthData encodeTagged(unsigned char tag, std::uint64_t word)
 {
     unsigned char bytes[EncodedLength];
@@ -26,16 +21,10 @@ rti1516e::VariableLengthData encodeTagged(unsigned char tag, std::uint64_t word)
 
 std::uint64_t decodeTagged(void const* data, size_t size, unsigned char tag, const wchar_t* what)
 {
-    if (size != EncodedLength)
-        throw rti1516e::CouldNotDecode(std::wstring(L"expected ") + std::to_wstring(EncodedLength) +
-                                       L" bytes for the " + what + L", got " + std::to_wstring(size));
-    auto bytes = static_cast<unsigned char const*>(data);
-    if (bytes[0] != tag)
-        throw rti1516e::CouldNotDecode(std::wstring(L"the bytes hold no ") + what + L" (their tag is " +
-                                       std::to_wstring(bytes[0]) + L")");
     std::uint64_t word = 0;
-    for (int i = 1; i <= 8; ++i)
-        word = (word << 8) | bytes[i];
+    std::wstring why;
+    if (!standin::model::readTagged(data, size, tag, what, word, why))
+        throw rti1516e::CouldNotDecode(why);
     return word;
 }
 }
@@ -79,23 +68,15 @@ namespace rti1516e
             throw CouldNotEncode(L"" Word L" handle " + std::to_wstring(_value) +                    \
                                  L" is marked as not encodable");                                    \
         if (bufferSize < standin1516e::detail::EncodedLength)                                        \
-            throw CouldNotEncode(L"the buffer is too small for the " Word L" handle");              \
+            throw CouldNotEncode(L"the buffer is too small for the " Word L" handle");               \
         standin1516e::detail::writeTagged(TagByte, static_cast<std::uint64_t>(_value),               \
                                           static_cast<unsigned char*>(buffer));                      \
         return standin1516e::detail::EncodedLength;                                                  \
     }                                                                                                \
                                                                                                      \
-    size_t Kind::encodedLength() const { return standin1516e::detail::EncodedLength; }              \
+    size_t Kind::encodedLength() const { return standin1516e::detail::EncodedLength; }               \
                                                                                                      \
-    std::wstring Kind::toString() const                                                              \
-    {                                                                                                \
-        if (!isValid())                                                                              \
-            return L"" Word L"(invalid)";                                                            \
-        if ((_value & standin1516e::detail::UnencodableBit) != 0)                                    \
-            return L"" Word L"(" + std::to_wstring(_value & ~standin1516e::detail::UnencodableBit) + \
-                   L",unencodable)";                                                                 \
-        return L"" Word L"(" + std::to_wstring(_value) + L")";                                       \
-    }                                                                                                \
+    std::wstring Kind::toString() const { return standin::model::handleText(Word, _value); }         \
                                                                                                      \
     long Kind::hash() const { return static_cast<long>(_value); }                                    \
                                                                                                      \

@@ -1,4 +1,5 @@
 #include "Ambassador.h"
+#include "State.h"
 
 #include <RTI/RTIambassadorFactory.h>
 

@@ -9,6 +9,8 @@
 
 #include <RTI/RTI1516.h>
 
+#include <model/Format.h>
+
 #include <map>
 #include <set>
 #include <string>
@@ -19,11 +21,8 @@ namespace standin1516e
 {
 namespace detail
 {
-// A double in the fewest digits that read back to the same value ("0.5", "10").
-std::wstring formatDouble(double value);
-
-// Bytes as "00 41 ff"; empty data gives "".
-std::wstring hexBytes(void const* data, size_t size);
+using standin::model::formatDouble;
+using standin::model::hexBytes;
 
 inline std::wstring render(std::wstring const& text) { return text; }
 inline std::wstring render(wchar_t const* text) { return text; }

@@ -62,20 +62,6 @@ void requireMaker(Float64TimeFactory const* maker, const char* what)
 const double FinalTime = std::numeric_limits<double>::max();
 const double Epsilon = std::numeric_limits<double>::denorm_min();
 
-std::uint64_t bitsOf(double value)
-{
-    std::uint64_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
-
-double doubleOf(std::uint64_t bits)
-{
-    double value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
 double decodeDouble(void const* data, size_t size, unsigned char tag, const wchar_t* what)
 {
     double value = doubleOf(decodeTagged(data, size, tag, what));

@@ -2,10 +2,11 @@
 // functions to see what the RTI was asked, to script its answers and to
 // build handles, times and encodings; federate code never includes this.
 //
-// All state is shared by the whole process: every RTI ambassador created by
+// All state is shared by the whole library: every RTI ambassador created by
 // rti1516e::RTIambassadorFactory, whoever created it, reports to the same
-// log and takes part in the same federation model. The functions may be
-// called from any thread.
+// log and takes part in the same federation model (the stand-ins of other
+// interface generations in the same process keep states of their own). The
+// functions may be called from any thread.
 //
 // Call log. Every service of every ambassador is logged before it runs (and
 // before a scripted exception), lookups, decodes, getTimeFactory,

@@ -1,13 +1,13 @@
-#include "Render.h"
+#include <model/Format.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
-namespace standin1516e
+namespace standin
 {
-namespace detail
+namespace model STANDIN_HIDDEN
 {
 std::wstring formatDouble(double value)
 {
@@ -34,13 +34,13 @@ std::wstring formatDouble(double value)
     return std::wstring(text, text + std::char_traits<char>::length(text));
 }
 
-std::wstring hexBytes(void const* data, size_t size)
+std::wstring hexBytes(void const* data, std::size_t size)
 {
     static const wchar_t digits[] = L"0123456789abcdef";
     auto bytes = static_cast<unsigned char const*>(data);
     std::wstring text;
     text.reserve(size * 3);
-    for (size_t i = 0; i < size; ++i)
+    for (std::size_t i = 0; i < size; ++i)
     {
         if (i > 0)
             text += L' ';
@@ -48,6 +48,28 @@ std::wstring hexBytes(void const* data, size_t size)
         text += digits[bytes[i] & 0x0f];
     }
     return text;
+}
+
+std::wstring hexBytes(Bytes const& bytes)
+{
+    return hexBytes(bytes.data(), bytes.size());
+}
+
+std::wstring handleText(Kind kind, Id value)
+{
+    static const wchar_t* const words[] = {L"Federate",  L"ObjectClass", L"InteractionClass",  L"ObjectInstance",
+                                           L"Attribute", L"Parameter",   L"MessageRetraction", L"Region"};
+    return handleText(words[static_cast<int>(kind)], value);
+}
+
+std::wstring handleText(wchar_t const* kind, Id value)
+{
+    std::wstring word = kind;
+    if (value < 0)
+        return word + L"(invalid)";
+    if ((value & UnencodableBit) != 0)
+        return word + L"(" + std::to_wstring(value & ~UnencodableBit) + L",unencodable)";
+    return word + L"(" + std::to_wstring(value) + L")";
 }
 }
 }

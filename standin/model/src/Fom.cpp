@@ -1,12 +1,11 @@
 // The FOM dictionary: class trees of object and interaction classes.
-#include "State.h"
+#include <model/State.h>
 
-#include <algorithm>
 #include <stdexcept>
 
-namespace standin1516e
+namespace standin
 {
-namespace detail
+namespace model STANDIN_HIDDEN
 {
 Id ClassTable::define(std::wstring const& name, std::vector<std::wstring> const& memberNames)
 {

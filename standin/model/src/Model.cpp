@@ -1,17 +1,12 @@
 #include "Model.h"
 
-#include "Codec.h"
-#include "Time.h"
-
 #include <algorithm>
 #include <limits>
 
-namespace standin1516e
+namespace standin
 {
-namespace detail
+namespace model STANDIN_HIDDEN
 {
-using namespace rti1516e;
-
 namespace
 {
 const double Infinity = std::numeric_limits<double>::infinity();
@@ -47,30 +42,37 @@ double lowerBound(Federate const& federate)
 }
 }
 
-void post(State& s, Federate const& federate, Callback callback)
+void post(State& s, Federate const& federate, Event event)
 {
     auto found = s.ambassadors.find(federate.ambassador);
     if (found != s.ambassadors.end())
-        found->second.queue.push_back(std::move(callback));
+        found->second.queue.push_back(std::move(event));
 }
 
-void postToAll(State& s, Federation const& federation, Callback const& callback)
+void postToAll(State& s, Federation const& federation, Event const& event)
 {
     for (auto const& entry : federation.federates)
-        post(s, entry.second, callback);
+        post(s, entry.second, event);
 }
 
-void deliver(State& s, Federate& receiver, bool heldUntilGranted, double time, Callback callback)
+Delivery deliveryTo(Federate const& receiver, Timing const& timing, Id producer)
 {
-    if (heldUntilGranted)
-        receiver.held.emplace(time, std::move(callback));
+    Delivery delivery;
+    delivery.timed = timing.timed;
+    delivery.time = timing.time;
+    delivery.sent = timing.sent;
+    delivery.received = timing.sent == Order::Timestamp && receiver.constrained ? Order::Timestamp : Order::Receive;
+    delivery.retraction = timing.sent == Order::Timestamp ? timing.retraction : -1;
+    delivery.producer = producer;
+    return delivery;
+}
+
+void deliver(State& s, Federate& receiver, Delivery const& delivery, Event event)
+{
+    if (delivery.received == Order::Timestamp)
+        receiver.held.emplace(delivery.time, std::move(event));
     else
-        post(s, receiver, std::move(callback));
-}
-
-OrderType receivedOrder(Federate const& receiver, Timing const& timing)
-{
-    return timing.sent == TIMESTAMP && receiver.constrained ? TIMESTAMP : RECEIVE;
+        post(s, receiver, std::move(event));
 }
 
 void discoverInstances(State& s, Federation& federation)
@@ -87,22 +89,19 @@ void discoverInstances(State& s, Federation& federation)
             if (cls < 0)
                 continue;
             federate.known[instance.handle] = cls;
-            ObjectInstanceHandle handle = makeHandle<ObjectInstanceHandle>(instance.handle);
-            ObjectClassHandle classHandle = makeHandle<ObjectClassHandle>(cls);
+            Id handle = instance.handle;
             std::wstring name = instance.name;
-            FederateHandle producer = makeHandle<FederateHandle>(instance.registrar);
-            post(s, federate, [handle, classHandle, name, producer](FederateAmbassador& fa) {
-                fa.discoverObjectInstance(handle, classHandle, name, producer);
+            Id producer = instance.registrar;
+            post(s, federate, [handle, cls, name, producer](Listener& listener) {
+                listener.discoverObjectInstance(handle, cls, name, producer);
             });
         }
     }
 }
 
-void removeInstance(State& s, Federation& federation, Id instance, Id remover, VariableLengthData const& tag,
+void removeInstance(State& s, Federation& federation, Id instance, Id remover, Bytes const& tag,
                     Timing const& timing)
 {
-    ObjectInstanceHandle handle = makeHandle<ObjectInstanceHandle>(instance);
-    SupplementalRemoveInfo info{makeHandle<FederateHandle>(remover)};
     std::wstring const name = federation.instances.at(instance).name;
     for (auto& entry : federation.federates)
     {
@@ -115,26 +114,10 @@ void removeInstance(State& s, Federation& federation, Id instance, Id remover, V
         if (receiver.handle == remover)
             continue;
         receiver.leaving[instance] = Federate::Leaving{knownClass, name};
-        OrderType received = receivedOrder(receiver, timing);
-        Callback callback;
-        if (!timing.timed)
-            callback = [handle, tag, info](FederateAmbassador& fa) {
-                fa.removeObjectInstance(handle, tag, RECEIVE, info);
-            };
-        else if (timing.sent == TIMESTAMP)
-            callback = [handle, tag, timing, received, info](FederateAmbassador& fa) {
-                Float64Time time(timing.time);
-                fa.removeObjectInstance(handle, tag, TIMESTAMP, time, received,
-                                        makeHandle<MessageRetractionHandle>(timing.retraction), info);
-            };
-        else
-            callback = [handle, tag, timing, info](FederateAmbassador& fa) {
-                Float64Time time(timing.time);
-                fa.removeObjectInstance(handle, tag, RECEIVE, time, RECEIVE, info);
-            };
+        Delivery delivery = deliveryTo(receiver, timing, remover);
         // The receiver forgets the instance when it is told of the removal.
-        callback = [federationName = federation.name, receiverHandle = receiver.handle, instance,
-                    remove = std::move(callback)](FederateAmbassador& fa) {
+        Event event = [federationName = federation.name, receiverHandle = receiver.handle, instance, tag,
+                       delivery](Listener& listener) {
             {
                 State& shared = state();
                 std::lock_guard<std::mutex> lock(shared.mutex);
@@ -146,9 +129,9 @@ void removeInstance(State& s, Federation& federation, Id instance, Id remover, V
                         federate->second.leaving.erase(instance);
                 }
             }
-            remove(fa);
+            listener.removeObjectInstance(instance, tag, delivery);
         };
-        deliver(s, receiver, received == TIMESTAMP, timing.time, std::move(callback));
+        deliver(s, receiver, delivery, std::move(event));
     }
     federation.instances.erase(instance);
 }
@@ -203,10 +186,7 @@ void grantAdvances(State& s, Federation& federation)
 
             federate.time = grant;
             federate.advance = Advance::None;
-            post(s, federate, [grant](FederateAmbassador& fa) {
-                Float64Time time(grant);
-                fa.timeAdvanceGrant(time);
-            });
+            post(s, federate, [grant](Listener& listener) { listener.timeAdvanceGrant(grant); });
             granted = true;
         }
     }
@@ -222,16 +202,13 @@ void checkSynchronization(State& s, Federation& federation)
             continue;
         }
         std::wstring label = point->first;
-        FederateHandleSet failed;
-        for (Id federate : point->second.failed)
-            failed.insert(makeHandle<FederateHandle>(federate));
+        IdSet failed = point->second.failed;
         for (Id member : point->second.members)
         {
             auto found = federation.federates.find(member);
             if (found != federation.federates.end())
-                post(s, found->second, [label, failed](FederateAmbassador& fa) {
-                    fa.federationSynchronized(label, failed);
-                });
+                post(s, found->second,
+                     [label, failed](Listener& listener) { listener.federationSynchronized(label, failed); });
         }
         point = federation.syncPoints.erase(point);
     }
@@ -244,22 +221,22 @@ void checkSave(State& s, Federation& federation)
     bool failed = false;
     for (auto const& entry : federation.federates)
     {
-        if (entry.second.saveStatus != FEDERATE_WAITING_FOR_FEDERATION_TO_SAVE)
+        if (entry.second.saveStatus != SaveStatus::WaitingForFederationToSave)
             return;
         failed = failed || entry.second.saveFailed;
     }
     if (failed)
-        postToAll(s, federation, [](FederateAmbassador& fa) {
-            fa.federationNotSaved(FEDERATE_REPORTED_FAILURE_DURING_SAVE);
+        postToAll(s, federation, [](Listener& listener) {
+            listener.federationNotSaved(SaveFailure::FederateReportedFailure);
         });
     else
     {
-        postToAll(s, federation, [](FederateAmbassador& fa) { fa.federationSaved(); });
+        postToAll(s, federation, [](Listener& listener) { listener.federationSaved(); });
         federation.savedLabels.insert(federation.saveLabel);
     }
     federation.saving = false;
     for (auto& entry : federation.federates)
-        entry.second.saveStatus = NO_SAVE_IN_PROGRESS;
+        entry.second.saveStatus = SaveStatus::NoSaveInProgress;
 }
 
 void checkRestore(State& s, Federation& federation)
@@ -269,19 +246,19 @@ void checkRestore(State& s, Federation& federation)
     bool failed = false;
     for (auto const& entry : federation.federates)
     {
-        if (entry.second.restoreStatus != FEDERATE_WAITING_FOR_FEDERATION_TO_RESTORE)
+        if (entry.second.restoreStatus != RestoreStatus::WaitingForFederationToRestore)
             return;
         failed = failed || entry.second.restoreFailed;
     }
     if (failed)
-        postToAll(s, federation, [](FederateAmbassador& fa) {
-            fa.federationNotRestored(FEDERATE_REPORTED_FAILURE_DURING_RESTORE);
+        postToAll(s, federation, [](Listener& listener) {
+            listener.federationNotRestored(RestoreFailure::FederateReportedFailure);
         });
     else
-        postToAll(s, federation, [](FederateAmbassador& fa) { fa.federationRestored(); });
+        postToAll(s, federation, [](Listener& listener) { listener.federationRestored(); });
     federation.restoring = false;
     for (auto& entry : federation.federates)
-        entry.second.restoreStatus = NO_RESTORE_IN_PROGRESS;
+        entry.second.restoreStatus = RestoreStatus::NoRestoreInProgress;
 }
 
 void dropFederate(State& s, Federation& federation, Id federate)
@@ -317,10 +294,10 @@ Id ownerOf(Instance const& instance, Id attribute)
     return found == instance.owner.end() ? -1 : found->second;
 }
 
-OrderType orderOf(Instance const& instance, Id attribute)
+Order orderOf(Instance const& instance, Id attribute)
 {
     auto found = instance.order.find(attribute);
-    return found == instance.order.end() ? TIMESTAMP : found->second;
+    return found == instance.order.end() ? Order::Timestamp : found->second;
 }
 
 Id privilegeToDelete(State const& s)

@@ -1,10 +1,10 @@
-#include "Codec.h"
+#include <model/Codec.h>
 
 #include <cstring>
 
-namespace standin1516
+namespace standin
 {
-namespace detail
+namespace model STANDIN_HIDDEN
 {
 void writeTagged(unsigned char tag, std::uint64_t word, unsigned char* out)
 {

@@ -1,36 +1,39 @@
-// The in-process federation model: the work that services share, done with
-// the state's mutex held. Callbacks that the model generates go into the
-// queue of the receiving federate's ambassador.
+// The work that the services share, done with the state's mutex held.
+// Callbacks go into the queue of the receiving federate's ambassador.
 #pragma once
 
-#include "State.h"
+#include <model/Format.h>
+#include <model/ServiceCall.h>
+#include <model/State.h>
 
-namespace standin1516e
+#include <string>
+
+namespace standin
 {
-namespace detail
+namespace model STANDIN_HIDDEN
 {
 // Queues a callback for a federate of the federation.
-void post(State& s, Federate const& federate, Callback callback);
+void post(State& s, Federate const& federate, Event event);
 
 // Queues a callback for every joined federate.
-void postToAll(State& s, Federation const& federation, Callback const& callback);
+void postToAll(State& s, Federation const& federation, Event const& event);
 
 // How a message was sent: with or without a time, and in which order.
 struct Timing
 {
     bool timed = false;
     double time = 0.0;
-    rti1516e::OrderType sent = rti1516e::RECEIVE;
+    Order sent = Order::Receive;
     Id retraction = -1;
 };
+
+// How a receiver gets a message sent in `timing` from `producer`.
+Delivery deliveryTo(Federate const& receiver, Timing const& timing, Id producer);
 
 // Queues a message for a receiver: at once, or, when it travels in
 // timestamp order to a constrained receiver, held until a time advance
 // grant reaches its time.
-void deliver(State& s, Federate& receiver, bool heldUntilGranted, double time, Callback callback);
-
-// The order in which a receiver gets a message sent in `timing`.
-rti1516e::OrderType receivedOrder(Federate const& receiver, Timing const& timing);
+void deliver(State& s, Federate& receiver, Delivery const& delivery, Event event);
 
 // Makes every federate discover the instances that it subscribes to and
 // does not know yet (discoverObjectInstance with the registrar as producer).
@@ -38,8 +41,8 @@ void discoverInstances(State& s, Federation& federation);
 
 // Removes an instance: every other federate that knows it gets
 // removeObjectInstance.
-void removeInstance(State& s, Federation& federation, Id instance, Id remover,
-                    rti1516e::VariableLengthData const& tag, Timing const& timing);
+void removeInstance(State& s, Federation& federation, Id instance, Id remover, Bytes const& tag,
+                    Timing const& timing);
 
 // The lowest time at which a regulating federate may still send a
 // timestamp-ordered message.
@@ -67,9 +70,17 @@ void dropFederate(State& s, Federation& federation, Id federate);
 // The owner of an attribute of an instance (-1: unowned), and its preferred
 // order (timestamp unless changed).
 Id ownerOf(Instance const& instance, Id attribute);
-rti1516e::OrderType orderOf(Instance const& instance, Id attribute);
+Order orderOf(Instance const& instance, Id attribute);
 
 // The handle of the attribute that grants the right to delete an instance.
 Id privilegeToDelete(State const& s);
+
+// Texts of handles in refusals.
+inline std::wstring objectClassText(Id cls) { return handleText(Kind::ObjectClass, cls); }
+inline std::wstring interactionClassText(Id cls) { return handleText(Kind::InteractionClass, cls); }
+inline std::wstring instanceText(Id instance) { return handleText(Kind::ObjectInstance, instance); }
+inline std::wstring attributeText(Id attribute) { return handleText(Kind::Attribute, attribute); }
+inline std::wstring parameterText(Id parameter) { return handleText(Kind::Parameter, parameter); }
+inline std::wstring federateText(Id federate) { return handleText(Kind::Federate, federate); }
 }
 }

@@ -1,0 +1,58 @@
+// What each layer's test-control header offers, in neutral terms. The layer
+// checks names against its interface and converts to and from its types.
+// Ambassador numbers: -1 means the most recently created one; a number with
+// no ambassador since the last reset throws std::out_of_range.
+#pragma once
+
+#include <model/State.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace standin
+{
+namespace model STANDIN_HIDDEN
+{
+// Clears the log, the scripts, the callback queues and the federations, puts
+// the FOM dictionary back to the built-in one and leaves bare mode.
+// Ambassador numbers start again at 0.
+void reset();
+
+std::vector<LoggedCall> calls();
+std::vector<LoggedCall> calls(std::string const& service);
+int ambassadorCount();
+
+// The listener that the ambassador's callbacks go to while it is connected, or null.
+std::shared_ptr<Listener> listener(int ambassador);
+// The layer's ambassador of that number.
+Client& client(int ambassador);
+
+void addScript(std::string const& service, Script script);
+void answerEvoke(std::vector<bool> answers);
+void unencodableResults(std::string const& service, int times);
+
+void queueCallback(Event event, int ambassador);
+int pendingCallbacks(int ambassador);
+
+// Adds a class to the FOM dictionary, or members to an existing one.
+Id defineObjectClass(std::wstring const& name, std::vector<std::wstring> const& attributes);
+Id defineInteractionClass(std::wstring const& name, std::vector<std::wstring> const& parameters);
+
+// Joins a connected ambassador that has not joined, creating the federation
+// when it does not exist; logs nothing. Throws std::logic_error otherwise.
+// A listener, when given, becomes the one its callbacks go to.
+Id joinDirectly(std::wstring const& federation, std::wstring const& federateName, int ambassador,
+                std::shared_ptr<Listener> listener = nullptr);
+
+// Makes a joined federate know a new instance, as if discovered; logs and
+// queues nothing. Throws std::logic_error for an ambassador that has not joined.
+Id knownInstance(Id objectClass, std::wstring const& name, int ambassador);
+
+void setBare(bool bare);
+
+// How many clients (the layer's RTI ambassadors) exist now: created and not
+// yet destroyed, whenever created (reset does not change it).
+int liveClients();
+}
+}

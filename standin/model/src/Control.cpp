@@ -1,0 +1,186 @@
+// The test-control operations, in neutral terms.
+#include <model/Control.h>
+
+#include <stdexcept>
+
+namespace standin
+{
+namespace model STANDIN_HIDDEN
+{
+namespace
+{
+// With the mutex held: the number of an ambassador, -1 meaning the latest.
+int resolve(State const& s, int ambassador)
+{
+    int id = ambassador < 0 ? s.nextAmbassador - 1 : ambassador;
+    if (s.ambassadors.count(id) == 0)
+        throw std::out_of_range("no RTI ambassador " + std::to_string(ambassador) + " since the last reset");
+    return id;
+}
+}
+
+void reset()
+{
+    State& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.log.clear();
+    s.scripts.clear();
+    s.unencodable.clear();
+    s.evokeAnswers.clear();
+    s.ambassadors.clear();
+    s.nextAmbassador = 0;
+    ++s.epoch;
+    s.fom.loadBuiltIn();
+    s.federations.clear();
+    s.nextFederate = 1;
+    s.nextInstance = 1;
+    s.nextRetraction = 1;
+    bareMode = false;
+}
+
+std::vector<LoggedCall> calls()
+{
+    State& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return s.log;
+}
+
+std::vector<LoggedCall> calls(std::string const& service)
+{
+    State& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    std::vector<LoggedCall> selected;
+    for (auto const& call : s.log)
+        if (call.service == service)
+            selected.push_back(call);
+    return selected;
+}
+
+int ambassadorCount()
+{
+    State& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return s.nextAmbassador;
+}
+
+std::shared_ptr<Listener> listener(int ambassador)
+{
+    State& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    AmbassadorRecord const& record = s.ambassadors.at(resolve(s, ambassador));
+    return record.connected ? record.listener : nullptr;
+}
+
+Client& client(int ambassador)
+{
+    State& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return *s.ambassadors.at(resolve(s, ambassador)).client;
+}
+
+void addScript(std::string const& service, Script script)
+{
+    if (script.remaining <= 0)
+        return;
+    State& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.scripts[service].push_back(std::move(script));
+}
+
+void answerEvoke(std::vector<bool> answers)
+{
+    State& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.evokeAnswers.assign(answers.begin(), answers.end());
+}
+
+void unencodableResults(std::string const& service, int times)
+{
+    if (times <= 0)
+        return;
+    State& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.unencodable[service] += times;
+}
+
+void queueCallback(Event event, int ambassador)
+{
+    State& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.ambassadors.at(resolve(s, ambassador)).queue.push_back(std::move(event));
+}
+
+int pendingCallbacks(int ambassador)
+{
+    State& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return static_cast<int>(s.ambassadors.at(resolve(s, ambassador)).queue.size());
+}
+
+Id defineObjectClass(std::wstring const& name, std::vector<std::wstring> const& attributes)
+{
+    State& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return s.fom.objects.define(name, attributes);
+}
+
+Id defineInteractionClass(std::wstring const& name, std::vector<std::wstring> const& parameters)
+{
+    State& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return s.fom.interactions.define(name, parameters);
+}
+
+Id joinDirectly(std::wstring const& federation, std::wstring const& federateName, int ambassador,
+                std::shared_ptr<Listener> listener)
+{
+    State& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    int id = resolve(s, ambassador);
+    AmbassadorRecord& record = s.ambassadors.at(id);
+    if (!record.connected || record.joined())
+        throw std::logic_error("joinDirectly needs a connected ambassador that has not joined");
+    Federation& execution = s.federations[federation];
+    execution.name = federation;
+    Id handle = s.nextFederate++;
+    Federate& federate = execution.federates[handle];
+    federate.handle = handle;
+    federate.name = federateName.empty() ? L"federate-" + std::to_wstring(handle) : federateName;
+    federate.type = L"test";
+    federate.ambassador = id;
+    record.federation = federation;
+    record.federate = handle;
+    if (listener)
+        record.listener = std::move(listener);
+    return handle;
+}
+
+Id knownInstance(Id objectClass, std::wstring const& name, int ambassador)
+{
+    State& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    AmbassadorRecord& record = s.ambassadors.at(resolve(s, ambassador));
+    if (!record.joined())
+        throw std::logic_error("knownInstance needs a joined ambassador");
+    Federation& federation = s.federations.at(record.federation);
+    Id handle = s.nextInstance++;
+    Instance& instance = federation.instances[handle];
+    instance.handle = handle;
+    instance.objectClass = objectClass;
+    instance.name = name;
+    instance.registrar = record.federate;
+    federation.federates.at(record.federate).known[handle] = instance.objectClass;
+    return handle;
+}
+
+void setBare(bool bare)
+{
+    bareMode = bare;
+}
+
+int liveClients()
+{
+    return liveClientCount.load();
+}
+}
+}

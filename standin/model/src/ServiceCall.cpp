@@ -1,0 +1,85 @@
+#include <model/ServiceCall.h>
+
+#include "Model.h"
+
+namespace standin
+{
+namespace model STANDIN_HIDDEN
+{
+ServiceCall::ServiceCall(Client const& client, char const* service, Needs needs, std::vector<std::wstring> args)
+    : s(state()), lock(s.mutex), name(service)
+{
+    record = &enroll(s, client);
+    id = client.id;
+    if (!bare())
+        model::record(s, id, name, std::move(args));
+
+    if (needs == Needs::Connection)
+        requireConnection();
+    else if (needs == Needs::Membership)
+        requireMembership();
+}
+
+void ServiceCall::requireConnection() const
+{
+    if (!record->connected)
+        refuse("NotConnected", L"the RTI ambassador is not connected");
+}
+
+void ServiceCall::requireMembership()
+{
+    requireConnection();
+    if (!record->joined())
+        refuse("FederateNotExecutionMember", L"the federate has not joined a federation execution");
+    federation = &s.federations.at(record->federation);
+    federate = &federation->federates.at(record->federate);
+}
+
+void ServiceCall::notInCallback() const
+{
+    if (record->inCallback)
+        refuse("CallNotAllowedFromWithinCallback", L"the call is not allowed while callbacks are delivered");
+}
+
+void ServiceCall::notSaving() const
+{
+    if (federation->saving)
+        refuse("SaveInProgress", L"the federation execution " + federation->name + L" is saving");
+}
+
+void ServiceCall::notRestoring() const
+{
+    if (federation->restoring)
+        refuse("RestoreInProgress", L"the federation execution " + federation->name + L" is restoring");
+}
+
+Id ServiceCall::answer(Id handle)
+{
+    if (takeUnencodable(s, name) && handle >= 0)
+        return handle | UnencodableBit;
+    return handle;
+}
+
+Instance& ServiceCall::knownInstance(Id instance) const
+{
+    auto found = federation->instances.find(instance);
+    if (found == federation->instances.end() || federate->known.count(instance) == 0)
+        refuse("ObjectInstanceNotKnown", L"the object instance " + instanceText(instance) + L" is not known");
+    return found->second;
+}
+
+Federate::Leaving const* ServiceCall::leavingInstance(Id instance) const
+{
+    auto found = federate->leaving.find(instance);
+    return found == federate->leaving.end() ? nullptr : &found->second;
+}
+
+void ServiceCall::attributesDefined(Id objectClass, IdSet const& attributes) const
+{
+    for (Id attribute : attributes)
+        if (!s.fom.objects.hasMember(objectClass, attribute))
+            refuse("AttributeNotDefined", L"the attribute " + attributeText(attribute) + L" is not defined for " +
+                                              s.fom.objects.classes.at(objectClass).name);
+}
+}
+}

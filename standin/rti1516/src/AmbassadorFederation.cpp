@@ -1,0 +1,157 @@
+// Federation management: federation executions, joining, synchronization
+// points, save and restore.
+#include "Ambassador.h"
+
+#include "Callbacks.h"
+#include "Time.h"
+
+namespace standin1516
+{
+namespace detail
+{
+using namespace rti1516;
+namespace model = standin::model;
+
+void Ambassador::createFederationExecution(std::wstring const& federationExecutionName,
+                                           std::wstring const& fullPathNameToTheFDDfile,
+                                           std::wstring const& logicalTimeImplementationName)
+{
+    if (bare())
+        return;
+    ServiceCall call(*this, "createFederationExecution", Needs::Nothing,
+                     rendered(federationExecutionName, fullPathNameToTheFDDfile, logicalTimeImplementationName));
+    model::createFederationExecution(call, federationExecutionName, {fullPathNameToTheFDDfile}, L"",
+                                     logicalTimeImplementationName, TimeImplementationName);
+}
+
+void Ambassador::destroyFederationExecution(std::wstring const& federationExecutionName)
+{
+    if (bare())
+        return;
+    ServiceCall call(*this, "destroyFederationExecution", Needs::Nothing, rendered(federationExecutionName));
+    model::destroyFederationExecution(call, federationExecutionName);
+}
+
+// The federate ambassador becomes the one the callbacks go to once the join
+// succeeds; a refused join leaves the earlier one in place.
+FederateHandle Ambassador::joinFederationExecution(std::wstring const& federateType,
+                                                   std::wstring const& federationExecutionName,
+                                                   FederateAmbassador& federateAmbassador)
+{
+    if (bare())
+    {
+        ServiceCall call(*this, "joinFederationExecution", Needs::Nothing, {});
+        model::attach(call, std::make_shared<Callbacks>(federateAmbassador));
+        return handleOf<FederateHandle>(1);
+    }
+    ServiceCall call(*this, "joinFederationExecution", Needs::Nothing,
+                     rendered(federateType, federationExecutionName, federateAmbassador));
+    Id federate = model::joinFederationExecution(call, L"", federateType, federationExecutionName);
+    model::attach(call, std::make_shared<Callbacks>(federateAmbassador));
+    return handleOf<FederateHandle>(federate);
+}
+
+void Ambassador::resignFederationExecution(ResignAction resignAction)
+{
+    if (bare())
+        return;
+    ServiceCall call(*this, "resignFederationExecution", Needs::Membership, rendered(resignAction));
+    model::resignFederationExecution(call, resignActionOf(resignAction));
+}
+
+void Ambassador::registerFederationSynchronizationPoint(std::wstring const& label,
+                                                        VariableLengthData const& theUserSuppliedTag)
+{
+    if (bare())
+        return;
+    ServiceCall call(*this, "registerFederationSynchronizationPoint", Needs::Membership,
+                     rendered(label, theUserSuppliedTag));
+    model::registerFederationSynchronizationPoint(call, label, bytesOf(theUserSuppliedTag), {});
+}
+
+// Invalid handles in the set name no joined federate: the registration fails.
+void Ambassador::registerFederationSynchronizationPoint(std::wstring const& label,
+                                                        VariableLengthData const& theUserSuppliedTag,
+                                                        FederateHandleSet const& synchronizationSet)
+{
+    if (bare())
+        return;
+    ServiceCall call(*this, "registerFederationSynchronizationPoint", Needs::Membership,
+                     rendered(label, theUserSuppliedTag, synchronizationSet));
+    model::registerFederationSynchronizationPoint(call, label, bytesOf(theUserSuppliedTag),
+                                                  idsOf(synchronizationSet));
+}
+
+void Ambassador::synchronizationPointAchieved(std::wstring const& label)
+{
+    if (bare())
+        return;
+    ServiceCall call(*this, "synchronizationPointAchieved", Needs::Membership, rendered(label));
+    model::synchronizationPointAchieved(call, label, true);
+}
+
+void Ambassador::requestFederationSave(std::wstring const& label)
+{
+    if (bare())
+        return;
+    ServiceCall call(*this, "requestFederationSave", Needs::Membership, rendered(label));
+    model::requestFederationSave(call, label);
+}
+
+void Ambassador::requestFederationSave(std::wstring const& label, LogicalTime const& theTime)
+{
+    if (bare())
+        return;
+    ServiceCall call(*this, "requestFederationSave", Needs::Membership, rendered(label, theTime));
+    model::requestFederationSave(call, label, timeValue(theTime));
+}
+
+void Ambassador::federateSaveBegun()
+{
+    if (bare())
+        return;
+    ServiceCall call(*this, "federateSaveBegun", Needs::Membership, rendered());
+    model::federateSaveBegun(call);
+}
+
+void Ambassador::federateSaveComplete()
+{
+    if (bare())
+        return;
+    ServiceCall call(*this, "federateSaveComplete", Needs::Membership, rendered());
+    model::federateSaveComplete(call);
+}
+
+void Ambassador::federateSaveNotComplete()
+{
+    if (bare())
+        return;
+    ServiceCall call(*this, "federateSaveNotComplete", Needs::Membership, rendered());
+    model::federateSaveNotComplete(call);
+}
+
+void Ambassador::requestFederationRestore(std::wstring const& label)
+{
+    if (bare())
+        return;
+    ServiceCall call(*this, "requestFederationRestore", Needs::Membership, rendered(label));
+    model::requestFederationRestore(call, label);
+}
+
+void Ambassador::federateRestoreComplete()
+{
+    if (bare())
+        return;
+    ServiceCall call(*this, "federateRestoreComplete", Needs::Membership, rendered());
+    model::federateRestoreComplete(call);
+}
+
+void Ambassador::federateRestoreNotComplete()
+{
+    if (bare())
+        return;
+    ServiceCall call(*this, "federateRestoreNotComplete", Needs::Membership, rendered());
+    model::federateRestoreNotComplete(call);
+}
+}
+}
