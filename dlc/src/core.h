@@ -3,6 +3,8 @@
 // and the native frames. Natives include this header only.
 #pragma once
 
+#include <utility>
+
 #include <jni.h>
 
 #include <RTI/RTI1516.h>
@@ -13,6 +15,7 @@
 #include "kelvoran/arrays.h"
 #include "kelvoran/java_exceptions.h"
 #include "kelvoran/jni_env.h"
+#include "kelvoran/service_native.h"
 #include "kelvoran/state_records.h"
 #include "object_state.h"
 #include "rti_conversions.h"
@@ -23,24 +26,14 @@
 #define KELVORAN_NATIVE(ResultType, name) \
     extern "C" JNIEXPORT ResultType JNICALL Java_krelvo_orvane_impl_hlaDlcCpp_Kelvoran_##name
 
-// The native frame: inside the guard of `Clauses`, fetch the state record and
-// its RTI ambassador, then run body(rti) and return its result, with the
-// record's ambassadors in use throughout. On any failure a Java exception is
-// pending and `failure` is returned.
-template <class Clauses, class Result, class Body>
-Result serviceNative(JNIEnv* env, jobject self, Result failure, Body&& body) noexcept {
-    return guard<Clauses>(failure, [&]() -> Result {
-        const PairInUse pair(requireObjectState<ObjectState>(env, self));
-        return body(requireRtiAmbassador(pair));
-    });
-}
-
-template <class Clauses, class Body>
-void serviceNative(JNIEnv* env, jobject self, Body&& body) noexcept {
-    guard<Clauses>([&] {
-        const PairInUse pair(requireObjectState<ObjectState>(env, self));
-        body(requireRtiAmbassador(pair));
-    });
+// The native frame on this library's record: serviceNative<Clauses>(env,
+// self, [failure,] body) runs body(rti) inside the guard of `Clauses` with the
+// record's ambassadors in use, and returns its result, or `failure` with a
+// Java exception pending (kelvoran/service_native.h).
+template <class Clauses, class... Frame>
+auto serviceNative(JNIEnv* env, jobject self, Frame&&... frame) noexcept
+    -> decltype(serviceNativeOn<ObjectState, Clauses>(env, self, std::forward<Frame>(frame)...)) {
+    return serviceNativeOn<ObjectState, Clauses>(env, self, std::forward<Frame>(frame)...);
 }
 
 // Where a handle-returning native's failures start to take the common exit.
