@@ -5,7 +5,9 @@
 
 #include <RTI/RTI1516.h>
 
+#include "generation.h"
 #include "kelvoran/ambassador_pair.h"
+#include "kelvoran/service_native.h"
 
 class MyFederateAmbassador;
 
@@ -13,6 +15,12 @@ class MyFederateAmbassador;
 // ambassador that joinFederationExecution makes on it and hands to the RTI's
 // join, null before; and `joined` (kelvoran/ambassador_pair.h).
 struct ObjectState : JoinedAmbassadorRecord<rti1516::RTIambassador, MyFederateAmbassador> {};
+
+// The record that serviceNative<Clauses> gives this library's natives.
+template <>
+struct LibraryRecord<DlcRti> {
+    using type = ObjectState;
+};
 
 // A native running on the record's ambassadors, for the lifetime of this
 // object: while one exists, connect destroys no ambassador of the record.

@@ -3,8 +3,6 @@
 // and the native frame. Natives include this header only.
 #pragma once
 
-#include <utility>
-
 #include <jni.h>
 
 #include <RTI/RTI1516.h>
@@ -26,13 +24,3 @@
 // krelvo.orvane.impl.hla1516eCpp.Kelvoran.
 #define KELVORAN_NATIVE(ResultType, name) \
     extern "C" JNIEXPORT ResultType JNICALL Java_krelvo_orvane_impl_hla1516eCpp_Kelvoran_##name
-
-// The native frame on this library's record: serviceNative<Clauses>(env,
-// self, [failure,] body) runs body(rti) inside the guard of `Clauses` with the
-// record's ambassadors in use, and returns its result, or `failure` with a
-// Java exception pending (kelvoran/service_native.h).
-template <class Clauses, class... Frame>
-auto serviceNative(JNIEnv* env, jobject self, Frame&&... frame) noexcept
-    -> decltype(serviceNativeOn<ObjectState, Clauses>(env, self, std::forward<Frame>(frame)...)) {
-    return serviceNativeOn<ObjectState, Clauses>(env, self, std::forward<Frame>(frame)...);
-}

@@ -7,7 +7,9 @@
 
 #include <RTI/RTI1516.h>
 
+#include "generation.h"
 #include "kelvoran/ambassador_pair.h"
+#include "kelvoran/service_native.h"
 
 class MyFederateAmbassador;
 
@@ -20,6 +22,12 @@ struct ObjectState : AmbassadorRecord<rti1516e::RTIambassador, MyFederateAmbassa
     // evokeMultipleCallbacks on an ambassador that is not connected, so tick
     // asks this first. A connected pair is never replaced.
     std::atomic<bool> connected{false};
+};
+
+// The record that serviceNative<Clauses> gives this library's natives.
+template <>
+struct LibraryRecord<EvolvedRti> {
+    using type = ObjectState;
 };
 
 // A native running on the record's pair, for the lifetime of this object:

@@ -3,8 +3,6 @@
 // Natives include this header only.
 #pragma once
 
-#include <utility>
-
 #include <jni.h>
 
 #include <RTI.hh>
@@ -25,13 +23,3 @@
 // krelvo.orvane.impl.hlaNgCpp.Kelvoran.
 #define KELVORAN_NATIVE(ResultType, name) \
     extern "C" JNIEXPORT ResultType JNICALL Java_krelvo_orvane_impl_hlaNgCpp_Kelvoran_##name
-
-// The native frame on this library's record: serviceNative<Clauses>(env,
-// self, [failure,] body) runs body(rti) inside the guard of `Clauses` with the
-// record's ambassadors in use, and returns its result, or `failure` with a
-// Java exception pending (kelvoran/service_native.h).
-template <class Clauses, class... Frame>
-auto serviceNative(JNIEnv* env, jobject self, Frame&&... frame) noexcept
-    -> decltype(serviceNativeOn<ObjectState, Clauses>(env, self, std::forward<Frame>(frame)...)) {
-    return serviceNativeOn<ObjectState, Clauses>(env, self, std::forward<Frame>(frame)...);
-}
