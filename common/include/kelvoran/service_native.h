@@ -56,3 +56,10 @@ void serviceNative(JNIEnv* env, jobject self, Body&& body) noexcept {
         body(requireRtiAmbassador(pair));
     });
 }
+
+// A service native that only calls the RTI service `service`, which takes no
+// arguments, inside the frame of `Clauses`.
+template <class Clauses, void (RecordOfClauses<Clauses>::Rti::*service)()>
+void callService(JNIEnv* env, jobject self) noexcept {
+    serviceNative<Clauses>(env, self, [](typename RecordOfClauses<Clauses>::Rti& rti) { (rti.*service)(); });
+}
