@@ -1,7 +1,6 @@
 package kelvoran.example;
 
 import java.io.File;
-import java.nio.charset.StandardCharsets;
 import java.util.function.BooleanSupplier;
 
 import krelvo.orvane.impl.hla1516eCpp.Kelvoran;
@@ -127,16 +126,13 @@ public final class TwoFederates {
 
     /** Lets both federates take their callbacks until `done` holds. */
     private static void await(String what, Federate a, Federate b, BooleanSupplier done) {
-        for (int round = 0; round < 100 && !done.getAsBoolean(); round++) {
+        Rounds.await(what, () -> {
             a.rti.tick(0.0, 0.1);
             b.rti.tick(0.0, 0.1);
-        }
-        if (!done.getAsBoolean()) {
-            throw new IllegalStateException("gave up waiting for " + what);
-        }
+        }, done);
     }
 
     private static byte[] bytes(String text) {
-        return text.getBytes(StandardCharsets.UTF_8);
+        return Rounds.bytes(text);
     }
 }
