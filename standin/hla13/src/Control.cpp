@@ -17,6 +17,23 @@ std::mutex hookMutex;
 FactoryHook hook;
 }
 
+namespace
+{
+std::atomic<RTI::FedTime* (*)(double)> timeMaker{nullptr};
+std::atomic<double (*)(const RTI::FedTime&)> timeReader{nullptr};
+}
+
+void setTimeSupport(TimeSupport support)
+{
+    timeMaker = support.make;
+    timeReader = support.value;
+}
+
+TimeSupport timeSupport()
+{
+    return TimeSupport{timeMaker.load(), timeReader.load()};
+}
+
 void callFactoryHook(const std::string& call)
 {
     FactoryHook current;

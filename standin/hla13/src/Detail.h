@@ -30,6 +30,25 @@ T* make(Args&&... args)
     }
 }
 
+// Sets of the stand-in's own making, for what the RTI hands to the federate
+// (callback arguments, the released set): like the factories' sets, without
+// the factory hook. A value-pair set made here has no received context yet.
+RTI::AttributeHandleSet* newAttributeHandleSet(RTI::ULong count);
+RTI::AttributeHandleValuePairSet* newAttributeValueSet(RTI::ULong count);
+RTI::ParameterHandleValuePairSet* newParameterValueSet(RTI::ULong count);
+
+// What the RTI library needs of the time library loaded beside it: making a
+// time of a value, and the value of a time (a time of another kind throws
+// InvalidFederationTime). The time library hands them over when it is
+// loaded; until then both are null.
+struct TimeSupport
+{
+    RTI::FedTime* (*make)(double value);
+    double (*value)(const RTI::FedTime& time);
+};
+void setTimeSupport(TimeSupport support);
+TimeSupport timeSupport();
+
 // Counts the sets alive: the set implementations derive from it.
 extern std::atomic<long> setCount;
 

@@ -103,6 +103,17 @@ double valueOf(const RTI::FedTime& time)
     return standin13::timeValue(time);
 }
 
+RTI::FedTime* makeTime(double value)
+{
+    return standin13::detail::make<RTIfedTime>(value);
+}
+
+// The RTI library makes and reads times through this library's functions,
+// which it learns of when this library is loaded (it links the RTI library,
+// not the other way round).
+const bool timeSupportGiven =
+    (standin13::detail::setTimeSupport(standin13::detail::TimeSupport{&makeTime, &valueOf}), true);
+
 RTI::Boolean boolean(bool b)
 {
     return b ? RTI::RTI_TRUE : RTI::RTI_FALSE;

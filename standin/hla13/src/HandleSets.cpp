@@ -79,6 +79,11 @@ using FederateHandleSetImpl = HandleSet<RTI::FederateHandleSet, RTI::FederateHan
 }
 }
 
+RTI::AttributeHandleSet* standin13::detail::newAttributeHandleSet(RTI::ULong count)
+{
+    return make<AttributeHandleSetImpl>(count);
+}
+
 RTI::AttributeHandleSet* RTI::AttributeHandleSetFactory::create(ULong count)
 {
     standin13::detail::callFactoryHook("AttributeHandleSetFactory::create(" +

@@ -190,6 +190,16 @@ void setReceivedContext(RTI::ParameterHandleValuePairSet& set, RTI::OrderType or
 }
 }
 
+RTI::AttributeHandleValuePairSet* standin13::detail::newAttributeValueSet(RTI::ULong count)
+{
+    return make<AttributeValueSet>(count);
+}
+
+RTI::ParameterHandleValuePairSet* standin13::detail::newParameterValueSet(RTI::ULong count)
+{
+    return make<ParameterValueSet>(count);
+}
+
 RTI::AttributeHandleValuePairSet* RTI::AttributeSetFactory::create(ULong count)
 {
     standin13::detail::callFactoryHook("AttributeSetFactory::create(" + std::to_string(count) +

@@ -1,8 +1,82 @@
-// Test control of the stand-in HLA 1.3 RTI's value types. Tests (and the
-// stand-in's own ambassador layer) use these functions to raise the RTI's
-// exceptions by name, to watch and steer the factories, to read what a set
-// or a time holds and to build the byte form of times; federate code never
-// includes this.
+// Test control of the stand-in HLA 1.3 RTI. Tests use these functions to see
+// what the RTI was asked, to script its answers, to queue callbacks and to
+// set up the federation model; and (the stand-in's own layer too) to raise
+// the RTI's exceptions by name, to watch and steer the factories, to read
+// what a set or a time holds and to build the byte form of times. Federate
+// code never includes this.
+//
+// All state belongs to libRTI-NG: every RTI::RTIambassador reports to the
+// same log and takes part in the same federation model (the stand-ins of
+// other interface generations in the same process keep states of their
+// own). The functions may be called from any thread.
+//
+// Call log. Every service of every ambassador is logged before it runs (and
+// before a scripted exception), lookups and tick included, and so is the
+// constructor, as "RTIambassador" with ambassador -1 and no arguments.
+// Overloads share their service name ("tick" has no arguments, or the
+// minimum and the maximum). Arguments are rendered in parameter order:
+//   C strings (names, labels, tags)  as received                "Car"; a null pointer "(null)"
+//   handles                          decimal                    "2", 0xffffffff "4294967295"
+//   handle sets                      in braces, in their order  "{2,3}"
+//   value-pair sets                  handle=hex bytes           "{2=00 41 ff,3=}"
+//   times                            their printable text       "1.5"
+//   Boolean                          "true" / "false" (another value: its number)
+//   ResignAction                     its number                 NO_ACTION -> "4"
+//   tick times                       fewest digits that read back  0.1 -> "0.1", 30.0 -> "30"
+//   federate ambassador pointer      "FederateAmbassador", null "(null)"
+//
+// Model. The same federation model as the other stand-ins', with the same
+// built-in FOM dictionary: HLAobjectRoot (object class 1, with
+// HLAprivilegeToDeleteObject = attribute 1), HLAobjectRoot.Car (class 2:
+// Name = 2, Speed = 3, Position = 4), HLAinteractionRoot (interaction class
+// 1) and HLAinteractionRoot.Message (class 2: Text = parameter 1, Sender =
+// parameter 2); class names may leave out the root ("Car"). Federates,
+// instances and retractions are numbered from 1 after reset.
+// - Handles are the model's numbers as RTI::ULong; every value is a handle
+//   of its own (0xffffffff names nothing, like any other unknown number).
+// - This interface has no connection services: create, destroy, join and
+//   tick need nothing, every other service a joined ambassador
+//   (FederateNotExecutionMember). The federate ambassador given to a
+//   successful join receives the callbacks from then on, also after a
+//   resign; tick before any join delivers nothing and answers the scripted
+//   answer or RTI_FALSE. A null federate ambassador is refused with
+//   RTIinternalError. Federates are named as joined; an empty name becomes
+//   "federate-<handle>"; a name in use is FederateAlreadyExecutionMember.
+// - Null C string arguments count as empty texts. Tags are the bytes up to
+//   their terminating zero.
+// - Federation executions are created with the FED designator as their one
+//   FOM module; the file is not read.
+// - tick (either overload) delivers every queued callback on the calling
+//   thread, then answers the next scripted answer (answerTick), else
+//   RTI_TRUE while callbacks are still queued. tick from within a callback
+//   throws ConcurrentAccessAttempted.
+// - Refusals of the model come as this interface's exceptions; where it
+//   names one differently the 1.3 name is used (ObjectNotKnown,
+//   ObjectAlreadyRegistered, SynchronizationPointLabelWasNotAnnounced,
+//   FederationTimeAlreadyPassed, InvalidFederationTime, SaveNotInitiated,
+//   RestoreNotRequested, ...). A refusal it has no exception for throws
+//   RTIinternalError with the model's name in front of the reason, e.g.
+//   "ObjectInstanceNameNotReserved: ...". A resign action that names none is
+//   InvalidResignAction.
+// - Timed updates, interactions and deletions take RTIfedTime values (another
+//   kind of time is InvalidFederationTime) and return the retraction: its
+//   serial number (0 when the message was not sent in timestamp order) and
+//   the sending federate.
+// - Callbacks. Labels, names and tags as C strings that live for the call;
+//   sets made by the stand-in that live for the call (not through the
+//   factories: the factory hook does not see them, liveSets does). Received
+//   value-pair sets answer getOrderType ReceiveOrder (1) or TimestampOrder
+//   (2), as the message is delivered, and getTransportType
+//   ReliableTransport (1). Timed messages use the overloads with a time
+//   (an RTIfedTime) and a retraction handle, the others the overloads
+//   without. requestFederationRestoreFailed gives the reason "no save of
+//   that label". Callbacks that this interface lacks are dropped.
+// - Lookups of names return texts that the stand-in keeps alive until the
+//   process ends; callers must not free them. attributeOwnershipReleaseResponse
+//   returns a new set that the caller owns (counted by liveSets).
+// - getObjectInstanceHandle finds the instances the federate knows by name.
+//
+// Value types.
 //
 // Sets. The four set factories make sets that hold at most the count given
 // to create: adding one more member throws ArrayIndexOutOfBounds (attribute
@@ -55,7 +129,8 @@ const std::vector<std::string>& exceptionNames();
 using FactoryHook = std::function<void(const std::string& call)>;
 void setFactoryHook(FactoryHook hook);
 
-// Sets made by the four set factories and not yet deleted.
+// Sets made by the four set factories, or by the RTI for the federate, and
+// not yet deleted.
 long liveSets();
 
 // Gives a value-pair set made by the stand-in's factory the context of a
@@ -87,4 +162,118 @@ double timeValue(const RTI::FedTime& time);
 
 // The time's printable text ("1.5").
 std::string render(const RTI::FedTime& time);
+
+// ---------------------------------------------------------------------------
+// The RTI ambassador and the federation model.
+
+// The order and transport handles that the value-pair sets of callbacks answer.
+const RTI::OrderType ReceiveOrder = 1;
+const RTI::OrderType TimestampOrder = 2;
+const RTI::TransportType ReliableTransport = 1;
+
+// One service call as the RTI received it.
+struct Call
+{
+    int ambassador;                 // number of the RTI ambassador (see ambassadorCount), -1 for none
+    std::string service;            // service name, e.g. "updateAttributeValues" (overloads share it)
+    std::vector<std::string> args;  // the arguments rendered as text, in parameter order
+};
+
+// Clears the call log, every script (exceptions, tick and handle answers),
+// every callback queue and the whole federation model, puts the FOM
+// dictionary back to the built-in one and leaves bare mode. Ambassador
+// numbers start again at 0. The live counters, the factory hook and the
+// texts kept for lookups stay.
+void reset();
+
+// Every call since reset, in the order received.
+std::vector<Call> calls();
+
+// The calls of one service since reset, in the order received.
+std::vector<Call> calls(const std::string& service);
+
+// How many RTI ambassadors were used since reset (an ambassador is numbered
+// when it first calls a service after its creation or after a reset), in
+// the order 0, 1, 2, ...
+int ambassadorCount();
+
+// The federate ambassador that an RTI ambassador (-1: the most recent) got
+// with its last successful join; null before any.
+RTI::FederateAmbassador* federateAmbassador(int ambassador = -1);
+
+// The RTI ambassador of that number (-1: the most recent). Throws
+// std::out_of_range when there is no such ambassador.
+RTI::RTIambassador& rtiAmbassador(int ambassador = -1);
+
+// How many RTI ambassadors exist now: constructed and not yet destroyed,
+// whenever constructed (reset does not change it).
+int liveAmbassadors();
+
+// The next `times` calls of `service` are logged and then throw the RTI
+// exception of that simple name (e.g. "NameNotFound") with `reason` as its
+// _reason. Service names are those of the interface, and "RTIambassador"
+// for the constructor; scripts for one service are used up in the order
+// given. Throws std::invalid_argument for an unknown exception name.
+void throwOn(const std::string& service, const std::string& exceptionName, const std::string& reason,
+             int times = 1);
+
+// As throwOn, but the calls throw std::bad_alloc.
+void throwBadAllocOn(const std::string& service, int times = 1);
+
+// As throwOn, but the calls throw std::runtime_error (not an RTI exception).
+void throwStdExceptionOn(const std::string& service, int times = 1);
+
+// The answers that the next tick calls give, one per call (true: RTI_TRUE),
+// replacing answers not yet used. When none is left the answer is whether
+// callbacks are still queued.
+void answerTick(std::vector<bool> answers);
+
+// The next handles that `service` returns ("joinFederationExecution",
+// "registerObjectInstance", "getObjectClassHandle", "getAttributeHandle",
+// "getInteractionClassHandle", "getParameterHandle",
+// "getObjectInstanceHandle", "getObjectClass") are these, one per call,
+// in place of the model's, replacing answers not yet used; the model itself
+// goes on as usual.
+void answerHandles(const std::string& service, std::vector<RTI::ULong> handles);
+
+// Queues a callback for an RTI ambassador (-1: the most recent). Its next
+// tick calls it, in queue order, with the federate ambassador of its last
+// join, on the ticking thread. Throws std::out_of_range when there is no
+// such ambassador.
+void queueCallback(std::function<void(RTI::FederateAmbassador&)> callback, int ambassador = -1);
+
+// How many callbacks are queued for an RTI ambassador (-1: the most recent).
+int pendingCallbacks(int ambassador = -1);
+
+// Adds an object class to the FOM dictionary, or attributes to an existing
+// one. The name is the full dotted name starting at "HLAobjectRoot"; the
+// parent class must exist. Returns the class handle.
+RTI::ObjectClassHandle defineObjectClass(const std::string& name, const std::vector<std::string>& attributes);
+
+// Adds an interaction class (full dotted name from "HLAinteractionRoot"), or
+// parameters to an existing one. Returns the class handle.
+RTI::InteractionClassHandle defineInteractionClass(const std::string& name,
+                                                   const std::vector<std::string>& parameters);
+
+// Shortcut for tests that are about other services: joins an RTI ambassador
+// (-1: the most recent) that has not joined to a federation execution,
+// creating the execution when it does not exist, as the join service would
+// (its callbacks go to the federate ambassador given), without logging
+// anything. Throws std::logic_error when the ambassador has joined already.
+RTI::FederateHandle joinDirectly(const std::string& federation, RTI::FederateAmbassador& federateAmbassador,
+                                 int ambassador = -1, const std::string& federateName = "");
+
+// Makes the federate of a joined RTI ambassador (-1: the most recent) know a
+// new object instance of a class, as if it had discovered it; nothing is
+// logged and no callback is queued. Returns the instance handle.
+RTI::ObjectHandle knownInstance(RTI::ObjectClassHandle objectClass, const std::string& name, int ambassador = -1);
+
+// Bare mode, for benchmarks: every service but tick returns at once,
+// without lock, log, scripts, checks or model. Lookups from names answer
+// handles made from a hash of the name, lookups of names "bare",
+// getObjectClass 1, join 1 (its federate ambassador receives the callbacks
+// all the same), registerObjectInstance 1, timed services the retraction
+// (1, 1), isAttributeOwnedByFederate RTI_TRUE, attributeOwnershipReleaseResponse
+// an empty set. tick keeps working (without log or scripts).
+void setBare(bool bare);
 }
