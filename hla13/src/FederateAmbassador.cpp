@@ -92,12 +92,16 @@ void MyFederateAmbassador::ni(const char* /*name*/) noexcept {}
 // A Java exception pending here comes from a conversion of this callback that
 // failed (deliverCallback has set aside any earlier one): JNI allows no call
 // then, and Java must not receive the callback with an argument missing.
+// What the Java method throws stays pending for the caller of tick; the check
+// after the call only marks it as seen, so whatever JNI use follows inside
+// the RTI's tick is not taken for a call that ignored it.
 void MyFederateAmbassador::callJava(JNIEnv* env, jmethodID method, ...) {
     if (env->ExceptionCheck()) return;
     va_list args;
     va_start(args, method);
     env->CallVoidMethodV(callbackTarget, method, args);
     va_end(args);
+    env->ExceptionCheck();
 }
 
 void MyFederateAmbassador::labelCallback(jmethodID method, const char* label) {
