@@ -2,6 +2,8 @@
 // the model's terms, runs the model's service in a ServiceCall and converts
 // the answer back. In bare mode each returns at once with a fixed answer.
 #include "Layer.h"
+#include <model/ServiceCall.h>
+#include <model/State.h>
 
 #include <standin13/Control.h>
 
@@ -293,8 +295,24 @@ RTI::ObjectHandle RTI::RTIambassador::registerObjectInstance(ObjectClassHandle t
     if (bare())
         return 1;
     ServiceCall call(*privateRefs, "registerObjectInstance", Needs::Membership, rendered(theClass, theObject));
-    return handleOf(
-        answered("registerObjectInstance", model::registerObjectInstance(call, idOf(theClass), textOf(theObject))));
+    // HLA 1.3 has no name reservation: a federate registers any free name
+    // directly. The name is reserved for it for the one call, and the
+    // reservation goes again when the registration is refused.
+    const std::wstring name = textOf(theObject);
+    auto& reserved = call.federation->reservedNames;
+    const bool reservedHere = reserved.count(name) == 0;
+    if (reservedHere)
+        reserved[name] = call.federate->handle;
+    try
+    {
+        return handleOf(answered("registerObjectInstance", model::registerObjectInstance(call, idOf(theClass), name)));
+    }
+    catch (...)
+    {
+        if (reservedHere)
+            reserved.erase(name);
+        throw;
+    }
 }
 
 RTI::ObjectHandle RTI::RTIambassador::registerObjectInstance(ObjectClassHandle theClass)
