@@ -11,15 +11,18 @@
 
 #include <RTI.hh>
 
-// The handle that the Java int names.
-inline RTI::ULong toHandle(jint value) {
-    return static_cast<RTI::ULong>(static_cast<std::uint32_t>(value));
+// The handle that the Java int names, as the RTI's unsigned type.
+template <class Unsigned = RTI::ULong>
+Unsigned toHandle(jint value) {
+    return static_cast<Unsigned>(static_cast<std::uint32_t>(value));
 }
 
 // The Java int of a handle: its low 32 bits, as a two's complement int.
-inline jint toJavaHandle(RTI::ULong handle) {
+template <class Unsigned>
+jint toJavaHandle(Unsigned handle) {
     const auto bits = static_cast<std::uint32_t>(handle);
-    return bits <= 0x7FFFFFFFu ? static_cast<jint>(bits) : static_cast<jint>(static_cast<std::int64_t>(bits) - 0x100000000LL);
+    return bits <= 0x7FFFFFFFu ? static_cast<jint>(bits)
+                               : static_cast<jint>(static_cast<std::int64_t>(bits) - 0x100000000LL);
 }
 
 // What a native that returns a handle returns after a failure.
