@@ -1,53 +1,33 @@
 #include "FederateAmbassador.h"
 
-#include <cstdarg>
-#include <new>
-
 #include "conversions.h"
 #include "generation.h"
 #include "handle_codec.h"
+#include "kelvoran/callback_binding.h"
 #include "kelvoran/callback_frame.h"
 #include "kelvoran/jni_env.h"
 
 namespace {
 
-// Runs one lookup through the RTI ambassador. On an RTI exception writes the
-// diagnostic line carrying `line` (the caller's __LINE__) and returns false.
+// The numbers of the callback diagnostic line of a failed lookup, one for
+// each lookup site.
+enum LookupLine : int {
+    kReflectClassLookup = 388,
+    kReflectAttributeLookup = 390,
+    kReceiveParameterLookup = 445,
+    kAttributeSetClassLookup = 597,
+    kAttributeSetAttributeLookup = 601,
+    kOwnershipClassLookup = 641,
+    kOwnershipAttributeLookup = 643,
+};
+
 template <class Lookup>
 bool lookup(int line, Lookup&& run) {
-    try {
-        run();
-        return true;
-    } catch (const rti1516e::Exception& e) {
-        EvolvedRti::callbackDiagnostic(line, e);
-        return false;
-    }
+    return callbackLookup<EvolvedRti>(line, run);
 }
 
 // The received order handed to Java by the overloads without a time.
 constexpr jint kNoReceivedOrder = -1;
-
-// Fills `names` and `values` from a handle-value map in the map's order:
-// values[i] holds the bytes of entry i, one character per byte, and names[i]
-// the name that nameOf gives for its handle. False when a lookup failed (the
-// diagnostic line is written) or a string could not be made.
-template <class Map, class NameOf>
-bool fillNamesAndValues(JNIEnv* env, const Map& map, jobjectArray names, jobjectArray values, NameOf&& nameOf) {
-    jsize i = 0;
-    for (const auto& entry : map) {
-        jstring value = getString(env, static_cast<const char*>(entry.second.data()), entry.second.size());
-        std::string nameBytes;
-        if (!nameOf(entry.first, nameBytes)) return false;
-        jstring name = getString(env, nameBytes.data(), nameBytes.size());
-        if (name == nullptr || value == nullptr) return false;
-        env->SetObjectArrayElement(values, i, value);
-        env->SetObjectArrayElement(names, i, name);
-        env->DeleteLocalRef(value);
-        env->DeleteLocalRef(name);
-        ++i;
-    }
-    return true;
-}
 
 jbyteArray producer(bool hasProducingFederate, const rti1516e::FederateHandle& producingFederate) {
     return hasProducingFederate ? encode(producingFederate) : nullptr;
@@ -55,14 +35,8 @@ jbyteArray producer(bool hasProducingFederate, const rti1516e::FederateHandle& p
 
 }  // namespace
 
-struct MyFederateAmbassador::Binding {
-    const char* name;
-    const char* signature;
-    jmethodID MyFederateAmbassador::*id;
-};
-
 // The Java callback methods in the order in which they are bound.
-const MyFederateAmbassador::Binding MyFederateAmbassador::kBindings[] = {
+const CallbackMethod<MyFederateAmbassador> MyFederateAmbassador::kBindings[] = {
     {"connectionLost", "(Ljava/lang/String;)V", &MyFederateAmbassador::connectionLost_methodID},
     {"synchronizationPointRegistrationSucceeded", "(Ljava/lang/String;)V",
      &MyFederateAmbassador::synchronizationPointRegistrationSucceeded_methodID},
@@ -112,53 +86,24 @@ const MyFederateAmbassador::Binding MyFederateAmbassador::kBindings[] = {
     {"timeAdvanceGrant", "([B)V", &MyFederateAmbassador::timeAdvanceGrant_methodID},
 };
 
-bool MyFederateAmbassador::canBind(JNIEnv* env, jobject target) {
-    jclass cls = env->GetObjectClass(target);
-    bool complete = true;
-    for (const Binding& binding : kBindings) {
-        if (env->GetMethodID(cls, binding.name, binding.signature) == nullptr) {
-            complete = false;  // NoSuchMethodError is pending
-            break;
-        }
-    }
-    env->DeleteLocalRef(cls);
-    return complete;
-}
+bool MyFederateAmbassador::canBind(JNIEnv* env, jobject target) { return canBindCallbacks(env, target, kBindings); }
 
 MyFederateAmbassador::MyFederateAmbassador(JNIEnv* env, jobject target, rti1516e::RTIambassador* rtiAmbassador)
-    : callbackTarget(env->NewGlobalRef(target)), rtiAmbassador(rtiAmbassador) {
-    // Without the reference no callback could reach Java.
-    if (callbackTarget == nullptr) throw std::bad_alloc();
-    jclass cls = env->GetObjectClass(target);
-    for (const Binding& binding : kBindings) this->*binding.id = env->GetMethodID(cls, binding.name, binding.signature);
-    env->DeleteLocalRef(cls);
+    : callbackTarget(env, target), rtiAmbassador(rtiAmbassador) {
+    bindCallbacks(env, target, *this, kBindings);
 }
 
 // connect destroys a federate ambassador that it replaces (one no longer
-// connected); the callback object may then go too.
-MyFederateAmbassador::~MyFederateAmbassador() {
-    JNIEnv* env = getThisTreadsEnv();
-    if (env != nullptr) env->DeleteGlobalRef(callbackTarget);
-}
+// connected); the callback object may then go too, as callbackTarget lets it.
+MyFederateAmbassador::~MyFederateAmbassador() = default;
 
 void MyFederateAmbassador::ni(const char* /*name*/) noexcept {}
-
-// A Java exception pending here comes from a conversion of this callback that
-// failed (deliverCallback has set aside any earlier one): JNI allows no call then, and
-// Java must not receive the callback with an argument missing.
-void MyFederateAmbassador::callJava(JNIEnv* env, jmethodID method, ...) {
-    if (env->ExceptionCheck()) return;
-    va_list args;
-    va_start(args, method);
-    env->CallVoidMethodV(callbackTarget, method, args);
-    va_end(args);
-}
 
 // Federation management.
 
 void MyFederateAmbassador::connectionLost(std::wstring const& faultDescription) KELVORAN_CALLBACK_THROWS {
     deliverCallback<EvolvedRti>([&](JNIEnv* env) {
-        callJava(env, connectionLost_methodID, newJavaString(toString(faultDescription)));
+        callbackTarget.callVoid(env, connectionLost_methodID, newJavaString(toString(faultDescription)));
     });
 }
 
@@ -170,15 +115,16 @@ void MyFederateAmbassador::reportFederationExecutions(rti1516e::FederationExecut
 void MyFederateAmbassador::synchronizationPointRegistrationSucceeded(std::wstring const& label)
     KELVORAN_CALLBACK_THROWS {
     deliverCallback<EvolvedRti>([&](JNIEnv* env) {
-        callJava(env, synchronizationPointRegistrationSucceeded_methodID, newJavaString(toString(label)));
+        callbackTarget.callVoid(env, synchronizationPointRegistrationSucceeded_methodID,
+                                newJavaString(toString(label)));
     });
 }
 
 void MyFederateAmbassador::synchronizationPointRegistrationFailed(
     std::wstring const& label, rti1516e::SynchronizationPointFailureReason reason) KELVORAN_CALLBACK_THROWS {
     deliverCallback<EvolvedRti>([&](JNIEnv* env) {
-        callJava(env, synchronizationPointRegistrationFailed_methodID, newJavaString(toString(label)),
-                 static_cast<jint>(reason));
+        callbackTarget.callVoid(env, synchronizationPointRegistrationFailed_methodID, newJavaString(toString(label)),
+                                static_cast<jint>(reason));
     });
 }
 
@@ -187,7 +133,7 @@ void MyFederateAmbassador::announceSynchronizationPoint(
     deliverCallback<EvolvedRti>([&](JNIEnv* env) {
         jstring javaLabel = newJavaString(toString(label));
         jbyteArray tag = getByteArray(theUserSuppliedTag);
-        callJava(env, announceSynchronizationPoint_methodID, javaLabel, tag);
+        callbackTarget.callVoid(env, announceSynchronizationPoint_methodID, javaLabel, tag);
     });
 }
 
@@ -198,13 +144,13 @@ void MyFederateAmbassador::federationSynchronized(std::wstring const& label,
 
 void MyFederateAmbassador::federationSynchronized(std::wstring const& label) {
     deliverCallback<EvolvedRti>([&](JNIEnv* env) {
-        callJava(env, federationSynchronized_methodID, newJavaString(toString(label)));
+        callbackTarget.callVoid(env, federationSynchronized_methodID, newJavaString(toString(label)));
     });
 }
 
 void MyFederateAmbassador::initiateFederateSave(std::wstring const& label) KELVORAN_CALLBACK_THROWS {
     deliverCallback<EvolvedRti>([&](JNIEnv* env) {
-        callJava(env, initiateFederateSave_methodID, newJavaString(toString(label)), nullptr);
+        callbackTarget.callVoid(env, initiateFederateSave_methodID, newJavaString(toString(label)), nullptr);
     });
 }
 
@@ -213,18 +159,18 @@ void MyFederateAmbassador::initiateFederateSave(std::wstring const& label,
     deliverCallback<EvolvedRti>([&](JNIEnv* env) {
         jstring javaLabel = newJavaString(toString(label));
         jbyteArray time = getLogicalTime(theTime);
-        callJava(env, initiateFederateSave_methodID, javaLabel, time);
+        callbackTarget.callVoid(env, initiateFederateSave_methodID, javaLabel, time);
     });
 }
 
 void MyFederateAmbassador::federationSaved() KELVORAN_CALLBACK_THROWS {
-    deliverCallback<EvolvedRti>([&](JNIEnv* env) { callJava(env, federationSaved_methodID); });
+    deliverCallback<EvolvedRti>([&](JNIEnv* env) { callbackTarget.callVoid(env, federationSaved_methodID); });
 }
 
 void MyFederateAmbassador::federationNotSaved(rti1516e::SaveFailureReason theSaveFailureReason)
     KELVORAN_CALLBACK_THROWS {
     deliverCallback<EvolvedRti>([&](JNIEnv* env) {
-        callJava(env, federationNotSaved_methodID, static_cast<jint>(theSaveFailureReason));
+        callbackTarget.callVoid(env, federationNotSaved_methodID, static_cast<jint>(theSaveFailureReason));
     });
 }
 
@@ -235,18 +181,18 @@ void MyFederateAmbassador::federationSaveStatusResponse(rti1516e::FederateHandle
 
 void MyFederateAmbassador::requestFederationRestoreSucceeded(std::wstring const& label) KELVORAN_CALLBACK_THROWS {
     deliverCallback<EvolvedRti>([&](JNIEnv* env) {
-        callJava(env, requestFederationRestoreSucceeded_methodID, newJavaString(toString(label)));
+        callbackTarget.callVoid(env, requestFederationRestoreSucceeded_methodID, newJavaString(toString(label)));
     });
 }
 
 void MyFederateAmbassador::requestFederationRestoreFailed(std::wstring const& label) KELVORAN_CALLBACK_THROWS {
     deliverCallback<EvolvedRti>([&](JNIEnv* env) {
-        callJava(env, requestFederationRestoreFailed_methodID, newJavaString(toString(label)));
+        callbackTarget.callVoid(env, requestFederationRestoreFailed_methodID, newJavaString(toString(label)));
     });
 }
 
 void MyFederateAmbassador::federationRestoreBegun() KELVORAN_CALLBACK_THROWS {
-    deliverCallback<EvolvedRti>([&](JNIEnv* env) { callJava(env, federationRestoreBegun_methodID); });
+    deliverCallback<EvolvedRti>([&](JNIEnv* env) { callbackTarget.callVoid(env, federationRestoreBegun_methodID); });
 }
 
 // Java receives the handle before the name, the reverse of the RTI's order.
@@ -256,18 +202,18 @@ void MyFederateAmbassador::initiateFederateRestore(std::wstring const& label, st
         jstring javaLabel = newJavaString(toString(label));
         jstring name = newJavaString(toString(federateName));
         jbyteArray federate = encode(handle);
-        callJava(env, initiateFederateRestore_methodID, javaLabel, federate, name);
+        callbackTarget.callVoid(env, initiateFederateRestore_methodID, javaLabel, federate, name);
     });
 }
 
 void MyFederateAmbassador::federationRestored() KELVORAN_CALLBACK_THROWS {
-    deliverCallback<EvolvedRti>([&](JNIEnv* env) { callJava(env, federationRestored_methodID); });
+    deliverCallback<EvolvedRti>([&](JNIEnv* env) { callbackTarget.callVoid(env, federationRestored_methodID); });
 }
 
 void MyFederateAmbassador::federationNotRestored(rti1516e::RestoreFailureReason theRestoreFailureReason)
     KELVORAN_CALLBACK_THROWS {
     deliverCallback<EvolvedRti>([&](JNIEnv* env) {
-        callJava(env, federationNotRestored_methodID, static_cast<jint>(theRestoreFailureReason));
+        callbackTarget.callVoid(env, federationNotRestored_methodID, static_cast<jint>(theRestoreFailureReason));
     });
 }
 
@@ -299,15 +245,16 @@ void MyFederateAmbassador::turnInteractionsOff(rti1516e::InteractionClassHandle)
 void MyFederateAmbassador::objectInstanceNameReservationSucceeded(std::wstring const& theObjectInstanceName)
     KELVORAN_CALLBACK_THROWS {
     deliverCallback<EvolvedRti>([&](JNIEnv* env) {
-        callJava(env, objectInstanceNameReservationSucceeded_methodID,
-                 newJavaString(toString(theObjectInstanceName)));
+        callbackTarget.callVoid(env, objectInstanceNameReservationSucceeded_methodID,
+                                newJavaString(toString(theObjectInstanceName)));
     });
 }
 
 void MyFederateAmbassador::objectInstanceNameReservationFailed(std::wstring const& theObjectInstanceName)
     KELVORAN_CALLBACK_THROWS {
     deliverCallback<EvolvedRti>([&](JNIEnv* env) {
-        callJava(env, objectInstanceNameReservationFailed_methodID, newJavaString(toString(theObjectInstanceName)));
+        callbackTarget.callVoid(env, objectInstanceNameReservationFailed_methodID,
+                                newJavaString(toString(theObjectInstanceName)));
     });
 }
 
@@ -321,30 +268,29 @@ void MyFederateAmbassador::multipleObjectInstanceNameReservationFailed(std::set<
     ni("multipleObjectInstanceNameReservationFailed");
 }
 
-void MyFederateAmbassador::discoverObjectInstance(
-    rti1516e::ObjectInstanceHandle theObject, rti1516e::ObjectClassHandle theObjectClass,
-    std::wstring const& theObjectInstanceName) KELVORAN_CALLBACK_THROWS {
+void MyFederateAmbassador::discoverObjectInstance(rti1516e::ObjectInstanceHandle theObject,
+                                                  rti1516e::ObjectClassHandle theObjectClass,
+                                                  std::wstring const& theObjectInstanceName) KELVORAN_CALLBACK_THROWS {
     discoverObjectInstance(theObject, theObjectClass, theObjectInstanceName, rti1516e::FederateHandle());
 }
 
-void MyFederateAmbassador::discoverObjectInstance(
-    rti1516e::ObjectInstanceHandle theObject, rti1516e::ObjectClassHandle theObjectClass,
-    std::wstring const& theObjectInstanceName,
-    rti1516e::FederateHandle producingFederate) KELVORAN_CALLBACK_THROWS {
+void MyFederateAmbassador::discoverObjectInstance(rti1516e::ObjectInstanceHandle theObject,
+                                                  rti1516e::ObjectClassHandle theObjectClass,
+                                                  std::wstring const& theObjectInstanceName,
+                                                  rti1516e::FederateHandle producingFederate) KELVORAN_CALLBACK_THROWS {
     deliverCallback<EvolvedRti>([&](JNIEnv* env) {
         jstring name = newJavaString(toString(theObjectInstanceName));
         jbyteArray federate = encode(producingFederate);
         jbyteArray objectClass = encode(theObjectClass);
         jbyteArray instance = encode(theObject);
-        callJava(env, discoverObjectInstance_methodID, instance, objectClass, name, federate);
+        callbackTarget.callVoid(env, discoverObjectInstance_methodID, instance, objectClass, name, federate);
     });
 }
 
 void MyFederateAmbassador::reflectAttributeValues(
     rti1516e::ObjectInstanceHandle theObject, rti1516e::AttributeHandleValueMap const& theAttributeValues,
     rti1516e::VariableLengthData const& theUserSuppliedTag, rti1516e::OrderType sentOrder,
-    rti1516e::TransportationType theType,
-    rti1516e::SupplementalReflectInfo theReflectInfo) KELVORAN_CALLBACK_THROWS {
+    rti1516e::TransportationType theType, rti1516e::SupplementalReflectInfo theReflectInfo) KELVORAN_CALLBACK_THROWS {
     deliverCallback<EvolvedRti>([&](JNIEnv*) {
         reflectAttributeValues0(theObject, theAttributeValues, theUserSuppliedTag, sentOrder, theType, nullptr,
                                 kNoReceivedOrder, theReflectInfo);
@@ -385,23 +331,25 @@ void MyFederateAmbassador::reflectAttributeValues0(rti1516e::ObjectInstanceHandl
     jobjectArray values = nullptr;
     if (!getStringArrays(count, names, values)) return;
     rti1516e::ObjectClassHandle objectClass;
-    if (!lookup(__LINE__, [&] { objectClass = rtiAmbassador->getKnownObjectClassHandle(theObject); })) return;
+    if (!lookup(kReflectClassLookup, [&] { objectClass = rtiAmbassador->getKnownObjectClassHandle(theObject); })) {
+        return;
+    }
     auto attributeName = [&](const rti1516e::AttributeHandle& attribute, std::string& name) {
-        return lookup(__LINE__, [&] { name = toString(rtiAmbassador->getAttributeName(objectClass, attribute)); });
+        return lookup(kReflectAttributeLookup,
+                      [&] { name = toString(rtiAmbassador->getAttributeName(objectClass, attribute)); });
     };
     if (!fillNamesAndValues(env, theAttributeValues, names, values, attributeName)) return;
     jbyteArray tag = getByteArray(theUserSuppliedTag);
     jbyteArray federate = producer(theReflectInfo.hasProducingFederate, theReflectInfo.producingFederate);
     jbyteArray instance = encode(theObject);
-    callJava(env, reflectAttributeValues_methodID, instance, names, values, tag, static_cast<jint>(sentOrder),
-             static_cast<jint>(theType), theTime, receivedOrder, federate);
+    callbackTarget.callVoid(env, reflectAttributeValues_methodID, instance, names, values, tag,
+                            static_cast<jint>(sentOrder), static_cast<jint>(theType), theTime, receivedOrder, federate);
 }
 
 void MyFederateAmbassador::receiveInteraction(
     rti1516e::InteractionClassHandle theInteraction, rti1516e::ParameterHandleValueMap const& theParameterValues,
     rti1516e::VariableLengthData const& theUserSuppliedTag, rti1516e::OrderType sentOrder,
-    rti1516e::TransportationType theType,
-    rti1516e::SupplementalReceiveInfo theReceiveInfo) KELVORAN_CALLBACK_THROWS {
+    rti1516e::TransportationType theType, rti1516e::SupplementalReceiveInfo theReceiveInfo) KELVORAN_CALLBACK_THROWS {
     deliverCallback<EvolvedRti>([&](JNIEnv*) {
         receiveInteraction0(theInteraction, theParameterValues, theUserSuppliedTag, sentOrder, theType, nullptr,
                             kNoReceivedOrder, theReceiveInfo);
@@ -442,14 +390,15 @@ void MyFederateAmbassador::receiveInteraction0(rti1516e::InteractionClassHandle 
     jobjectArray values = nullptr;
     if (!getStringArrays(count, names, values)) return;
     auto parameterName = [&](const rti1516e::ParameterHandle& parameter, std::string& name) {
-        return lookup(__LINE__, [&] { name = toString(rtiAmbassador->getParameterName(theInteraction, parameter)); });
+        return lookup(kReceiveParameterLookup,
+                      [&] { name = toString(rtiAmbassador->getParameterName(theInteraction, parameter)); });
     };
     if (!fillNamesAndValues(env, theParameterValues, names, values, parameterName)) return;
     jbyteArray tag = getByteArray(theUserSuppliedTag);
     jbyteArray federate = producer(theReceiveInfo.hasProducingFederate, theReceiveInfo.producingFederate);
     jbyteArray interaction = encode(theInteraction);
-    callJava(env, receiveInteraction_methodID, interaction, names, values, tag, static_cast<jint>(sentOrder),
-             static_cast<jint>(theType), theTime, receivedOrder, federate);
+    callbackTarget.callVoid(env, receiveInteraction_methodID, interaction, names, values, tag,
+                            static_cast<jint>(sentOrder), static_cast<jint>(theType), theTime, receivedOrder, federate);
 }
 
 void MyFederateAmbassador::removeObjectInstance(
@@ -480,14 +429,14 @@ void MyFederateAmbassador::removeObjectInstance(
 
 void MyFederateAmbassador::removeObjectInstance0(rti1516e::ObjectInstanceHandle theObject,
                                                  rti1516e::VariableLengthData const& theUserSuppliedTag,
-                                                 rti1516e::OrderType sentOrder, jbyteArray theTime,
-                                                 jint receivedOrder, rti1516e::SupplementalRemoveInfo theRemoveInfo) {
+                                                 rti1516e::OrderType sentOrder, jbyteArray theTime, jint receivedOrder,
+                                                 rti1516e::SupplementalRemoveInfo theRemoveInfo) {
     JNIEnv* env = getThisTreadsEnv();
     jbyteArray tag = getByteArray(theUserSuppliedTag);
     jbyteArray federate = producer(theRemoveInfo.hasProducingFederate, theRemoveInfo.producingFederate);
     jbyteArray instance = encode(theObject);
-    callJava(env, removeObjectInstance_methodID, instance, tag, static_cast<jint>(sentOrder), theTime, receivedOrder,
-             federate);
+    callbackTarget.callVoid(env, removeObjectInstance_methodID, instance, tag, static_cast<jint>(sentOrder), theTime,
+                            receivedOrder, federate);
 }
 
 void MyFederateAmbassador::attributesInScope(rti1516e::ObjectInstanceHandle,
@@ -529,8 +478,7 @@ void MyFederateAmbassador::confirmAttributeTransportationTypeChange(
 }
 
 void MyFederateAmbassador::reportAttributeTransportationType(rti1516e::ObjectInstanceHandle, rti1516e::AttributeHandle,
-                                                             rti1516e::TransportationType)
-    KELVORAN_CALLBACK_THROWS {
+                                                             rti1516e::TransportationType) KELVORAN_CALLBACK_THROWS {
     ni("reportAttributeTransportationType");
 }
 
@@ -539,9 +487,9 @@ void MyFederateAmbassador::confirmInteractionTransportationTypeChange(
     ni("confirmInteractionTransportationTypeChange");
 }
 
-void MyFederateAmbassador::reportInteractionTransportationType(
-    rti1516e::FederateHandle, rti1516e::InteractionClassHandle,
-    rti1516e::TransportationType) KELVORAN_CALLBACK_THROWS {
+void MyFederateAmbassador::reportInteractionTransportationType(rti1516e::FederateHandle,
+                                                               rti1516e::InteractionClassHandle,
+                                                               rti1516e::TransportationType) KELVORAN_CALLBACK_THROWS {
     ni("reportInteractionTransportationType");
 }
 
@@ -594,24 +542,20 @@ void MyFederateAmbassador::attributeSetCallback(jmethodID method, rti1516e::Obje
         jobjectArray names = getStringArray(static_cast<jint>(theAttributes.size()));
         if (names == nullptr) return;
         rti1516e::ObjectClassHandle objectClass;
-        if (!lookup(__LINE__, [&] { objectClass = rtiAmbassador->getKnownObjectClassHandle(theObject); })) return;
-        jsize i = 0;
-        for (const rti1516e::AttributeHandle& attribute : theAttributes) {
-            std::string name;
-            if (!lookup(__LINE__, [&] { name = toString(rtiAmbassador->getAttributeName(objectClass, attribute)); })) {
-                return;
-            }
-            jstring javaName = getString(name);
-            if (javaName == nullptr) return;
-            env->SetObjectArrayElement(names, i++, javaName);
-            env->DeleteLocalRef(javaName);
-        }
+        if (!lookup(kAttributeSetClassLookup,
+                    [&] { objectClass = rtiAmbassador->getKnownObjectClassHandle(theObject); }))
+            return;
+        auto attributeName = [&](const rti1516e::AttributeHandle& attribute, std::string& name) {
+            return lookup(kAttributeSetAttributeLookup,
+                          [&] { name = toString(rtiAmbassador->getAttributeName(objectClass, attribute)); });
+        };
+        if (!fillNames(env, theAttributes, names, attributeName)) return;
         jbyteArray instance = encode(theObject);
         if (theUserSuppliedTag != nullptr) {
             jbyteArray tag = getByteArray(*theUserSuppliedTag);
-            callJava(env, method, instance, names, tag);
+            callbackTarget.callVoid(env, method, instance, names, tag);
         } else {
-            callJava(env, method, instance, names);
+            callbackTarget.callVoid(env, method, instance, names);
         }
     });
 }
@@ -638,16 +582,18 @@ void MyFederateAmbassador::ownershipInformation(rti1516e::ObjectInstanceHandle t
                                                 rti1516e::FederateHandle const* owner) {
     deliverCallback<EvolvedRti>([&](JNIEnv* env) {
         rti1516e::ObjectClassHandle objectClass;
-        if (!lookup(__LINE__, [&] { objectClass = rtiAmbassador->getKnownObjectClassHandle(theObject); })) return;
+        if (!lookup(kOwnershipClassLookup, [&] { objectClass = rtiAmbassador->getKnownObjectClassHandle(theObject); }))
+            return;
         std::string name;
-        if (!lookup(__LINE__, [&] { name = toString(rtiAmbassador->getAttributeName(objectClass, theAttribute)); })) {
+        if (!lookup(kOwnershipAttributeLookup,
+                    [&] { name = toString(rtiAmbassador->getAttributeName(objectClass, theAttribute)); })) {
             return;
         }
         jstring javaName = getString(name);
         if (javaName == nullptr) return;
         jbyteArray ownerBytes = owner != nullptr ? encode(*owner) : nullptr;
         jbyteArray instance = encode(theObject);
-        callJava(env, informAttributeOwnership_methodID, instance, javaName, ownedByRti, ownerBytes);
+        callbackTarget.callVoid(env, informAttributeOwnership_methodID, instance, javaName, ownedByRti, ownerBytes);
     });
 }
 
@@ -668,7 +614,7 @@ void MyFederateAmbassador::timeAdvanceGrant(rti1516e::LogicalTime const& theTime
 }
 
 void MyFederateAmbassador::timeCallback(jmethodID method, rti1516e::LogicalTime const& theTime) {
-    deliverCallback<EvolvedRti>([&](JNIEnv* env) { callJava(env, method, getLogicalTime(theTime)); });
+    deliverCallback<EvolvedRti>([&](JNIEnv* env) { callbackTarget.callVoid(env, method, getLogicalTime(theTime)); });
 }
 
 void MyFederateAmbassador::requestRetraction(rti1516e::MessageRetractionHandle) KELVORAN_CALLBACK_THROWS {

@@ -8,6 +8,8 @@
 
 #include <jni.h>
 
+#include "kelvoran/callback_binding.h"
+
 #include <RTI/RTI1516.h>
 
 // The exception specification of every callback of the RTI's federate
@@ -204,12 +206,9 @@ public:
                                rti1516e::SupplementalRemoveInfo theRemoveInfo);
 
 private:
-    struct Binding;
-    static const Binding kBindings[];
+    // The thirty Java callback methods: names, signatures, fields.
+    static const CallbackMethod<MyFederateAmbassador> kBindings[30];
 
-    // Calls the Java callback method with the arguments that follow, unless a
-    // conversion of this callback failed and left its Java exception pending.
-    void callJava(JNIEnv* env, jmethodID method, ...);
     // The shared bodies of the attribute-set and ownership-information callbacks.
     void attributeSetCallback(jmethodID method, rti1516e::ObjectInstanceHandle theObject,
                               rti1516e::AttributeHandleSet const& theAttributes,
@@ -218,7 +217,7 @@ private:
                               jboolean ownedByRti, rti1516e::FederateHandle const* owner);
     void timeCallback(jmethodID method, rti1516e::LogicalTime const& theTime);
 
-    jobject callbackTarget;
+    CallbackTarget callbackTarget;
     rti1516e::RTIambassador* rtiAmbassador;
 
     jmethodID connectionLost_methodID = nullptr;

@@ -7,6 +7,7 @@
 
 #include <RTI/RTI1516.h>
 
+#include "kelvoran/callback_frame.h"
 #include "kelvoran/text.h"
 
 struct EvolvedRti {
@@ -23,4 +24,8 @@ struct EvolvedRti {
     // sources of the statement that failed.
     static void callbackDiagnostic(int line, const char* text);
     static void callbackDiagnostic(int line, const Exception& e) { callbackDiagnostic(line, text(e).c_str()); }
+    // The numbers of the line when a callback's body throws an RTI exception,
+    // another standard exception or anything else: those this library has
+    // always written.
+    static CallbackFrameLines callbackFrameLines() { return {31, 33, 35}; }
 };

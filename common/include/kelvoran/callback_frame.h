@@ -1,22 +1,41 @@
-// The frame every callback from the RTI into Java runs in.
+// The frame every callback from the RTI into Java runs in, and the steps
+// that the callbacks of every generation share inside it.
+//
+// `Generation` gives the RTI's exception base class and the library's own
+// callback diagnostic line:
+//   using Exception = ...;
+//   static void callbackDiagnostic(int line, const Exception&);
+//   static void callbackDiagnostic(int line, const char* text);
+//   static CallbackFrameLines callbackFrameLines();  (only for the
+//                                        deliverCallback without a line)
+// Each library writes that line in its own words; the numbers in it are the
+// ones the library passes.
 #pragma once
 
 #include <exception>
+#include <string>
 
 #include <jni.h>
 
+#include "kelvoran/java_values.h"
 #include "kelvoran/jni_env.h"
+
+// The numbers the callback diagnostic line carries when a callback's body
+// throws: an RTI exception, another standard exception, anything else.
+struct CallbackFrameLines {
+    int rtiException;
+    int stdException;
+    int other;
+};
 
 // Runs body(env) with the calling thread's JNI environment inside one local
 // frame, popped on every exit. A Java exception of an earlier callback of the
 // same tick is kept aside, so this callback may use JNI, and raised again
 // unless a newer one replaced it. Nothing escapes to the RTI: whatever body
-// throws is reported with the generation's callback diagnostic line,
-//   Generation::callbackDiagnostic(int line, const Generation::Exception&)
-//   Generation::callbackDiagnostic(int line, const char* text)
-// and a failure of the report itself is dropped.
+// throws is reported with the generation's callback diagnostic line carrying
+// the matching number of `lines`, and a failure of the report itself is dropped.
 template <class Generation, class Body>
-void deliverCallback(Body&& body) noexcept {
+void deliverCallback(const CallbackFrameLines& lines, Body&& body) noexcept {
     JNIEnv* env = getThisTreadsEnv();
     if (env == nullptr) return;
     jthrowable earlier = env->ExceptionOccurred();
@@ -28,19 +47,90 @@ void deliverCallback(Body&& body) noexcept {
                 try {
                     body(env);
                 } catch (const typename Generation::Exception& e) {
-                    Generation::callbackDiagnostic(__LINE__, e);
+                    Generation::callbackDiagnostic(lines.rtiException, e);
                 } catch (const std::exception& e) {
-                    Generation::callbackDiagnostic(__LINE__, e.what());
+                    Generation::callbackDiagnostic(lines.stdException, e.what());
                 } catch (...) {
-                    Generation::callbackDiagnostic(__LINE__, "unknown exception");
+                    Generation::callbackDiagnostic(lines.other, "unknown exception");
                 }
             } catch (...) {
                 // No memory left even for the diagnostic line.
             }
         }
     }
+    // Checked once on every exit, so that whoever makes the next JNI call
+    // after the callback finds the Java call's outcome already checked.
+    const bool newer = env->ExceptionCheck();
     if (earlier != nullptr) {
-        if (!env->ExceptionCheck()) env->Throw(earlier);
+        if (!newer) env->Throw(earlier);
         env->DeleteLocalRef(earlier);
     }
+}
+
+// The same, with one number for whatever body throws: the line of the callback
+// in the library's sources.
+template <class Generation, class Body>
+void deliverCallback(int line, Body&& body) noexcept {
+    deliverCallback<Generation>(CallbackFrameLines{line, line, line}, body);
+}
+
+// The same, with the generation's fixed numbers.
+template <class Generation, class Body>
+void deliverCallback(Body&& body) noexcept {
+    deliverCallback<Generation>(Generation::callbackFrameLines(), body);
+}
+
+// Runs one name lookup through the RTI ambassador inside a callback. On an RTI
+// exception writes the callback diagnostic line with `line` and returns false:
+// the callback then ends without calling Java.
+template <class Generation, class Lookup>
+bool callbackLookup(int line, Lookup&& run) {
+    try {
+        run();
+        return true;
+    } catch (const typename Generation::Exception& e) {
+        Generation::callbackDiagnostic(line, e);
+        return false;
+    }
+}
+
+// Fills `names` and `values` from a handle-value map in the map's order:
+// values[i] holds the bytes of entry i, one character per byte, and names[i]
+// the name that nameOf(handle, name) gives for its handle. For each entry the
+// value string is made first, then the name looked up. False when a lookup
+// failed (nameOf has written its line) or a string could not be made; the
+// arrays are then left as far as they were filled. Each element's local
+// reference is given back once it is in its array.
+template <class Map, class NameOf>
+bool fillNamesAndValues(JNIEnv* env, const Map& map, jobjectArray names, jobjectArray values, NameOf&& nameOf) {
+    jsize i = 0;
+    for (const auto& entry : map) {
+        jstring value = getString(env, static_cast<const char*>(entry.second.data()), entry.second.size());
+        std::string nameBytes;
+        if (!nameOf(entry.first, nameBytes)) return false;
+        jstring name = getString(env, nameBytes.data(), nameBytes.size());
+        if (name == nullptr || value == nullptr) return false;
+        env->SetObjectArrayElement(values, i, value);
+        env->SetObjectArrayElement(names, i, name);
+        env->DeleteLocalRef(value);
+        env->DeleteLocalRef(name);
+        ++i;
+    }
+    return true;
+}
+
+// Fills `names` from a set of handles in the set's order, names[i] being the
+// name that nameOf(handle, name) gives. False as fillNamesAndValues.
+template <class Set, class NameOf>
+bool fillNames(JNIEnv* env, const Set& set, jobjectArray names, NameOf&& nameOf) {
+    jsize i = 0;
+    for (const auto& handle : set) {
+        std::string nameBytes;
+        if (!nameOf(handle, nameBytes)) return false;
+        jstring name = getString(env, nameBytes.data(), nameBytes.size());
+        if (name == nullptr) return false;
+        env->SetObjectArrayElement(names, i++, name);
+        env->DeleteLocalRef(name);
+    }
+    return true;
 }

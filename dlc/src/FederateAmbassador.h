@@ -1,0 +1,281 @@
+// MyFederateAmbassador: the DLC RTI's callbacks turned into calls of the Java
+// callback object's methods. Forty callbacks reach twenty-five Java methods;
+// the sixteen that Java does not receive land in the empty hook ni.
+#pragma once
+
+#include <string>
+
+#include <jni.h>
+
+#include <RTI/RTI1516.h>
+
+#include "kelvoran/callback_binding.h"
+
+// The exception specification of every callback of the RTI's federate
+// ambassador. Before C++17 the RTI's headers declare a list of exceptions on
+// each callback, each list holding FederateInternalError, and an override may
+// declare no more than that; from C++17 they declare none. Same switch as theirs.
+#if __cplusplus < 201703L
+#define KELVORAN_CALLBACK_THROWS throw(rti1516::FederateInternalError)
+#else
+#define KELVORAN_CALLBACK_THROWS
+#endif
+
+class MyFederateAmbassador : public rti1516::FederateAmbassador {
+public:
+    // Whether `target` (not null) has all twenty-five callback methods; when
+    // one is missing the VM's NoSuchMethodError is pending and nothing must
+    // be built.
+    static bool canBind(JNIEnv* env, jobject target);
+
+    // Binds the twenty-five Java methods of `target`, which canBind has
+    // accepted, and keeps a global reference to it for as long as this object
+    // lives. `rtiAmbassador` answers the name lookups of the callbacks.
+    MyFederateAmbassador(JNIEnv* env, jobject target, rti1516::RTIambassador* rtiAmbassador);
+    ~MyFederateAmbassador() override;
+
+    MyFederateAmbassador(const MyFederateAmbassador&) = delete;
+    MyFederateAmbassador& operator=(const MyFederateAmbassador&) = delete;
+
+    // Where the callbacks that Java does not receive land.
+    void ni(const char* name) noexcept;
+
+    // Federation management.
+    void synchronizationPointRegistrationSucceeded(std::wstring const& label) KELVORAN_CALLBACK_THROWS override;
+    void synchronizationPointRegistrationFailed(std::wstring const& label,
+                                                rti1516::SynchronizationFailureReason reason)
+        KELVORAN_CALLBACK_THROWS override;
+    void announceSynchronizationPoint(std::wstring const& label, rti1516::VariableLengthData const& theUserSuppliedTag)
+        KELVORAN_CALLBACK_THROWS override;
+    void federationSynchronized(std::wstring const& label) KELVORAN_CALLBACK_THROWS override;
+    void initiateFederateSave(std::wstring const& label) KELVORAN_CALLBACK_THROWS override;
+    void initiateFederateSave(std::wstring const& label,
+                              rti1516::LogicalTime const& theTime) KELVORAN_CALLBACK_THROWS override;
+    void federationSaved() KELVORAN_CALLBACK_THROWS override;
+    void federationNotSaved(rti1516::SaveFailureReason theSaveFailureReason) KELVORAN_CALLBACK_THROWS override;
+    void federationSaveStatusResponse(rti1516::FederateHandleSaveStatusPairVector const& theFederateStatusVector)
+        KELVORAN_CALLBACK_THROWS override;
+    void requestFederationRestoreSucceeded(std::wstring const& label) KELVORAN_CALLBACK_THROWS override;
+    void requestFederationRestoreFailed(std::wstring const& label) KELVORAN_CALLBACK_THROWS override;
+    void federationRestoreBegun() KELVORAN_CALLBACK_THROWS override;
+    void initiateFederateRestore(std::wstring const& label,
+                                 rti1516::FederateHandle handle) KELVORAN_CALLBACK_THROWS override;
+    void federationRestored() KELVORAN_CALLBACK_THROWS override;
+    void federationNotRestored(rti1516::RestoreFailureReason theRestoreFailureReason)
+        KELVORAN_CALLBACK_THROWS override;
+    void federationRestoreStatusResponse(rti1516::FederateHandleRestoreStatusPairVector const& theFederateStatusVector)
+        KELVORAN_CALLBACK_THROWS override;
+
+    // Declaration management: Java receives none of these.
+    void startRegistrationForObjectClass(rti1516::ObjectClassHandle theClass) KELVORAN_CALLBACK_THROWS override;
+    void stopRegistrationForObjectClass(rti1516::ObjectClassHandle theClass) KELVORAN_CALLBACK_THROWS override;
+    void turnInteractionsOn(rti1516::InteractionClassHandle theHandle) KELVORAN_CALLBACK_THROWS override;
+    void turnInteractionsOff(rti1516::InteractionClassHandle theHandle) KELVORAN_CALLBACK_THROWS override;
+
+    // Object management.
+    void objectInstanceNameReservationSucceeded(std::wstring const& theObjectInstanceName)
+        KELVORAN_CALLBACK_THROWS override;
+    void objectInstanceNameReservationFailed(std::wstring const& theObjectInstanceName)
+        KELVORAN_CALLBACK_THROWS override;
+    void discoverObjectInstance(rti1516::ObjectInstanceHandle theObject, rti1516::ObjectClassHandle theObjectClass,
+                                std::wstring const& theObjectInstanceName) KELVORAN_CALLBACK_THROWS override;
+    void reflectAttributeValues(rti1516::ObjectInstanceHandle theObject,
+                                rti1516::AttributeHandleValueMap const& theAttributeValues,
+                                rti1516::VariableLengthData const& theUserSuppliedTag, rti1516::OrderType sentOrder,
+                                rti1516::TransportationType theType) KELVORAN_CALLBACK_THROWS override;
+    void reflectAttributeValues(rti1516::ObjectInstanceHandle theObject,
+                                rti1516::AttributeHandleValueMap const& theAttributeValues,
+                                rti1516::VariableLengthData const& theUserSuppliedTag, rti1516::OrderType sentOrder,
+                                rti1516::TransportationType theType,
+                                rti1516::RegionHandleSet const& theSentRegionHandleSet)
+        KELVORAN_CALLBACK_THROWS override;
+    void reflectAttributeValues(rti1516::ObjectInstanceHandle theObject,
+                                rti1516::AttributeHandleValueMap const& theAttributeValues,
+                                rti1516::VariableLengthData const& theUserSuppliedTag, rti1516::OrderType sentOrder,
+                                rti1516::TransportationType theType, rti1516::LogicalTime const& theTime,
+                                rti1516::OrderType receivedOrder) KELVORAN_CALLBACK_THROWS override;
+    void reflectAttributeValues(rti1516::ObjectInstanceHandle theObject,
+                                rti1516::AttributeHandleValueMap const& theAttributeValues,
+                                rti1516::VariableLengthData const& theUserSuppliedTag, rti1516::OrderType sentOrder,
+                                rti1516::TransportationType theType, rti1516::LogicalTime const& theTime,
+                                rti1516::OrderType receivedOrder,
+                                rti1516::RegionHandleSet const& theSentRegionHandleSet)
+        KELVORAN_CALLBACK_THROWS override;
+    void reflectAttributeValues(rti1516::ObjectInstanceHandle theObject,
+                                rti1516::AttributeHandleValueMap const& theAttributeValues,
+                                rti1516::VariableLengthData const& theUserSuppliedTag, rti1516::OrderType sentOrder,
+                                rti1516::TransportationType theType, rti1516::LogicalTime const& theTime,
+                                rti1516::OrderType receivedOrder,
+                                rti1516::MessageRetractionHandle theHandle) KELVORAN_CALLBACK_THROWS override;
+    void reflectAttributeValues(rti1516::ObjectInstanceHandle theObject,
+                                rti1516::AttributeHandleValueMap const& theAttributeValues,
+                                rti1516::VariableLengthData const& theUserSuppliedTag, rti1516::OrderType sentOrder,
+                                rti1516::TransportationType theType, rti1516::LogicalTime const& theTime,
+                                rti1516::OrderType receivedOrder, rti1516::MessageRetractionHandle theHandle,
+                                rti1516::RegionHandleSet const& theSentRegionHandleSet)
+        KELVORAN_CALLBACK_THROWS override;
+    void receiveInteraction(rti1516::InteractionClassHandle theInteraction,
+                            rti1516::ParameterHandleValueMap const& theParameterValues,
+                            rti1516::VariableLengthData const& theUserSuppliedTag, rti1516::OrderType sentOrder,
+                            rti1516::TransportationType theType) KELVORAN_CALLBACK_THROWS override;
+    void receiveInteraction(rti1516::InteractionClassHandle theInteraction,
+                            rti1516::ParameterHandleValueMap const& theParameterValues,
+                            rti1516::VariableLengthData const& theUserSuppliedTag, rti1516::OrderType sentOrder,
+                            rti1516::TransportationType theType,
+                            rti1516::RegionHandleSet const& theSentRegionHandleSet) KELVORAN_CALLBACK_THROWS override;
+    void receiveInteraction(rti1516::InteractionClassHandle theInteraction,
+                            rti1516::ParameterHandleValueMap const& theParameterValues,
+                            rti1516::VariableLengthData const& theUserSuppliedTag, rti1516::OrderType sentOrder,
+                            rti1516::TransportationType theType, rti1516::LogicalTime const& theTime,
+                            rti1516::OrderType receivedOrder) KELVORAN_CALLBACK_THROWS override;
+    void receiveInteraction(rti1516::InteractionClassHandle theInteraction,
+                            rti1516::ParameterHandleValueMap const& theParameterValues,
+                            rti1516::VariableLengthData const& theUserSuppliedTag, rti1516::OrderType sentOrder,
+                            rti1516::TransportationType theType, rti1516::LogicalTime const& theTime,
+                            rti1516::OrderType receivedOrder,
+                            rti1516::RegionHandleSet const& theSentRegionHandleSet) KELVORAN_CALLBACK_THROWS override;
+    void receiveInteraction(rti1516::InteractionClassHandle theInteraction,
+                            rti1516::ParameterHandleValueMap const& theParameterValues,
+                            rti1516::VariableLengthData const& theUserSuppliedTag, rti1516::OrderType sentOrder,
+                            rti1516::TransportationType theType, rti1516::LogicalTime const& theTime,
+                            rti1516::OrderType receivedOrder,
+                            rti1516::MessageRetractionHandle theHandle) KELVORAN_CALLBACK_THROWS override;
+    void receiveInteraction(rti1516::InteractionClassHandle theInteraction,
+                            rti1516::ParameterHandleValueMap const& theParameterValues,
+                            rti1516::VariableLengthData const& theUserSuppliedTag, rti1516::OrderType sentOrder,
+                            rti1516::TransportationType theType, rti1516::LogicalTime const& theTime,
+                            rti1516::OrderType receivedOrder, rti1516::MessageRetractionHandle theHandle,
+                            rti1516::RegionHandleSet const& theSentRegionHandleSet) KELVORAN_CALLBACK_THROWS override;
+    void removeObjectInstance(rti1516::ObjectInstanceHandle theObject,
+                              rti1516::VariableLengthData const& theUserSuppliedTag,
+                              rti1516::OrderType sentOrder) KELVORAN_CALLBACK_THROWS override;
+    void removeObjectInstance(rti1516::ObjectInstanceHandle theObject,
+                              rti1516::VariableLengthData const& theUserSuppliedTag, rti1516::OrderType sentOrder,
+                              rti1516::LogicalTime const& theTime,
+                              rti1516::OrderType receivedOrder) KELVORAN_CALLBACK_THROWS override;
+    void removeObjectInstance(rti1516::ObjectInstanceHandle theObject,
+                              rti1516::VariableLengthData const& theUserSuppliedTag, rti1516::OrderType sentOrder,
+                              rti1516::LogicalTime const& theTime, rti1516::OrderType receivedOrder,
+                              rti1516::MessageRetractionHandle theHandle) KELVORAN_CALLBACK_THROWS override;
+    void attributesInScope(rti1516::ObjectInstanceHandle theObject,
+                           rti1516::AttributeHandleSet const& theAttributes) KELVORAN_CALLBACK_THROWS override;
+    void attributesOutOfScope(rti1516::ObjectInstanceHandle theObject,
+                              rti1516::AttributeHandleSet const& theAttributes) KELVORAN_CALLBACK_THROWS override;
+    void provideAttributeValueUpdate(rti1516::ObjectInstanceHandle theObject,
+                                     rti1516::AttributeHandleSet const& theAttributes,
+                                     rti1516::VariableLengthData const& theUserSuppliedTag)
+        KELVORAN_CALLBACK_THROWS override;
+    void turnUpdatesOnForObjectInstance(rti1516::ObjectInstanceHandle theObject,
+                                        rti1516::AttributeHandleSet const& theAttributes)
+        KELVORAN_CALLBACK_THROWS override;
+    void turnUpdatesOffForObjectInstance(rti1516::ObjectInstanceHandle theObject,
+                                         rti1516::AttributeHandleSet const& theAttributes)
+        KELVORAN_CALLBACK_THROWS override;
+
+    // Ownership management.
+    void requestAttributeOwnershipAssumption(rti1516::ObjectInstanceHandle theObject,
+                                             rti1516::AttributeHandleSet const& offeredAttributes,
+                                             rti1516::VariableLengthData const& theUserSuppliedTag)
+        KELVORAN_CALLBACK_THROWS override;
+    void requestDivestitureConfirmation(rti1516::ObjectInstanceHandle theObject,
+                                        rti1516::AttributeHandleSet const& releasedAttributes)
+        KELVORAN_CALLBACK_THROWS override;
+    void attributeOwnershipAcquisitionNotification(rti1516::ObjectInstanceHandle theObject,
+                                                   rti1516::AttributeHandleSet const& securedAttributes,
+                                                   rti1516::VariableLengthData const& theUserSuppliedTag)
+        KELVORAN_CALLBACK_THROWS override;
+    void attributeOwnershipUnavailable(rti1516::ObjectInstanceHandle theObject,
+                                       rti1516::AttributeHandleSet const& theAttributes)
+        KELVORAN_CALLBACK_THROWS override;
+    void requestAttributeOwnershipRelease(rti1516::ObjectInstanceHandle theObject,
+                                          rti1516::AttributeHandleSet const& candidateAttributes,
+                                          rti1516::VariableLengthData const& theUserSuppliedTag)
+        KELVORAN_CALLBACK_THROWS override;
+    void confirmAttributeOwnershipAcquisitionCancellation(rti1516::ObjectInstanceHandle theObject,
+                                                          rti1516::AttributeHandleSet const& theAttributes)
+        KELVORAN_CALLBACK_THROWS override;
+    void informAttributeOwnership(rti1516::ObjectInstanceHandle theObject, rti1516::AttributeHandle theAttribute,
+                                  rti1516::FederateHandle theOwner) KELVORAN_CALLBACK_THROWS override;
+    void attributeIsNotOwned(rti1516::ObjectInstanceHandle theObject,
+                             rti1516::AttributeHandle theAttribute) KELVORAN_CALLBACK_THROWS override;
+    void attributeIsOwnedByRTI(rti1516::ObjectInstanceHandle theObject,
+                               rti1516::AttributeHandle theAttribute) KELVORAN_CALLBACK_THROWS override;
+
+    // Time management: Java receives none of these.
+    void timeRegulationEnabled(rti1516::LogicalTime const& theFederateTime) KELVORAN_CALLBACK_THROWS override;
+    void timeConstrainedEnabled(rti1516::LogicalTime const& theFederateTime) KELVORAN_CALLBACK_THROWS override;
+    void timeAdvanceGrant(rti1516::LogicalTime const& theTime) KELVORAN_CALLBACK_THROWS override;
+    void requestRetraction(rti1516::MessageRetractionHandle theHandle) KELVORAN_CALLBACK_THROWS override;
+
+private:
+    // The bodies that the overloads of one callback share, run inside the
+    // calling overload's callback frame. `theTime` is the encoded time of a
+    // timestamped overload, null (with received order -1) for an untimed one.
+    void reflectAttributeValues0(JNIEnv* env, rti1516::ObjectInstanceHandle const& theObject,
+                                 rti1516::AttributeHandleValueMap const& theAttributeValues,
+                                 rti1516::VariableLengthData const& theUserSuppliedTag, rti1516::OrderType sentOrder,
+                                 rti1516::TransportationType theType, jbyteArray theTime, jint receivedOrder);
+    void receiveInteraction0(JNIEnv* env, rti1516::InteractionClassHandle const& theInteraction,
+                             rti1516::ParameterHandleValueMap const& theParameterValues,
+                             rti1516::VariableLengthData const& theUserSuppliedTag, rti1516::OrderType sentOrder,
+                             rti1516::TransportationType theType, jbyteArray theTime, jint receivedOrder);
+    void removeObjectInstance0(JNIEnv* env, rti1516::ObjectInstanceHandle const& theObject,
+                               rti1516::VariableLengthData const& theUserSuppliedTag, rti1516::OrderType sentOrder,
+                               jbyteArray theTime, jint receivedOrder);
+
+    // The numbers of the callback diagnostic line of a callback's failed
+    // class lookup and attribute-name lookup.
+    struct LookupLines {
+        int classLookup;
+        int attributeLookup;
+    };
+    // The four ownership callbacks with a set of attributes: instance bytes,
+    // the names of the set in the set's order, and the tag where there is one.
+    void attributeSetCallback(int frameLine, const LookupLines& lines, jmethodID method,
+                              rti1516::ObjectInstanceHandle const& theObject,
+                              rti1516::AttributeHandleSet const& theAttributes,
+                              rti1516::VariableLengthData const* theUserSuppliedTag);
+    // The three callbacks that reach Java's informAttributeOwnership.
+    void ownershipInformation(int frameLine, const LookupLines& lines, rti1516::ObjectInstanceHandle const& theObject,
+                              rti1516::AttributeHandle const& theAttribute, jboolean ownedByRti,
+                              rti1516::FederateHandle const* owner);
+    // The class of an object instance through the RTI; false, after the
+    // callback diagnostic line with `line`, when the RTI does not give it.
+    bool classOf(int line, rti1516::ObjectInstanceHandle const& theObject, rti1516::ObjectClassHandle& objectClass);
+    // The narrowed name of an attribute of `objectClass` through the RTI; false
+    // as classOf.
+    bool attributeName(int line, rti1516::ObjectClassHandle const& objectClass,
+                       rti1516::AttributeHandle const& attribute, std::string& name);
+
+    // The twenty-five Java callback methods: names, signatures, fields.
+    static const CallbackMethod<MyFederateAmbassador> kBindings[25];
+
+    CallbackTarget callbackTarget;
+    rti1516::RTIambassador* rtiAmbassador;
+
+    jmethodID synchronizationPointRegistrationSucceeded_methodID = nullptr;
+    jmethodID synchronizationPointRegistrationFailed_methodID = nullptr;
+    jmethodID announceSynchronizationPoint_methodID = nullptr;
+    jmethodID federationSynchronized_methodID = nullptr;
+    jmethodID initiateFederateSave_methodID = nullptr;
+    jmethodID federationSaved_methodID = nullptr;
+    jmethodID federationNotSaved_methodID = nullptr;
+    jmethodID requestFederationRestoreSucceeded_methodID = nullptr;
+    jmethodID requestFederationRestoreFailed_methodID = nullptr;
+    jmethodID federationRestoreBegun_methodID = nullptr;
+    jmethodID initiateFederateRestore_methodID = nullptr;
+    jmethodID federationRestored_methodID = nullptr;
+    jmethodID federationNotRestored_methodID = nullptr;
+    jmethodID objectInstanceNameReservationSucceeded_methodID = nullptr;
+    jmethodID objectInstanceNameReservationFailed_methodID = nullptr;
+    jmethodID discoverObjectInstance_methodID = nullptr;
+    jmethodID reflectAttributeValues_methodID = nullptr;
+    jmethodID removeObjectInstance_methodID = nullptr;
+    jmethodID provideAttributeValueUpdate_methodID = nullptr;
+    jmethodID receiveInteraction_methodID = nullptr;
+    jmethodID requestAttributeOwnershipRelease_methodID = nullptr;
+    jmethodID attributeOwnershipAcquisitionNotification_methodID = nullptr;
+    jmethodID requestAttributeOwnershipAssumption_methodID = nullptr;
+    jmethodID attributeOwnershipUnavailable_methodID = nullptr;
+    jmethodID informAttributeOwnership_methodID = nullptr;
+};

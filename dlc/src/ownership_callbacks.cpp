@@ -1,0 +1,109 @@
+// The federate ambassador's ownership callbacks. Attributes reach Java as
+// their names, looked up through the RTI after the instance's class; a failed
+// lookup drops the callback with the callback diagnostic line, whose numbers
+// each callback gives.
+#include "FederateAmbassador.h"
+
+#include "conversions.h"
+#include "generation.h"
+#include "handle_codec.h"
+#include "kelvoran/callback_frame.h"
+
+void MyFederateAmbassador::requestAttributeOwnershipAssumption(
+    rti1516::ObjectInstanceHandle theObject, rti1516::AttributeHandleSet const& offeredAttributes,
+    rti1516::VariableLengthData const& theUserSuppliedTag) KELVORAN_CALLBACK_THROWS {
+    attributeSetCallback(__LINE__, {699, 705}, requestAttributeOwnershipAssumption_methodID, theObject,
+                         offeredAttributes, &theUserSuppliedTag);
+}
+
+void MyFederateAmbassador::requestDivestitureConfirmation(rti1516::ObjectInstanceHandle,
+                                                          rti1516::AttributeHandleSet const&)
+    KELVORAN_CALLBACK_THROWS {
+    ni("requestDivestitureConfirmation");
+}
+
+void MyFederateAmbassador::attributeOwnershipAcquisitionNotification(
+    rti1516::ObjectInstanceHandle theObject, rti1516::AttributeHandleSet const& securedAttributes,
+    rti1516::VariableLengthData const& theUserSuppliedTag) KELVORAN_CALLBACK_THROWS {
+    attributeSetCallback(__LINE__, {661, 667}, attributeOwnershipAcquisitionNotification_methodID, theObject,
+                         securedAttributes, &theUserSuppliedTag);
+}
+
+void MyFederateAmbassador::attributeOwnershipUnavailable(rti1516::ObjectInstanceHandle theObject,
+                                                         rti1516::AttributeHandleSet const& theAttributes)
+    KELVORAN_CALLBACK_THROWS {
+    attributeSetCallback(__LINE__, {736, 742}, attributeOwnershipUnavailable_methodID, theObject, theAttributes,
+                         nullptr);
+}
+
+void MyFederateAmbassador::requestAttributeOwnershipRelease(
+    rti1516::ObjectInstanceHandle theObject, rti1516::AttributeHandleSet const& candidateAttributes,
+    rti1516::VariableLengthData const& theUserSuppliedTag) KELVORAN_CALLBACK_THROWS {
+    attributeSetCallback(__LINE__, {623, 629}, requestAttributeOwnershipRelease_methodID, theObject,
+                         candidateAttributes, &theUserSuppliedTag);
+}
+
+void MyFederateAmbassador::confirmAttributeOwnershipAcquisitionCancellation(rti1516::ObjectInstanceHandle,
+                                                                            rti1516::AttributeHandleSet const&)
+    KELVORAN_CALLBACK_THROWS {
+    ni("confirmAttributeOwnershipAcquisitionCancellation");
+}
+
+void MyFederateAmbassador::attributeSetCallback(int frameLine, const LookupLines& lines, jmethodID method,
+                                                rti1516::ObjectInstanceHandle const& theObject,
+                                                rti1516::AttributeHandleSet const& theAttributes,
+                                                rti1516::VariableLengthData const* theUserSuppliedTag) {
+    deliverCallback<DlcRti>(frameLine, [&](JNIEnv* env) {
+        jobjectArray names = getStringArray(static_cast<int>(theAttributes.size()));
+        if (names == nullptr) return;
+        rti1516::ObjectClassHandle objectClass;
+        if (!classOf(lines.classLookup, theObject, objectClass)) return;
+        auto nameOf = [&](const rti1516::AttributeHandle& attribute, std::string& name) {
+            return attributeName(lines.attributeLookup, objectClass, attribute, name);
+        };
+        if (!fillNames(env, theAttributes, names, nameOf)) return;
+        if (theUserSuppliedTag != nullptr) {
+            jbyteArray tag = getByteArray(*theUserSuppliedTag);
+            jbyteArray instance = encode(theObject);
+            callbackTarget.callVoid(env, method, instance, names, tag);
+        } else {
+            jbyteArray instance = encode(theObject);
+            callbackTarget.callVoid(env, method, instance, names);
+        }
+    });
+}
+
+void MyFederateAmbassador::informAttributeOwnership(rti1516::ObjectInstanceHandle theObject,
+                                                    rti1516::AttributeHandle theAttribute,
+                                                    rti1516::FederateHandle theOwner) KELVORAN_CALLBACK_THROWS {
+    ownershipInformation(__LINE__, {764, 767}, theObject, theAttribute, JNI_FALSE, &theOwner);
+}
+
+void MyFederateAmbassador::attributeIsNotOwned(rti1516::ObjectInstanceHandle theObject,
+                                               rti1516::AttributeHandle theAttribute) KELVORAN_CALLBACK_THROWS {
+    ownershipInformation(__LINE__, {783, 786}, theObject, theAttribute, JNI_FALSE, nullptr);
+}
+
+void MyFederateAmbassador::attributeIsOwnedByRTI(rti1516::ObjectInstanceHandle theObject,
+                                                 rti1516::AttributeHandle theAttribute) KELVORAN_CALLBACK_THROWS {
+    ownershipInformation(__LINE__, {802, 805}, theObject, theAttribute, JNI_TRUE, nullptr);
+}
+
+// The owner is encoded before the object instance, so when both fail the
+// owner's lines come first.
+void MyFederateAmbassador::ownershipInformation(int frameLine, const LookupLines& lines,
+                                                rti1516::ObjectInstanceHandle const& theObject,
+                                                rti1516::AttributeHandle const& theAttribute, jboolean ownedByRti,
+                                                rti1516::FederateHandle const* owner) {
+    deliverCallback<DlcRti>(frameLine, [&](JNIEnv* env) {
+        rti1516::ObjectClassHandle objectClass;
+        if (!classOf(lines.classLookup, theObject, objectClass)) return;
+        std::string name;
+        if (!attributeName(lines.attributeLookup, objectClass, theAttribute, name)) return;
+        jstring javaName = getString(env, name.data(), name.size());
+        if (javaName == nullptr) return;
+        jbyteArray ownerBytes = owner != nullptr ? encode(*owner) : nullptr;
+        jbyteArray instance = encode(theObject);
+        callbackTarget.callVoid(env, informAttributeOwnership_methodID, instance, javaName, ownedByRti, ownerBytes);
+    });
+}
