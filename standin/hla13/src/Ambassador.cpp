@@ -2,8 +2,6 @@
 // the model's terms, runs the model's service in a ServiceCall and converts
 // the answer back. In bare mode each returns at once with a fixed answer.
 #include "Layer.h"
-#include <model/ServiceCall.h>
-#include <model/State.h>
 
 #include <standin13/Control.h>
 
@@ -295,13 +293,15 @@ RTI::ObjectHandle RTI::RTIambassador::registerObjectInstance(ObjectClassHandle t
     if (bare())
         return 1;
     ServiceCall call(*privateRefs, "registerObjectInstance", Needs::Membership, rendered(theClass, theObject));
-    // HLA 1.3 has no name reservation: a federate registers any free name
-    // directly. The name is reserved for it for the one call, and the
-    // reservation goes again when the registration is refused.
-    const std::wstring name = textOf(theObject);
+    std::wstring name = textOf(theObject);
+    if (name.empty())
+        return handleOf(answered("registerObjectInstance", model::registerObjectInstance(call, idOf(theClass))));
+    // This interface names instances without reserving names first: the
+    // layer reserves the name for the registration, and takes the
+    // reservation back when the registration is refused.
     auto& reserved = call.federation->reservedNames;
-    const bool reservedHere = reserved.count(name) == 0;
-    if (reservedHere)
+    bool reserving = reserved.count(name) == 0;
+    if (reserving)
         reserved[name] = call.federate->handle;
     try
     {
@@ -309,7 +309,7 @@ RTI::ObjectHandle RTI::RTIambassador::registerObjectInstance(ObjectClassHandle t
     }
     catch (...)
     {
-        if (reservedHere)
+        if (reserving)
             reserved.erase(name);
         throw;
     }

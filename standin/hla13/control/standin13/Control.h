@@ -42,6 +42,10 @@
 //   answer or RTI_FALSE. A null federate ambassador is refused with
 //   RTIinternalError. Federates are named as joined; an empty name becomes
 //   "federate-<handle>"; a name in use is FederateAlreadyExecutionMember.
+// - registerObjectInstance with a name needs no reservation (this interface
+//   has none): a name not in use is taken for the new instance, a name in
+//   use is ObjectAlreadyRegistered; an empty or null name registers an
+//   instance the model names itself.
 // - Null C string arguments count as empty texts. Tags are the bytes up to
 //   their terminating zero.
 // - Federation executions are created with the FED designator as their one
