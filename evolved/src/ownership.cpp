@@ -4,6 +4,7 @@
 
 #include "core.h"
 #include "instance_attributes.h"
+#include "kelvoran/value_frames.h"
 
 namespace {
 
@@ -41,25 +42,13 @@ jboolean transfer(JNIEnv* env, jobject self, jbyteArray objectInstance, jobjectA
     });
 }
 
-[[noreturn]] void conversionFailed(const char* message) {
-    throwInternalJavaException(message);
-    throw JavaExceptionPending{};
-}
-
 // The names of attributes of `objectClass` as a Java String[], in the set's
 // (handle) order, each name one Java character per byte.
 jobjectArray toNameArray(JNIEnv* env, RTIambassador& rti, rti1516e::ObjectClassHandle objectClass,
                          const rti1516e::AttributeHandleSet& attributes) {
-    jobjectArray names = createStringArray(static_cast<int>(attributes.size()));
-    if (names == nullptr) conversionFailed("Failed to allocate array");
-    jsize index = 0;
-    for (const rti1516e::AttributeHandle& attribute : attributes) {
-        jstring name = createString(toString(rti.getAttributeName(objectClass, attribute)));
-        if (name == nullptr) conversionFailed("Failed to allocate string");
-        env->SetObjectArrayElement(names, index++, name);
-        env->DeleteLocalRef(name);
-    }
-    return names;
+    return toNameArray(env, attributes, [&](const rti1516e::AttributeHandle& attribute) {
+        return rti.getAttributeName(objectClass, attribute);
+    });
 }
 
 }  // namespace

@@ -5,22 +5,14 @@
 
 #include <RTI/RTI1516.h>
 
-#include "kelvoran/java_exceptions.h"
+#include "kelvoran/value_frames.h"
 #include "rti_conversions.h"
 #include "wrappers.h"
 
-// Copies the tag (with its added zero byte) and calls send(tag) when `time`
-// is null, send(tag, decodedTime) otherwise: the caller's service overload
-// without or with a time. A tag or time that cannot be copied stops the
-// native before the service; the time and its factory live until send returns.
+// The shared withTagAndTime on this generation's tag copy and time decoding:
+// send(tag) when `time` is null, send(tag, time) otherwise.
 template <class Send>
 void withTagAndTime(JNIEnv* env, rti1516e::RTIambassador& rti, jbyteArray tag, jbyteArray time, Send&& send) {
-    JavaTagWrapper userTag(env, tag);
-    if (!userTag.valid) throw JavaExceptionPending{};
-    if (time == nullptr) {
-        send(userTag.c_data());
-        return;
-    }
-    const DecodedTime decoded = toLogicalTime(env, rti, time);
-    send(userTag.c_data(), *decoded.time);
+    withTagAndTime<JavaTagWrapper>(
+        env, tag, time, [&](jbyteArray bytes) { return toLogicalTime(env, rti, bytes); }, send);
 }

@@ -5,7 +5,7 @@
 #include "core.h"
 #include "instance_attributes.h"
 #include "object_clauses.h"
-#include "kelvoran/pinned_values.h"
+#include "kelvoran/value_frames.h"
 #include "tag_and_time.h"
 
 namespace {
@@ -31,27 +31,9 @@ template <class Clauses, class Body>
 void withValues(JNIEnv* env, jobject self, jbyteArray handle, const char* handleName, jobjectArray names,
                 const char* namesName, jobjectArray values, jbyteArray tag, Body body) {
     serviceNative<Clauses>(env, self, [&](rti1516e::RTIambassador& rti) {
-        requireNonNull(env, handle, handleName);
-        requireNonNull(env, names, namesName);
-        requireNonNull(env, values, "values");
-        requireNonNull(env, tag, "tag");
-        PinnedValues pinned(env, values, env->GetArrayLength(names));
-        body(rti, pinned);
+        withPinnedValues(env, handle, handleName, names, namesName, values, tag,
+                         [&](PinnedValues& pinned) { body(rti, pinned); });
     });
-}
-
-// Pairs names[j] with values[j]: handleOf(name) gives the handle, and its
-// map entry gets a copy of the value's bytes (a repeated name keeps the
-// value of its last occurrence). `namesName` is the names' Java parameter.
-template <class Map, class HandleOf>
-Map toValueMap(JNIEnv* env, jobjectArray names, const char* namesName, PinnedValues& values, HandleOf handleOf) {
-    Map map;
-    forEachString(env, names, namesName, [&](jsize index, const std::wstring& name) {
-        const auto handle = handleOf(name);
-        const PinnedValues::Bytes value = values.pin(index);
-        map[handle].setData(value.data, static_cast<std::size_t>(value.length));
-    });
-    return map;
 }
 
 }  // namespace

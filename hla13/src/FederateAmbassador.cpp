@@ -4,22 +4,13 @@
 // object_callbacks.cpp.
 #include "FederateAmbassador.h"
 
-#include <cstdarg>
-#include <new>
-
-#include "callback_line.h"
-#include "callback_values.h"
+#include "conversions.h"
+#include "generation.h"
+#include "handles.h"
 #include "kelvoran/callback_frame.h"
-#include "kelvoran/jni_env.h"
-
-struct MyFederateAmbassador::Binding {
-    const char* name;
-    const char* signature;
-    jmethodID MyFederateAmbassador::*id;
-};
 
 // The Java callback methods in the order in which they are bound.
-const MyFederateAmbassador::Binding MyFederateAmbassador::kBindings[] = {
+const CallbackMethod<MyFederateAmbassador> MyFederateAmbassador::kBindings[23] = {
     {"synchronizationPointRegistrationSucceeded", "(Ljava/lang/String;)V",
      &MyFederateAmbassador::synchronizationPointRegistrationSucceeded_methodID},
     {"synchronizationPointRegistrationFailed", "(Ljava/lang/String;)V",
@@ -57,130 +48,109 @@ const MyFederateAmbassador::Binding MyFederateAmbassador::kBindings[] = {
     {"informAttributeOwnership", "(ILjava/lang/String;ZI)V", &MyFederateAmbassador::informAttributeOwnership_methodID},
 };
 
-bool MyFederateAmbassador::canBind(JNIEnv* env, jobject target) {
-    jclass cls = env->GetObjectClass(target);
-    if (cls == nullptr) return false;
-    bool complete = true;
-    for (const Binding& binding : kBindings) {
-        if (env->GetMethodID(cls, binding.name, binding.signature) == nullptr) {
-            complete = false;  // NoSuchMethodError is pending
-            break;
-        }
-    }
-    env->DeleteLocalRef(cls);
-    return complete;
-}
+bool MyFederateAmbassador::canBind(JNIEnv* env, jobject target) { return canBindCallbacks(env, target, kBindings); }
 
 MyFederateAmbassador::MyFederateAmbassador(JNIEnv* env, jobject target, RTI::RTIambassador* rtiAmbassador)
-    : callbackTarget(env->NewGlobalRef(target)), rtiAmbassador(rtiAmbassador) {
-    // Without the reference no callback could reach Java.
-    if (callbackTarget == nullptr) throw std::bad_alloc();
-    jclass cls = env->GetObjectClass(target);
-    for (const Binding& binding : kBindings) this->*binding.id = env->GetMethodID(cls, binding.name, binding.signature);
-    env->DeleteLocalRef(cls);
+    : callbackTarget(env, target), rtiAmbassador(rtiAmbassador) {
+    bindCallbacks(env, target, *this, kBindings);
 }
 
 // Destroyed only with a pair that no federate is joined through any longer;
-// the callback object may then go too.
-MyFederateAmbassador::~MyFederateAmbassador() {
-    JNIEnv* env = getThisTreadsEnv();
-    if (env != nullptr) env->DeleteGlobalRef(callbackTarget);
-}
+// the callback object may then go too, as callbackTarget lets it.
+MyFederateAmbassador::~MyFederateAmbassador() = default;
 
 void MyFederateAmbassador::ni(const char* /*name*/) noexcept {}
 
-// A Java exception pending here comes from a conversion of this callback that
-// failed (deliverCallback has set aside any earlier one): JNI allows no call
-// then, and Java must not receive the callback with an argument missing.
-// What the Java method throws stays pending for the caller of tick; the check
-// after the call only marks it as seen, so whatever JNI use follows inside
-// the RTI's tick is not taken for a call that ignored it.
-void MyFederateAmbassador::callJava(JNIEnv* env, jmethodID method, ...) {
-    if (env->ExceptionCheck()) return;
-    va_list args;
-    va_start(args, method);
-    env->CallVoidMethodV(callbackTarget, method, args);
-    va_end(args);
-    env->ExceptionCheck();
-}
-
-void MyFederateAmbassador::labelCallback(jmethodID method, const char* label) {
-    deliverCallback<Hla13CallbackLine>([&](JNIEnv* env) { callJava(env, method, javaText(label)); });
+jstring MyFederateAmbassador::javaText(const char* text) {
+    return text != nullptr ? newJavaString(text) : nullptr;
 }
 
 // Synchronization points.
 
 void MyFederateAmbassador::synchronizationPointRegistrationSucceeded(const char* label)
     KELVORAN13_THROWS(RTI::FederateInternalError) {
-    labelCallback(synchronizationPointRegistrationSucceeded_methodID, label);
+    deliverCallback<Hla13Rti>(__LINE__, [&](JNIEnv* env) {
+        callbackTarget.callVoid(env, synchronizationPointRegistrationSucceeded_methodID, javaText(label));
+    });
 }
 
 void MyFederateAmbassador::synchronizationPointRegistrationFailed(const char* label)
     KELVORAN13_THROWS(RTI::FederateInternalError) {
-    labelCallback(synchronizationPointRegistrationFailed_methodID, label);
+    deliverCallback<Hla13Rti>(__LINE__, [&](JNIEnv* env) {
+        callbackTarget.callVoid(env, synchronizationPointRegistrationFailed_methodID, javaText(label));
+    });
 }
 
 void MyFederateAmbassador::announceSynchronizationPoint(const char* label, const char* theTag)
     KELVORAN13_THROWS(RTI::FederateInternalError) {
-    deliverCallback<Hla13CallbackLine>([&](JNIEnv* env) {
+    deliverCallback<Hla13Rti>(__LINE__, [&](JNIEnv* env) {
         jstring javaLabel = javaText(label);
-        jbyteArray tag = tagBytes(theTag);
-        callJava(env, announceSynchronizationPoint_methodID, javaLabel, tag);
+        jbyteArray tag = getByteArray(theTag);
+        callbackTarget.callVoid(env, announceSynchronizationPoint_methodID, javaLabel, tag);
     });
 }
 
 void MyFederateAmbassador::federationSynchronized(const char* label) KELVORAN13_THROWS(RTI::FederateInternalError) {
-    labelCallback(federationSynchronized_methodID, label);
+    deliverCallback<Hla13Rti>(__LINE__, [&](JNIEnv* env) {
+        callbackTarget.callVoid(env, federationSynchronized_methodID, javaText(label));
+    });
 }
 
 // Save.
 
 void MyFederateAmbassador::initiateFederateSave(const char* label)
     KELVORAN13_THROWS(RTI::UnableToPerformSave, RTI::FederateInternalError) {
-    labelCallback(initiateFederateSave_methodID, label);
+    deliverCallback<Hla13Rti>(
+        __LINE__, [&](JNIEnv* env) { callbackTarget.callVoid(env, initiateFederateSave_methodID, javaText(label)); });
 }
 
 void MyFederateAmbassador::federationSaved() KELVORAN13_THROWS(RTI::FederateInternalError) {
-    deliverCallback<Hla13CallbackLine>([&](JNIEnv* env) { callJava(env, federationSaved_methodID); });
+    deliverCallback<Hla13Rti>(__LINE__, [&](JNIEnv* env) { callbackTarget.callVoid(env, federationSaved_methodID); });
 }
 
 void MyFederateAmbassador::federationNotSaved() KELVORAN13_THROWS(RTI::FederateInternalError) {
-    deliverCallback<Hla13CallbackLine>([&](JNIEnv* env) { callJava(env, federationNotSaved_methodID); });
+    deliverCallback<Hla13Rti>(__LINE__,
+                              [&](JNIEnv* env) { callbackTarget.callVoid(env, federationNotSaved_methodID); });
 }
 
 // Restore.
 
 void MyFederateAmbassador::requestFederationRestoreSucceeded(const char* label)
     KELVORAN13_THROWS(RTI::FederateInternalError) {
-    labelCallback(requestFederationRestoreSucceeded_methodID, label);
+    deliverCallback<Hla13Rti>(__LINE__, [&](JNIEnv* env) {
+        callbackTarget.callVoid(env, requestFederationRestoreSucceeded_methodID, javaText(label));
+    });
 }
 
 void MyFederateAmbassador::requestFederationRestoreFailed(const char* label, const char* reason)
     KELVORAN13_THROWS(RTI::FederateInternalError) {
-    deliverCallback<Hla13CallbackLine>([&](JNIEnv* env) {
+    deliverCallback<Hla13Rti>(__LINE__, [&](JNIEnv* env) {
         jstring javaLabel = javaText(label);
         jstring javaReason = javaText(reason);
-        callJava(env, requestFederationRestoreFailed_methodID, javaLabel, javaReason);
+        callbackTarget.callVoid(env, requestFederationRestoreFailed_methodID, javaLabel, javaReason);
     });
 }
 
 void MyFederateAmbassador::federationRestoreBegun() KELVORAN13_THROWS(RTI::FederateInternalError) {
-    deliverCallback<Hla13CallbackLine>([&](JNIEnv* env) { callJava(env, federationRestoreBegun_methodID); });
+    deliverCallback<Hla13Rti>(__LINE__,
+                              [&](JNIEnv* env) { callbackTarget.callVoid(env, federationRestoreBegun_methodID); });
 }
 
 void MyFederateAmbassador::initiateFederateRestore(const char* label, RTI::FederateHandle handle)
     KELVORAN13_THROWS(RTI::SpecifiedSaveLabelDoesNotExist, RTI::CouldNotRestore, RTI::FederateInternalError) {
-    deliverCallback<Hla13CallbackLine>([&](JNIEnv* env) {
-        callJava(env, initiateFederateRestore_methodID, javaText(label), javaHandle(handle));
+    deliverCallback<Hla13Rti>(__LINE__, [&](JNIEnv* env) {
+        callbackTarget.callVoid(env, initiateFederateRestore_methodID, javaText(label), toJavaHandle(handle));
     });
 }
 
 void MyFederateAmbassador::federationRestored() KELVORAN13_THROWS(RTI::FederateInternalError) {
-    deliverCallback<Hla13CallbackLine>([&](JNIEnv* env) { callJava(env, federationRestored_methodID); });
+    deliverCallback<Hla13Rti>(__LINE__,
+                              [&](JNIEnv* env) { callbackTarget.callVoid(env, federationRestored_methodID); });
 }
 
 void MyFederateAmbassador::federationNotRestored() KELVORAN13_THROWS(RTI::FederateInternalError) {
-    deliverCallback<Hla13CallbackLine>([&](JNIEnv* env) { callJava(env, federationNotRestored_methodID); });
+    deliverCallback<Hla13Rti>(__LINE__,
+                              [&](JNIEnv* env) { callbackTarget.callVoid(env, federationNotRestored_methodID); });
 }
 
 // Declaration management: Java receives none of these.

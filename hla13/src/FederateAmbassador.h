@@ -4,9 +4,13 @@
 // land in the empty hook ni.
 #pragma once
 
+#include <string>
+
 #include <jni.h>
 
 #include <RTI.hh>
+
+#include "kelvoran/callback_binding.h"
 
 // The exception specification of a callback: before C++17 the RTI's headers
 // declare a dynamic one on each callback, and an override must not loosen it,
@@ -157,36 +161,36 @@ public:
         KELVORAN13_THROWS(RTI::EventNotKnown, RTI::FederateInternalError) override;
 
 private:
-    struct Binding;
-    static const Binding kBindings[];
-
-    // Calls the Java callback method with the arguments that follow, unless a
-    // conversion of this callback failed and left its Java exception pending.
-    void callJava(JNIEnv* env, jmethodID method, ...);
-    // The label-only federation callbacks.
-    void labelCallback(jmethodID method, const char* label);
-    // The numbers that the callback diagnostic line of a failed lookup
-    // carries: the instance's class, then an attribute's name.
+    // The numbers of the callback diagnostic line of a callback's failed
+    // class lookup and attribute-name lookup.
     struct LookupLines {
-        int objectClass;
-        int attributeName;
+        int classLookup;
+        int attributeLookup;
     };
     // The five callbacks that hand Java an instance and the names of an
     // attribute set; the tag argument is passed only when `withTag` holds
     // (null for a null tag).
-    void attributeSetCallback(const LookupLines& lines, jmethodID method, RTI::ObjectHandle theObject,
+    void attributeSetCallback(int frameLine, const LookupLines& lines, jmethodID method, RTI::ObjectHandle theObject,
                               const RTI::AttributeHandleSet& theAttributes, bool withTag, const char* theTag);
     // The three callbacks that reach Java's informAttributeOwnership.
-    void ownershipInformation(const LookupLines& lines, RTI::ObjectHandle theObject,
+    void ownershipInformation(int frameLine, const LookupLines& lines, RTI::ObjectHandle theObject,
                               RTI::AttributeHandle theAttribute, jboolean ownedByRti, jint owner);
-    // The class of an instance and the name of one of its attributes, asked of
-    // the RTI; a lookup that throws writes the diagnostic line with `line`
-    // and gives false.
+    // The class of an instance through the RTI; false, after the callback
+    // diagnostic line with `line`, when the RTI does not give it.
     bool classOf(int line, RTI::ObjectHandle theObject, RTI::ObjectClassHandle& objectClass);
+    // The name of an attribute of `objectClass` through the RTI; false as
+    // classOf, and false without a line when the RTI gives no text.
     bool attributeName(int line, RTI::AttributeHandle theAttribute, RTI::ObjectClassHandle objectClass,
-                       const char*& name);
+                       std::string& name);
 
-    jobject callbackTarget;
+    // A label, reason or instance name the RTI gave, as a Java string; null
+    // for a null text.
+    static jstring javaText(const char* text);
+
+    // The twenty-three Java callback methods: names, signatures, fields.
+    static const CallbackMethod<MyFederateAmbassador> kBindings[23];
+
+    CallbackTarget callbackTarget;
     RTI::RTIambassador* rtiAmbassador;
 
     jmethodID synchronizationPointRegistrationSucceeded_methodID = nullptr;

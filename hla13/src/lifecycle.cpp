@@ -6,9 +6,9 @@
 
 namespace {
 
-// connect lists no RTI exception: what the ambassador's constructor raises
-// reaches Java as RTIinternalError naming it (see ClauseList).
-using ConnectClauses = ClauseList<>;
+// What the ambassador's constructor raises: its RTIinternalError as it is,
+// anything else as RTIinternalError naming it (see ClauseList).
+using ConnectClauses = ClauseList<Same<RTI::RTIinternalError>>;
 
 using TickClauses = ClauseList<Internal<RTI::SpecifiedSaveLabelDoesNotExist>,
                                Internal<RTI::ConcurrentAccessAttempted>,

@@ -36,8 +36,6 @@ RTI::Handle lookUp(const char* name) {
     return found->second;
 }
 
-std::string bytesOf(const char* text, std::size_t count) { return std::string(text, count); }
-
 using Conversions = InProcessTest;
 
 // --- Narrow strings ---------------------------------------------------------
@@ -195,6 +193,30 @@ TEST_F(Conversions, AttributeHandleSetFactoryFailureReachesTheClauses) {
     });
     EXPECT_FALSE(convert([&] { toAttributeHandleSet(kt::env(), kt::strings({"Name"}), "attributeNames", lookUp); }));
     EXPECT_JAVA_EXCEPTION("RTIinternalError", "MemoryExhausted: no sets");
+}
+
+// Each name's local reference goes once it is used, so any number of names
+// fits the caller's frame (1024 here): -Xcheck:jni reports a frame that
+// holds more references than it was made for.
+TEST_F(Conversions, ManyNamesHoldFewLocalReferences) {
+    constexpr jsize kCount = 5000;
+    JNIEnv* env = kt::env();
+    jclass stringClass = env->FindClass("java/lang/String");
+    jstring name = kt::str("Speed");
+    jobjectArray names = env->NewObjectArray(kCount, stringClass, name);
+    jobjectArray values = env->NewObjectArray(kCount, env->FindClass("[B"), kt::bytes({0x2a}));
+    std::string handles;
+    EXPECT_TRUE(convert([&] {
+        handles = standin13::render(*toAttributeHandleSet(env, names, "attributeNames", lookUp));
+    }));
+    EXPECT_EQ(handles, "{3}");
+    std::string pairs;
+    EXPECT_TRUE(convert([&] {
+        PinnedValues pinned(env, values, kCount);
+        pairs = standin13::render(*toParameterHandleValuePairSet(env, names, "parameterNames", pinned, lookUp));
+    }));
+    EXPECT_EQ(pairs.substr(0, 12), "{3=2a,3=2a,3");
+    EXPECT_EQ(pairs.size(), 1 + kCount * 5 - 1 + 1);
 }
 
 // --- Value-pair sets -----------------------------------------------------------

@@ -1,17 +1,17 @@
-// The fixture of the tests that call the library's natives: the library
-// loaded into the test VM, a Kelvoran adapter object of the HLA 1.3 class with
-// its native state, each test in its own local frame, no Java exception left
-// pending, and no JNI misuse reported by the VM (-Xcheck:jni).
+// The fixture of the tests that call the library's natives: on the bed's
+// (BedTest), a Kelvoran adapter object of the HLA 1.3 class with its native
+// state.
 #pragma once
 
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "bed_test.h"
 #include "jvm.h"
 #include "natives.h"
 
-class Hla13Test : public ::testing::Test {
+class Hla13Test : public BedTest {
 protected:
     void SetUp() override;
     void TearDown() override;

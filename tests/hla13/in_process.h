@@ -1,8 +1,7 @@
 // Tests of the library's own pieces (handles, copies, sets and times,
 // exception translation) compiled into the test executable with the library's
-// sources, on the test VM: each test gives the library's `jvm` the VM, runs in
-// its own local frame, must leave no Java exception pending and fails if the
-// VM reported JNI misuse (-Xcheck:jni).
+// sources, on the test VM: each test gives the library's `jvm` the VM, on the
+// bed's fixture (BedTest), and checks that the sets and times it made are gone.
 #pragma once
 
 #include <string>
@@ -12,23 +11,20 @@
 #include <RTI.hh>
 #include <standin13/Control.h>
 
+#include "bed_test.h"
 #include "jvm.h"
 #include "kelvoran/jni_env.h"
 
-class InProcessTest : public ::testing::Test {
+class InProcessTest : public BedTest {
 protected:
     void SetUp() override {
         kt::env()->GetJavaVM(&jvm);
-        ASSERT_EQ(kt::env()->PushLocalFrame(1024), 0);
-        kt::takeVmOutput();
+        BedTest::SetUp();
         liveSets_ = standin13::liveSets();
         liveTimes_ = standin13::liveTimes();
     }
     void TearDown() override {
-        EXPECT_NO_JAVA_EXCEPTION();
-        kt::env()->PopLocalFrame(nullptr);
-        const std::string output = kt::takeVmOutput();
-        EXPECT_EQ(output.find("WARNING"), std::string::npos) << "the JVM reported JNI misuse:\n" << output;
+        BedTest::TearDown();
         standin13::setFactoryHook(nullptr);
         // Whatever the library made, it freed on every way out.
         EXPECT_EQ(standin13::liveSets(), liveSets_) << "sets left alive";

@@ -1,6 +1,9 @@
 // The life-cycle natives apart from the RTI: JNI_OnLoad and initInstance.
 
+#include <cstdint>
+
 #include "fixture.h"
+#include "object_state.h"
 
 namespace {
 
@@ -28,6 +31,26 @@ TEST_F(Lifecycle, SecondInitInstanceBindsAFreshRecord) {
     // The fresh record has no RTI ambassador either.
     kt::callVoid(kelvoran, "tick", "(DD)V", 0.0, 0.0);
     EXPECT_JAVA_EXCEPTION("RTIinternalError", "The adapter has no RTI ambassador: connect has not been called");
+}
+
+}  // namespace
+
+namespace {
+
+// A federate joined through the record's RTI ambassador would be stranded
+// by a new one: connect refuses, with the interface's "already" exception,
+// and changes nothing. (The record is reached the way the library reaches
+// it, since no join native exists yet to set `joined`.)
+TEST_F(Lifecycle, ConnectWhileJoinedIsRefusedAndChangesNothing) {
+    auto* state = reinterpret_cast<ObjectState*>(
+        static_cast<std::intptr_t>(kt::env()->GetLongField(kelvoran, statePtrField())));
+    state->joined = true;
+    kt::callVoid(kelvoran, "connect", "()V");
+    EXPECT_JAVA_EXCEPTION("FederateAlreadyExecutionMember", "The adapter's federate is joined: resign it before connect");
+    EXPECT_EQ(state->rtiAmbassador.load(), nullptr);
+    EXPECT_EQ(state->federateAmbassador.load(), nullptr);
+    EXPECT_TRUE(state->joined);
+    state->joined = false;
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include <standin13/Control.h>
 
 #include "jvm.h"
-#include "vm_start.h"
 
 namespace h13 {
 namespace {
@@ -57,12 +56,7 @@ std::vector<Native> implementedNatives() {
     return implemented;
 }
 
-void loadLibrary() {
-    static bool loaded = false;
-    if (loaded) return;
-    loadAdapterLibrary(kt::env(), KELVORAN_HLA13_LIBRARY);
-    loaded = true;
-}
+void loadLibrary() { kt::env(); }
 
 void* nativeSymbol(const std::string& name) {
     // Opened without the VM, so that test tables can ask before main; the

@@ -30,7 +30,7 @@ const std::vector<Native>& allNatives();
 // Those the library exports now.
 std::vector<Native> implementedNatives();
 
-// Loads the library under test into the test VM through System.load, once.
+// Starts the test VM, which loads the library under test (the bed's kAdapter).
 void loadLibrary();
 // Its exported native <name> (null when it has none); JNI_OnLoad for "".
 void* nativeSymbol(const std::string& name);

@@ -21,6 +21,21 @@ protected:
     bool is(const char* name) const { return native().name == name; }
 };
 
+// Natives that find a record made (all but initInstance), and those that
+// need an RTI ambassador besides (all but initInstance and connect).
+class RecordNative : public EveryNative {};
+class AmbassadorNative : public EveryNative {};
+
+std::vector<h13::Native> implementedExcept(std::initializer_list<const char*> names) {
+    std::vector<h13::Native> natives;
+    for (const h13::Native& native : h13::implementedNatives()) {
+        if (std::find_if(names.begin(), names.end(), [&](const char* n) { return native.name == n; }) == names.end()) {
+            natives.push_back(native);
+        }
+    }
+    return natives;
+}
+
 std::string nameOf(const ::testing::TestParamInfo<h13::Native>& info) { return info.param.name; }
 
 // The exported function called on an object whose class has no `_statePtr`,
@@ -38,8 +53,7 @@ TEST_P(EveryNative, ObjectWithoutStatePtrFieldWritesTheLineAndKeepsTheVmsError) 
     EXPECT_TRUE(result.isFailureValue(native().result));
 }
 
-TEST_P(EveryNative, BeforeInitInstanceRaisesRTIinternalError) {
-    if (is("initInstance")) GTEST_SKIP() << "initInstance makes the record";
+TEST_P(RecordNative, BeforeInitInstanceRaisesRTIinternalError) {
     const auto arguments = h13::ordinaryArguments(native());
     const h13::Result result = h13::callThroughJava(newAdapter(), native(), arguments);
     EXPECT_JAVA_EXCEPTION("RTIinternalError", kNoRecord);
@@ -47,8 +61,7 @@ TEST_P(EveryNative, BeforeInitInstanceRaisesRTIinternalError) {
 }
 
 // A value the library did not hand out is never used as an address.
-TEST_P(EveryNative, StatePtrThatInitInstanceDidNotMakeIsNoRecord) {
-    if (is("initInstance")) GTEST_SKIP() << "initInstance makes the record";
+TEST_P(RecordNative, StatePtrThatInitInstanceDidNotMakeIsNoRecord) {
     static std::uint64_t zeroes[64] = {};
     const jlong bound = kt::env()->GetLongField(kelvoran, statePtrField());
     const jlong values[] = {-1, 0x1234, bound + 8, static_cast<jlong>(reinterpret_cast<std::intptr_t>(zeroes))};
@@ -63,8 +76,7 @@ TEST_P(EveryNative, StatePtrThatInitInstanceDidNotMakeIsNoRecord) {
     }
 }
 
-TEST_P(EveryNative, BeforeConnectRaisesRTIinternalError) {
-    if (is("initInstance") || is("connect")) GTEST_SKIP() << "needs no RTI ambassador";
+TEST_P(AmbassadorNative, BeforeConnectRaisesRTIinternalError) {
     const auto arguments = h13::ordinaryArguments(native());
     const h13::Result result = h13::callThroughJava(kelvoran, native(), arguments);
     EXPECT_JAVA_EXCEPTION("RTIinternalError", kNoAmbassador);
@@ -72,6 +84,9 @@ TEST_P(EveryNative, BeforeConnectRaisesRTIinternalError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Policies, EveryNative, ::testing::ValuesIn(h13::implementedNatives()), nameOf);
+INSTANTIATE_TEST_SUITE_P(Policies, RecordNative, ::testing::ValuesIn(implementedExcept({"initInstance"})), nameOf);
+INSTANTIATE_TEST_SUITE_P(Policies, AmbassadorNative, ::testing::ValuesIn(implementedExcept({"initInstance", "connect"})),
+                         nameOf);
 
 // The table holds at least what this library has had from the start.
 TEST(NativeTable, TheLibraryExportsTheLifeCycleNatives) {

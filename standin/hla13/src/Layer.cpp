@@ -9,6 +9,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <type_traits>
 
 namespace standin13
 {
@@ -113,20 +114,39 @@ std::unique_ptr<RTI::FedTime> makeTime(double value)
     return std::unique_ptr<RTI::FedTime>(support.make != nullptr ? support.make(value) : nullptr);
 }
 
-model::ResignAction resignActionOf(RTI::ResignAction action)
+namespace
 {
-    switch (action)
-    {
-    case RTI::RELEASE_ATTRIBUTES:
+template <class Enum>
+int enumNumber(const Enum& value)
+{
+    typename std::underlying_type<Enum>::type number;
+    std::memcpy(&number, &value, sizeof number);
+    return static_cast<int>(number);
+}
+}
+
+int numberOf(const RTI::ResignAction& action)
+{
+    return enumNumber(action);
+}
+
+int numberOf(const RTI::Boolean& flag)
+{
+    return enumNumber(flag);
+}
+
+model::ResignAction resignActionOf(const RTI::ResignAction& action)
+{
+    int number = numberOf(action);
+    if (number == RTI::RELEASE_ATTRIBUTES)
         return model::ResignAction::UnconditionallyDivestAttributes;
-    case RTI::DELETE_OBJECTS:
+    if (number == RTI::DELETE_OBJECTS)
         return model::ResignAction::DeleteObjects;
-    case RTI::DELETE_OBJECTS_AND_RELEASE_ATTRIBUTES:
+    if (number == RTI::DELETE_OBJECTS_AND_RELEASE_ATTRIBUTES)
         return model::ResignAction::DeleteObjectsThenDivest;
-    case RTI::NO_ACTION:
+    if (number == RTI::NO_ACTION)
         return model::ResignAction::NoAction;
-    }
-    model::refuse("InvalidResignAction", L"no resign action " + std::to_wstring(static_cast<long long>(action)));
+    model::refuse("InvalidResignAction", L"no resign action " + std::to_wstring(number));
 }
 
 namespace
@@ -177,18 +197,19 @@ std::string render(RTI::ULong handle)
     return std::to_string(handle);
 }
 
-std::string render(RTI::Boolean flag)
+std::string render(const RTI::Boolean& flag)
 {
-    if (flag == RTI::RTI_TRUE)
+    int number = numberOf(flag);
+    if (number == RTI::RTI_TRUE)
         return "true";
-    if (flag == RTI::RTI_FALSE)
+    if (number == RTI::RTI_FALSE)
         return "false";
-    return std::to_string(static_cast<long long>(flag));
+    return std::to_string(number);
 }
 
-std::string render(RTI::ResignAction action)
+std::string render(const RTI::ResignAction& action)
 {
-    return std::to_string(static_cast<long long>(action));
+    return std::to_string(numberOf(action));
 }
 
 std::string render(double value)

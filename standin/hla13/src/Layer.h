@@ -78,7 +78,13 @@ double timeOf(const RTI::FedTime& time);
 // A time of that value from the time library; null when none is loaded.
 std::unique_ptr<RTI::FedTime> makeTime(double value);
 
-standin::model::ResignAction resignActionOf(RTI::ResignAction action);
+// Enumerations are read through their bytes: a caller may hand over a
+// number outside the enumeration's range, whose load as the enumeration
+// type would be undefined.
+int numberOf(const RTI::ResignAction& action);
+int numberOf(const RTI::Boolean& flag);
+
+standin::model::ResignAction resignActionOf(const RTI::ResignAction& action);
 
 // The handle that a service returns, or the next one the tests scripted for
 // it in its place (answerHandles).
@@ -95,8 +101,8 @@ char* keptText(const std::string& text);
 // How the call log shows arguments (see the control header).
 std::string render(const char* text);
 std::string render(RTI::ULong handle);
-std::string render(RTI::Boolean flag);
-std::string render(RTI::ResignAction action);
+std::string render(const RTI::Boolean& flag);
+std::string render(const RTI::ResignAction& action);
 std::string render(double value);
 std::string render(const RTI::FedTime& time);
 std::string render(const RTI::AttributeHandleSet& set);

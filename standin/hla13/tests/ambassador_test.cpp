@@ -247,7 +247,7 @@ TEST_F(Hla13Standin, RefusalsUseTheNamesOfThisInterface) {
         {"ObjectAlreadyRegistered", [&] { alpha->registerObjectInstance(Car, "Herbie"); }},
         {"ObjectClassNotDefined", [&] { alpha->publishObjectClass(0xffffffffu, *attributes({})); }},
         {"InteractionClassNotPublished", [&] { alpha->sendInteraction(Message, *parameterValues({}), ""); }},
-        {"InvalidResignAction", [&] { alpha->resignFederationExecution(static_cast<RTI::ResignAction>(9)); }},
+        {"InvalidResignAction", [&] { alpha->resignFederationExecution(static_cast<RTI::ResignAction>(7)); }},
         {"NameNotFound", [&] { alpha->getAttributeHandle("Colour", Car); }},
         {"ObjectNotKnown", [&] { alpha->getObjectInstanceHandle("Nobody"); }},
         {"FederatesCurrentlyJoined", [&] { alpha->destroyFederationExecution("Fed"); }},

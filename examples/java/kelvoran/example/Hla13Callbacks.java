@@ -72,7 +72,7 @@ public class Hla13Callbacks extends kelvoran.hla13.NullCallbacks {
     private static String pairs(String[] names, String[] values) {
         StringBuilder out = new StringBuilder();
         for (int i = 0; i < names.length; i++) {
-            out.append(i > 0 ? ", " : "").append(names[i]).append(" = \"").append(PrintingCallbacks.text(values[i]))
+            out.append(i > 0 ? ", " : "").append(names[i]).append(" = \"").append(Events.text(values[i]))
                     .append('"');
         }
         return out.toString();
@@ -80,6 +80,6 @@ public class Hla13Callbacks extends kelvoran.hla13.NullCallbacks {
 
     // HLA 1.3 tags end at their first zero byte; the library hands over the bytes before it.
     private static String text(byte[] tag) {
-        return tag == null ? "" : PrintingCallbacks.text(tag);
+        return tag == null ? "" : Events.text(tag);
     }
 }

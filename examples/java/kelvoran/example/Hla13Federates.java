@@ -30,6 +30,7 @@ public final class Hla13Federates {
             System.err.println("usage: Hla13Federates <path of libKelvoran>");
             System.exit(2);
         }
+        System.out.println("== HLA 1.3 library (libKelvoran) ==");
         System.load(new File(library).getAbsolutePath());
 
         Federate sender = new Federate("Sender");

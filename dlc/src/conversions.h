@@ -1,0 +1,18 @@
+// Byte arrays and times from the RTI to Java, and flags from Java; the
+// generation-independent strings and arrays come from the shared layer.
+#pragma once
+
+#include <jni.h>
+
+#include <RTI/RTI1516.h>
+
+#include "kelvoran/java_values.h"
+#include "kelvoran/text.h"
+
+// A Java byte[] holding the data's bytes; null when the VM cannot make it.
+inline jbyteArray getByteArray(const rti1516::VariableLengthData& data) { return newByteArray(data.data(), data.size()); }
+
+// The time's own encoding as a Java byte[].
+inline jbyteArray getLogicalTime(const rti1516::LogicalTime& time) { return getByteArray(time.encode()); }
+
+inline bool getBoolean(jboolean value) { return value != 0; }

@@ -1,0 +1,130 @@
+// Federation executions: create, destroy, join and resign. The join is where
+// the Java callback object enters the library: it makes the federate
+// ambassador that receives every callback of the joined federate.
+
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "FederateAmbassador.h"
+#include "core.h"
+#include "kelvoran/enumerations.h"
+#include "service_clauses.h"
+
+namespace {
+
+using TimeFactoryClause = Internal<rti1516::CouldNotCreateLogicalTimeFactory>;
+
+using CreateClauses = ClauseList<Same<rti1516::FederationExecutionAlreadyExists>, Same<rti1516::CouldNotOpenFDD>,
+                                 Same<rti1516::ErrorReadingFDD>, TimeFactoryClause, Same<rti1516::RTIinternalError>>;
+
+using DestroyClauses = ClauseList<Same<rti1516::FederatesCurrentlyJoined>,
+                                  Same<rti1516::FederationExecutionDoesNotExist>, Same<rti1516::RTIinternalError>>;
+
+using JoinFederationClauses =
+    ClauseList<Same<rti1516::FederateAlreadyExecutionMember>, Same<rti1516::FederationExecutionDoesNotExist>,
+               Same<rti1516::SaveInProgress>, Same<rti1516::RestoreInProgress>, TimeFactoryClause,
+               Same<rti1516::RTIinternalError>>;
+
+using ResignClauses = ClauseList<Same<rti1516::OwnershipAcquisitionPending>, Same<rti1516::FederateOwnsAttributes>,
+                                 Same<rti1516::FederateNotExecutionMember>, Same<rti1516::RTIinternalError>>;
+
+// The Java int as the RTI's resign action, unchanged. An int the type cannot
+// hold (converting it would be undefined) raises RTIinternalError
+// "ResignAction: resign action <n> is no value of ResignAction" instead.
+rti1516::ResignAction toResignAction(jint action) {
+    return toEnumeration(action, rti1516::NO_ACTION, "ResignAction", "resign action", "ResignAction");
+}
+
+void destroyFederateAmbassador(MyFederateAmbassador* federate) { delete federate; }
+
+// With the record's `connection` held: makes `federate` the record's federate
+// ambassador. The one it replaces belongs to no joined federate (a join
+// refused, or one resigned since), but the RTI ambassador may still hold it,
+// so it lives on with that RTI ambassador: it is destroyed, with its callback
+// object's global reference, when connect replaces the RTI ambassador.
+void replaceFederateAmbassador(ObjectState& state, std::unique_ptr<MyFederateAmbassador> federate) {
+    MyFederateAmbassador* old = state.federateAmbassador.load();
+    if (old != nullptr) {
+        state.replaced.push_back(ObjectState::Pair{nullptr, old, state.destroyFederateAmbassador});
+    }
+    state.federateAmbassador.store(federate.release());
+    state.destroyFederateAmbassador = &destroyFederateAmbassador;
+}
+
+}  // namespace
+
+// The RTI always receives an empty logical-time implementation name: the Java
+// method has no argument for it.
+KELVORAN_NATIVE(void, createFederationExecution)(JNIEnv* env, jobject self, jstring federationName,
+                                                 jstring fddPath) {
+    serviceNative<CreateClauses>(env, self, [&](rti1516::RTIambassador& rti) {
+        requireNonNull(env, federationName, "federationName");
+        requireNonNull(env, fddPath, "fddPath");
+        JavaStringWrapper name(env, federationName);
+        if (!name.valid) return;
+        JavaStringWrapper fdd(env, fddPath);
+        if (!fdd.valid) return;
+        rti.createFederationExecution(name.c_str(), fdd.c_str(), std::wstring());
+    });
+}
+
+KELVORAN_NATIVE(void, destroyFederationExecution)(JNIEnv* env, jobject self, jstring federationName) {
+    serviceNative<DestroyClauses>(env, self, [&](rti1516::RTIambassador& rti) {
+        requireNonNull(env, federationName, "federationName");
+        JavaStringWrapper name(env, federationName);
+        if (!name.valid) return;
+        rti.destroyFederationExecution(name.c_str());
+    });
+}
+
+// Checks the callback object, makes the federate ambassador on the record's
+// RTI ambassador, stores it and joins with it; returns the RTI's encoding of
+// the new federate handle. Every failure after the null checks returns null
+// with the invalid-handle line. While the record's federate is joined a
+// second join would strand it: FederateAlreadyExecutionMember, and nothing
+// changes. A callback object that lacks a callback method leaves the VM's
+// NoSuchMethodError pending; nothing is made and the RTI is not called.
+KELVORAN_NATIVE(jbyteArray, joinFederationExecution)(JNIEnv* env, jobject self, jstring federateType,
+                                                     jstring federationName, jobject callbacks) {
+    return handleNative<JoinFederationClauses, rti1516::FederateHandle>(
+        env, self, [&](rti1516::RTIambassador& rti, CommonExit& exit) {
+            requireNonNull(env, federateType, "federateType");
+            requireNonNull(env, federationName, "federationName");
+            requireNonNull(env, callbacks, "callbacks");
+            exit.open();
+            JavaStringWrapper type(env, federateType);
+            if (!type.valid) throw JavaExceptionPending{};
+            JavaStringWrapper federation(env, federationName);
+            if (!federation.valid) throw JavaExceptionPending{};
+            if (!MyFederateAmbassador::canBind(env, callbacks)) throw JavaExceptionPending{};
+
+            ObjectState& state = requireObjectState<ObjectState>(env, self);
+            // One join, resign or connect at a time per record.
+            std::lock_guard<std::mutex> lock(state.connection);
+            if (state.joined) {
+                throwJavaException("FederateAlreadyExecutionMember",
+                                   "The adapter's federate is joined already: resign it before joining again");
+                throw JavaExceptionPending{};
+            }
+            auto federate = std::unique_ptr<MyFederateAmbassador>(new MyFederateAmbassador(env, callbacks, &rti));
+            replaceFederateAmbassador(state, std::move(federate));
+            const rti1516::FederateHandle handle =
+                rti.joinFederationExecution(type.c_str(), federation.c_str(), *state.federateAmbassador.load());
+            state.joined = true;
+            return handle;
+        });
+}
+
+// The Java int reaches the RTI as the resign action unchanged: the RTI
+// rejects a number that names no action. After the RTI's resign the record's
+// federate counts as resigned, and a later join or connect may replace its
+// ambassadors.
+KELVORAN_NATIVE(void, resignFederationExecution)(JNIEnv* env, jobject self, jint resignAction) {
+    serviceNative<ResignClauses>(env, self, [&](rti1516::RTIambassador& rti) {
+        rti.resignFederationExecution(toResignAction(resignAction));
+        ObjectState& state = requireObjectState<ObjectState>(env, self);
+        std::lock_guard<std::mutex> lock(state.connection);
+        if (state.rtiAmbassador.load() == &rti) state.joined = false;
+    });
+}

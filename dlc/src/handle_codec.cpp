@@ -1,0 +1,64 @@
+#include "handle_codec.h"
+
+#include "generation.h"
+#include "kelvoran/handle_codec.h"
+
+namespace {
+
+// The word of each handle type in the diagnostic lines.
+const char* word(const rti1516::FederateHandle&) { return "FederateHandle"; }
+const char* word(const rti1516::ObjectClassHandle&) { return "ObjectClassHandle"; }
+const char* word(const rti1516::ObjectInstanceHandle&) { return "ObjectInstanceHandle"; }
+const char* word(const rti1516::InteractionClassHandle&) { return "InteractionClassHandle"; }
+
+template <class Handle>
+void reportInvalid() {
+    const Handle invalid;
+    codec::encode<DlcRti>(invalid, word(invalid));  // writes the line, makes nothing
+}
+
+using Data = rti1516::VariableLengthData;
+
+}  // namespace
+
+jbyteArray encode(const rti1516::FederateHandle& handle) { return codec::encode<DlcRti>(handle, word(handle)); }
+jbyteArray encode(const rti1516::ObjectClassHandle& handle) { return codec::encode<DlcRti>(handle, word(handle)); }
+jbyteArray encode(const rti1516::ObjectInstanceHandle& handle) {
+    return codec::encode<DlcRti>(handle, word(handle));
+}
+jbyteArray encode(const rti1516::InteractionClassHandle& handle) {
+    return codec::encode<DlcRti>(handle, word(handle));
+}
+
+jbyteArray encodeResult(const rti1516::FederateHandle& handle) {
+    return codec::encodeResult<DlcRti>(handle, word(handle));
+}
+jbyteArray encodeResult(const rti1516::ObjectClassHandle& handle) {
+    return codec::encodeResult<DlcRti>(handle, word(handle));
+}
+jbyteArray encodeResult(const rti1516::ObjectInstanceHandle& handle) {
+    return codec::encodeResult<DlcRti>(handle, word(handle));
+}
+jbyteArray encodeResult(const rti1516::InteractionClassHandle& handle) {
+    return codec::encodeResult<DlcRti>(handle, word(handle));
+}
+
+rti1516::FederateHandle decodeFederateHandle(JNIEnv* env, rti1516::RTIambassador* rti, jbyteArray bytes) {
+    return codec::decode<Data>(env, bytes, [rti](const Data& data) { return rti->decodeFederateHandle(data); });
+}
+rti1516::ObjectClassHandle decodeObjectClassHandle(JNIEnv* env, rti1516::RTIambassador* rti, jbyteArray bytes) {
+    return codec::decode<Data>(env, bytes, [rti](const Data& data) { return rti->decodeObjectClassHandle(data); });
+}
+rti1516::InteractionClassHandle decodeInteractionClassHandle(JNIEnv* env, rti1516::RTIambassador* rti,
+                                                             jbyteArray bytes) {
+    return codec::decode<Data>(env, bytes,
+                               [rti](const Data& data) { return rti->decodeInteractionClassHandle(data); });
+}
+rti1516::ObjectInstanceHandle decodeObjectInstanceHandle(JNIEnv* env, rti1516::RTIambassador* rti, jbyteArray bytes) {
+    return codec::decode<Data>(env, bytes, [rti](const Data& data) { return rti->decodeObjectInstanceHandle(data); });
+}
+
+void reportNoHandle(const rti1516::FederateHandle&) { reportInvalid<rti1516::FederateHandle>(); }
+void reportNoHandle(const rti1516::ObjectClassHandle&) { reportInvalid<rti1516::ObjectClassHandle>(); }
+void reportNoHandle(const rti1516::ObjectInstanceHandle&) { reportInvalid<rti1516::ObjectInstanceHandle>(); }
+void reportNoHandle(const rti1516::InteractionClassHandle&) { reportInvalid<rti1516::InteractionClassHandle>(); }

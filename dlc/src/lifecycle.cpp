@@ -1,0 +1,67 @@
+// The life-cycle natives: connect and tick (initInstance: object_state.cpp).
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core.h"
+
+namespace {
+
+// connect lists no RTI exception: what the factory raises reaches Java
+// through the guard's own reports.
+using ConnectClauses = ClauseList<>;
+
+using TickClauses = ClauseList<Same<rti1516::FederateNotExecutionMember>, Same<rti1516::RTIinternalError>>;
+
+}  // namespace
+
+// Creates a new RTI ambassador through a factory made for this call and
+// stores it in the record. The federate ambassador comes later, from
+// joinFederationExecution. While a federate is joined through the record's
+// RTI ambassador, a new one would strand it: connect raises
+// FederateAlreadyExecutionMember and changes nothing. An RTI ambassador that
+// no federate is joined through is replaced and destroyed, with the federate
+// ambassador of an earlier join and its callback object's global reference.
+KELVORAN_NATIVE(void, connect)(JNIEnv* env, jobject self) {
+    guard<ConnectClauses>([&] {
+        ObjectState& state = requireObjectState<ObjectState>(env, self);
+
+        // One connect at a time per record, from the check to the replacement.
+        std::lock_guard<std::mutex> lock(state.connection);
+        if (state.joined) {
+            throwJavaException("FederateAlreadyExecutionMember",
+                               "The adapter's federate is joined: resign it before connect");
+            return;
+        }
+
+        std::unique_ptr<rti1516::RTIambassador> rti;
+        {
+            rti1516::RTIambassadorFactory factory;
+            std::vector<std::wstring> arguments;
+            auto created = factory.createRTIambassador(arguments);
+            rti.reset(created.release());
+        }
+        if (!rti) {
+            throwInternalJavaException("The RTI ambassador factory gave no RTI ambassador");
+            return;
+        }
+        replaceAmbassadors(state, rti.get());
+        rti.release();
+    });
+}
+
+// Evokes callbacks until the RTI reports that none are pending, reading the
+// record's RTI ambassador anew for each call. A Java exception raised by a
+// callback does not end the loop; it reaches the caller when tick returns.
+KELVORAN_NATIVE(void, tick)(JNIEnv* env, jobject self, jdouble minimum, jdouble maximum) {
+    guard<TickClauses>([&] {
+        const PairInUse pair(requireObjectState<ObjectState>(env, self));
+        bool more = false;
+        do {
+            // No JNI here but raising the missing ambassador's error, which
+            // replaces a Java exception that a callback may have left pending.
+            more = requireRtiAmbassador(pair).evokeMultipleCallbacks(minimum, maximum);
+        } while (more);
+    });
+}

@@ -1,0 +1,304 @@
+// The service natives of the DLC library: their clause tables, the overload
+// each chooses, what reaches the RTI, and two federates exchanging data
+// through the library.
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "fixture.h"
+
+namespace {
+
+// A connected adapter whose federate has joined "Test" directly, knowing one
+// Car instance, with the handle bytes the natives take.
+class Services : public DlcTest {
+protected:
+    void SetUp() override {
+        DlcTest::SetUp();
+        if (HasFatalFailure()) return;
+        connectAndJoin();
+        rti1516::RTIambassador& rti = standin1516::rtiAmbassador();
+        car = rti.getObjectClassHandle(L"HLAobjectRoot.Car");
+        message = rti.getInteractionClassHandle(L"HLAinteractionRoot.Message");
+        instance = standin1516::knownInstance(car, L"car1");
+    }
+
+    jbyteArray carArg() { return handleArg(car.encode()); }
+    jbyteArray messageArg() { return handleArg(message.encode()); }
+    jbyteArray instanceArg() { return handleArg(instance.encode()); }
+
+    // Arguments that reach the RTI service of each native.
+    std::vector<jvalue> argumentsOf(const std::string& native) {
+        auto o = [](jobject ref) { return objectArg(ref); };
+        jobject names = kt::strings({"Name", "Speed"});
+        jobject values = kt::byteArrays({{1, 2}, {3}});
+        jobject tag = kt::bytes({7});
+        if (native == "createFederationExecution") return {o(kt::str("F2")), o(kt::str("fdd.xml"))};
+        if (native == "destroyFederationExecution") return {o(kt::str("F2"))};
+        if (native == "joinFederationExecution")
+            return {o(kt::str("type")), o(kt::str("Test")), o(kt::newObject("kelvoran/test/dlc/RecordingCallbacks"))};
+        if (native == "resignFederationExecution") return {intArg(rti1516::NO_ACTION)};
+        if (native == "registerFederationSynchronizationPoint0") return {o(kt::str("p")), o(nullptr), o(tag)};
+        if (native == "synchronizationPointAchieved" || native == "requestFederationRestore")
+            return {o(kt::str("p"))};
+        if (native == "requestFederationSave") return {o(kt::str("s")), o(nullptr)};
+        if (native == "publishObjectClass0" || native == "unpublishObjectClassAttributes0" ||
+            native == "unsubscribeObjectClassAttributes0")
+            return {o(carArg()), o(names)};
+        if (native == "subscribeObjectClassAttributes0") return {o(carArg()), o(names), booleanArg(false)};
+        if (native == "unpublishObjectClass" || native == "unsubscribeObjectClass") return {o(carArg())};
+        if (native == "subscribeInteractionClass") return {o(messageArg()), booleanArg(false)};
+        if (native.find("InteractionClass") != std::string::npos) return {o(messageArg())};
+        if (native == "localDeleteObjectInstance") return {o(instanceArg())};
+        if (native == "reserveObjectInstanceName") return {o(kt::str("n"))};
+        if (native == "registerObjectInstance") return {o(carArg()), o(nullptr)};
+        if (native == "updateAttributeValues0") return {o(instanceArg()), o(names), o(values), o(tag), o(nullptr)};
+        if (native == "sendInteraction0")
+            return {o(messageArg()), o(kt::strings({"Text", "Sender"})), o(values), o(tag), o(nullptr)};
+        if (native == "deleteObjectInstance") return {o(instanceArg()), o(tag), o(nullptr)};
+        if (native == "requestObjectAttributeValueUpdate0" || native == "attributeOwnershipAcquisition0")
+            return {o(instanceArg()), o(names), o(tag)};
+        if (native == "queryAttributeOwnership" || native == "isAttributeOwnedByFederate")
+            return {o(instanceArg()), o(kt::str("Speed"))};
+        return {o(instanceArg()), o(names)};  // the other ownership natives
+    }
+
+    void call(const std::string& native, const std::vector<jvalue>& arguments) {
+        callNative(kelvoran, spec(native), arguments);
+    }
+    void call(const std::string& native) { call(native, argumentsOf(native)); }
+
+    static NativeSpec spec(const std::string& native) {
+        for (const auto& listed : table()) {
+            if (native == listed.first) return {listed.first, listed.second, [] { return std::vector<jvalue>{}; }};
+        }
+        ADD_FAILURE() << "no native " << native;
+        return {"", "()V", [] { return std::vector<jvalue>{}; }};
+    }
+    static const std::vector<std::pair<const char*, const char*>>& table() {
+        static const std::vector<std::pair<const char*, const char*>> natives = {
+#define KELVORAN_NATIVE(name, signature) {name, signature},
+#include <kelvoran/natives_dlc.inc>
+#undef KELVORAN_NATIVE
+        };
+        return natives;
+    }
+
+    rti1516::ObjectClassHandle car;
+    rti1516::InteractionClassHandle message;
+    rti1516::ObjectInstanceHandle instance;
+};
+
+// The RTI service each native calls.
+std::string serviceOf(const std::string& native) {
+    if (native == "publishObjectClass0") return "publishObjectClassAttributes";
+    if (native == "requestObjectAttributeValueUpdate0") return "requestAttributeValueUpdate";
+    if (native == "registerFederationSynchronizationPoint0") return "registerFederationSynchronizationPoint";
+    if (native.back() == '0') return native.substr(0, native.size() - 1);
+    return native;
+}
+
+struct Row {
+    std::string native;
+    std::vector<std::string> clauses;  // in order; "!Name" marks an internal clause
+};
+
+const std::vector<std::string> kMember = {"FederateNotExecutionMember", "SaveInProgress", "RestoreInProgress",
+                                          "RTIinternalError"};
+const std::vector<std::string> kOwnershipTail = {"AttributeNotDefined", "ObjectInstanceNotKnown", "SaveInProgress",
+                                                 "RestoreInProgress", "FederateNotExecutionMember",
+                                                 "RTIinternalError"};
+
+std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// The clause table of every service native of these groups.
+const std::vector<Row>& clauseTable() {
+    static const std::vector<Row> rows = {
+        {"createFederationExecution",
+         {"FederationExecutionAlreadyExists", "CouldNotOpenFDD", "ErrorReadingFDD", "!CouldNotCreateLogicalTimeFactory",
+          "RTIinternalError"}},
+        {"destroyFederationExecution", {"FederatesCurrentlyJoined", "FederationExecutionDoesNotExist", "RTIinternalError"}},
+        {"joinFederationExecution",
+         {"FederateAlreadyExecutionMember", "FederationExecutionDoesNotExist", "SaveInProgress", "RestoreInProgress",
+          "!CouldNotCreateLogicalTimeFactory", "RTIinternalError"}},
+        {"resignFederationExecution",
+         {"OwnershipAcquisitionPending", "FederateOwnsAttributes", "FederateNotExecutionMember", "RTIinternalError"}},
+        {"registerFederationSynchronizationPoint0", kMember},
+        {"synchronizationPointAchieved", std::vector<std::string>{"SynchronizationPointLabelNotAnnounced"} + kMember},
+        {"requestFederationSave",
+         std::vector<std::string>{"LogicalTimeAlreadyPassed", "InvalidLogicalTime", "FederateUnableToUseTime"} +
+             kMember},
+        {"federateSaveBegun", {"FederateNotExecutionMember", "SaveNotInitiated", "RestoreInProgress", "RTIinternalError"}},
+        {"federateSaveComplete",
+         {"FederateNotExecutionMember", "FederateHasNotBegunSave", "RestoreInProgress", "RTIinternalError"}},
+        {"federateSaveNotComplete",
+         {"FederateNotExecutionMember", "FederateHasNotBegunSave", "RestoreInProgress", "RTIinternalError"}},
+        {"requestFederationRestore", kMember},
+        {"federateRestoreComplete",
+         {"FederateNotExecutionMember", "SaveInProgress", "RestoreNotRequested", "RTIinternalError"}},
+        {"federateRestoreNotComplete",
+         {"FederateNotExecutionMember", "SaveInProgress", "RestoreNotRequested", "RTIinternalError"}},
+        {"publishObjectClass0",
+         std::vector<std::string>{"!InvalidObjectClassHandle", "NameNotFound", "ObjectClassNotDefined",
+                                  "AttributeNotDefined"} +
+             kMember},
+        {"unpublishObjectClassAttributes0",
+         std::vector<std::string>{"!InvalidObjectClassHandle", "NameNotFound", "OwnershipAcquisitionPending",
+                                  "ObjectClassNotDefined", "AttributeNotDefined"} +
+             kMember},
+        {"subscribeObjectClassAttributes0",
+         std::vector<std::string>{"NameNotFound", "!InvalidObjectClassHandle", "ObjectClassNotDefined",
+                                  "AttributeNotDefined"} +
+             kMember},
+        {"unsubscribeObjectClassAttributes0",
+         std::vector<std::string>{"NameNotFound", "!InvalidObjectClassHandle", "ObjectClassNotDefined",
+                                  "AttributeNotDefined"} +
+             kMember},
+        {"unpublishObjectClass",
+         std::vector<std::string>{"ObjectClassNotDefined", "OwnershipAcquisitionPending"} + kMember},
+        {"unsubscribeObjectClass", std::vector<std::string>{"ObjectClassNotDefined"} + kMember},
+        {"publishInteractionClass", std::vector<std::string>{"InteractionClassNotDefined"} + kMember},
+        {"unpublishInteractionClass", std::vector<std::string>{"InteractionClassNotDefined"} + kMember},
+        {"subscribeInteractionClass",
+         std::vector<std::string>{"InteractionClassNotDefined", "FederateServiceInvocationsAreBeingReportedViaMOM"} +
+             kMember},
+        {"unsubscribeInteractionClass", std::vector<std::string>{"InteractionClassNotDefined"} + kMember},
+        {"localDeleteObjectInstance",
+         std::vector<std::string>{"OwnershipAcquisitionPending", "FederateOwnsAttributes", "ObjectInstanceNotKnown"} +
+             kMember},
+        {"reserveObjectInstanceName", std::vector<std::string>{"IllegalName"} + kMember},
+        {"registerObjectInstance",
+         std::vector<std::string>{"ObjectClassNotDefined", "ObjectClassNotPublished", "ObjectInstanceNameNotReserved",
+                                  "ObjectInstanceNameInUse"} +
+             kMember},
+        {"updateAttributeValues0",
+         std::vector<std::string>{"NameNotFound", "!InvalidObjectClassHandle", "ObjectInstanceNotKnown",
+                                  "AttributeNotDefined", "AttributeNotOwned"} +
+             kMember},
+        {"sendInteraction0",
+         std::vector<std::string>{"NameNotFound", "!InvalidInteractionClassHandle", "InteractionClassNotDefined",
+                                  "InteractionClassNotPublished", "InteractionParameterNotDefined"} +
+             kMember},
+        {"deleteObjectInstance", std::vector<std::string>{"ObjectInstanceNotKnown", "DeletePrivilegeNotHeld"} + kMember},
+        {"requestObjectAttributeValueUpdate0",
+         std::vector<std::string>{"NameNotFound", "!InvalidObjectClassHandle", "ObjectInstanceNotKnown",
+                                  "AttributeNotDefined"} +
+             kMember},
+        {"attributeOwnershipAcquisition0",
+         std::vector<std::string>{"!CouldNotDecode", "NameNotFound", "!InvalidObjectClassHandle",
+                                  "AttributeNotPublished", "ObjectClassNotPublished", "FederateOwnsAttributes"} +
+             kOwnershipTail},
+        {"attributeOwnershipDivestitureIfWanted0",
+         std::vector<std::string>{"!CouldNotDecode", "NameNotFound", "!InvalidObjectClassHandle", "AttributeNotOwned"} +
+             kOwnershipTail},
+        {"unconditionalAttributeOwnershipDivestiture0",
+         std::vector<std::string>{"!CouldNotDecode", "NameNotFound", "!InvalidObjectClassHandle", "AttributeNotOwned"} +
+             kOwnershipTail},
+        {"attributeOwnershipAcquisitionIfAvailable0",
+         std::vector<std::string>{"!CouldNotDecode", "NameNotFound", "!InvalidObjectClassHandle",
+                                  "AttributeAlreadyBeingAcquired", "ObjectClassNotPublished", "AttributeNotPublished",
+                                  "FederateOwnsAttributes"} +
+             kOwnershipTail},
+        {"queryAttributeOwnership", std::vector<std::string>{"!CouldNotDecode", "NameNotFound"} + kOwnershipTail},
+        {"isAttributeOwnedByFederate", std::vector<std::string>{"!CouldNotDecode", "NameNotFound"} + kOwnershipTail},
+    };
+    return rows;
+}
+
+// Every exception a clause of any native names, to find the ones a native lacks.
+std::vector<std::string> everyClauseException() {
+    std::vector<std::string> all;
+    for (const Row& row : clauseTable()) {
+        for (std::string name : row.clauses) {
+            if (name[0] == '!') name = name.substr(1);
+            if (std::find(all.begin(), all.end(), name) == all.end()) all.push_back(name);
+        }
+    }
+    return all;
+}
+
+bool lists(const Row& row, const std::string& name) {
+    return std::find(row.clauses.begin(), row.clauses.end(), name) != row.clauses.end() ||
+           std::find(row.clauses.begin(), row.clauses.end(), "!" + name) != row.clauses.end();
+}
+
+TEST_F(Services, EveryClauseRaisesItsJavaException) {
+    testing::internal::CaptureStderr();
+    for (const Row& row : clauseTable()) {
+        for (const std::string& clause : row.clauses) {
+            const bool internal = clause[0] == '!';
+            const std::string name = internal ? clause.substr(1) : clause;
+            SCOPED_TRACE(row.native + " / " + name);
+            const std::string service = serviceOf(row.native);
+            const std::size_t before = standin1516::calls(service).size();
+            standin1516::throwOn(service, name, L"why");
+            call(row.native);
+            const std::string text = internal ? name + ": why" : "why";
+            EXPECT_JAVA_EXCEPTION(internal ? "RTIinternalError" : name.c_str(), text.c_str());
+            EXPECT_EQ(standin1516::calls(service).size(), before + 1);
+        }
+    }
+    testing::internal::GetCapturedStderr();
+}
+
+// An RTI exception off a native's list, std::bad_alloc and another C++
+// exception never escape: RTIinternalError with the text, OutOfMemoryError,
+// RTIinternalError.
+TEST_F(Services, WhatNoClauseNamesStaysInTheNative) {
+    testing::internal::CaptureStderr();
+    const std::vector<std::string> all = everyClauseException();
+    for (const Row& row : clauseTable()) {
+        SCOPED_TRACE(row.native);
+        const std::string service = serviceOf(row.native);
+        const auto unlisted = std::find_if(all.begin(), all.end(), [&](const std::string& n) { return !lists(row, n); });
+        ASSERT_NE(unlisted, all.end());
+        standin1516::throwOn(service, *unlisted, L"off the list");
+        call(row.native);
+        EXPECT_JAVA_EXCEPTION("RTIinternalError", nullptr);
+        standin1516::throwBadAllocOn(service);
+        call(row.native);
+        EXPECT_JAVA_EXCEPTION("java.lang.OutOfMemoryError", nullptr);
+        standin1516::throwStdExceptionOn(service);
+        call(row.native);
+        EXPECT_JAVA_EXCEPTION("RTIinternalError", nullptr);
+    }
+    testing::internal::GetCapturedStderr();
+}
+
+// The decoder that the first handle bytes of a native go through.
+std::string decoderOf(const std::string& native) {
+    if (native.find("Interaction") != std::string::npos) return "decodeInteractionClassHandle";
+    if (native.find("ObjectClass") != std::string::npos || native == "registerObjectInstance")
+        return "decodeObjectClassHandle";
+    return "decodeObjectInstanceHandle";
+}
+
+// Only the ownership natives report bytes the RTI cannot decode by name; for
+// the others it is an exception off their list, reported with its text.
+TEST_F(Services, OnlyTheOwnershipNativesNameCouldNotDecode) {
+    testing::internal::CaptureStderr();
+    int withHandle = 0;
+    for (const Row& row : clauseTable()) {
+        if (std::string(spec(row.native).signature).rfind("([B", 0) != 0) continue;
+        ++withHandle;
+        SCOPED_TRACE(row.native);
+        const bool listed = lists(row, "CouldNotDecode");
+        EXPECT_EQ(listed, row.native.find("Ownership") != std::string::npos || row.native == "isAttributeOwnedByFederate");
+        standin1516::throwOn(decoderOf(row.native), "CouldNotDecode", L"bad bytes");
+        const std::size_t before = standin1516::calls(serviceOf(row.native)).size();
+        call(row.native);
+        EXPECT_JAVA_EXCEPTION("RTIinternalError", listed ? "CouldNotDecode: bad bytes" : "*bad bytes");
+        EXPECT_EQ(standin1516::calls(serviceOf(row.native)).size(), before);
+    }
+    EXPECT_EQ(withHandle, 22);  // the declaration, object and ownership natives with handle bytes
+    testing::internal::GetCapturedStderr();
+}
+
+}  // namespace

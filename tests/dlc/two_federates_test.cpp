@@ -1,0 +1,145 @@
+// Two federates of the DLC library in one JVM, through the natives alone:
+// create, join, publish and subscribe, register, update (timed and untimed),
+// interact, transfer ownership, resign and destroy.
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "fixture.h"
+
+namespace {
+
+class DlcFederates : public DlcTest {
+protected:
+    jobject adapter(jobject callbacks) {
+        jobject k = kt::newKelvoran();
+        kt::callVoid(k, "initInstance", "()V");
+        connect(k);
+        return k;
+    }
+    jbyteArray join(jobject k, const char* type, jobject callbacks) {
+        auto handle = static_cast<jbyteArray>(kt::callObject(k, "joinFederationExecution",
+                                                             "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/Object;)[B",
+                                                             kt::str(type), kt::str("Pair"), callbacks));
+        EXPECT_NO_JAVA_EXCEPTION();
+        return handle;
+    }
+    jbyteArray handleOf(jobject k, const char* method, const char* name) {
+        auto handle = static_cast<jbyteArray>(kt::callObject(k, method, "(Ljava/lang/String;)[B", kt::str(name)));
+        EXPECT_NO_JAVA_EXCEPTION();
+        return handle;
+    }
+    void tick(jobject k) {
+        kt::callVoid(k, "tick", "(DD)V", 0.0, 0.0);
+        EXPECT_NO_JAVA_EXCEPTION();
+    }
+    static bool has(const std::vector<std::string>& lines, const std::string& part) {
+        for (const std::string& line : lines) {
+            if (line.find(part) != std::string::npos) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(DlcFederates, ExchangeDataThroughTheLibrary) {
+    jobject senderCallbacks = kt::newObject("kelvoran/test/dlc/RecordingCallbacks");
+    jobject receiverCallbacks = kt::newObject("kelvoran/test/dlc/RecordingCallbacks");
+    jobject sender = adapter(senderCallbacks);
+    jobject receiver = adapter(receiverCallbacks);
+
+    kt::callVoid(sender, "createFederationExecution", "(Ljava/lang/String;Ljava/lang/String;)V", kt::str("Pair"),
+                 kt::str("fom.xml"));
+    EXPECT_NO_JAVA_EXCEPTION();
+    EXPECT_EQ(argsOf("createFederationExecution"), (std::vector<std::wstring>{L"Pair", L"fom.xml", L""}));
+    testing::internal::CaptureStderr();
+    ASSERT_NE(join(sender, "sender", senderCallbacks), nullptr);
+    ASSERT_NE(join(receiver, "receiver", receiverCallbacks), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
+    // A second join while joined strands nothing: refused, no RTI call.
+    const std::size_t joins = standin1516::calls("joinFederationExecution").size();
+    testing::internal::CaptureStderr();
+    kt::callObject(sender, "joinFederationExecution", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/Object;)[B",
+                   kt::str("again"), kt::str("Pair"), senderCallbacks);
+    EXPECT_JAVA_EXCEPTION("FederateAlreadyExecutionMember", nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), invalidHandleLine("FederateHandle"));
+    EXPECT_EQ(standin1516::calls("joinFederationExecution").size(), joins);
+
+    jbyteArray car = handleOf(sender, "getObjectClassHandle", "HLAobjectRoot.Car");
+    jbyteArray message = handleOf(sender, "getInteractionClassHandle", "HLAinteractionRoot.Message");
+    kt::callVoid(sender, "publishObjectClass0", "([B[Ljava/lang/Object;)V", car, kt::strings({"Name", "Speed"}));
+    kt::callVoid(sender, "publishInteractionClass", "([B)V", message);
+    // false subscribes actively: the RTI's active flag is its negation.
+    kt::callVoid(receiver, "subscribeObjectClassAttributes0", "([B[Ljava/lang/Object;Z)V", car,
+                 kt::strings({"Name", "Speed"}), JNI_FALSE);
+    kt::callVoid(receiver, "subscribeInteractionClass", "([BZ)V", message, JNI_TRUE);
+    EXPECT_NO_JAVA_EXCEPTION();
+    EXPECT_EQ(argsOf("subscribeObjectClassAttributes").back(), L"true");
+    EXPECT_EQ(argsOf("subscribeInteractionClass").back(), L"false");
+
+    // A name not reserved: the RTI's refusal, null and the invalid-handle line.
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(kt::callObject(sender, "registerObjectInstance", "([BLjava/lang/String;)[B", car, kt::str("car1")),
+              nullptr);
+    EXPECT_JAVA_EXCEPTION("ObjectInstanceNameNotReserved", nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), invalidHandleLine("ObjectInstanceHandle"));
+    // A null name registers without one.
+    auto instance = static_cast<jbyteArray>(
+        kt::callObject(sender, "registerObjectInstance", "([BLjava/lang/String;)[B", car, nullptr));
+    EXPECT_NO_JAVA_EXCEPTION();
+    EXPECT_EQ(standin1516::calls("registerObjectInstance").back().args.size(), 1u);
+    ASSERT_NE(instance, nullptr);
+    tick(receiver);
+    EXPECT_TRUE(has(kt::drain(receiverCallbacks), "discoverObjectInstance"));
+
+    // Untimed update: every byte value crosses, and the tag gains one zero byte.
+    kt::callVoid(sender, "updateAttributeValues0", "([B[Ljava/lang/Object;[Ljava/lang/Object;[B[B)V", instance,
+                 kt::strings({"Name", "Speed"}), kt::byteArrays({{0x00, 0x7F, 0x80, 0xFF}, {}}), kt::bytes({1, 2}),
+                 nullptr);
+    EXPECT_NO_JAVA_EXCEPTION();
+    const std::vector<std::wstring> update = argsOf("updateAttributeValues");
+    ASSERT_EQ(update.size(), 3u);  // the untimed form
+    EXPECT_NE(update[1].find(L"=00 7f 80 ff"), std::wstring::npos) << std::string(update[1].begin(), update[1].end());
+    EXPECT_EQ(update[2], L"01 02 00");
+    tick(receiver);
+    const std::vector<std::string> reflected = kt::drain(receiverCallbacks);
+    // Each byte one Java character, sign-extended; the tag with its zero byte.
+    EXPECT_TRUE(has(reflected, R"(reflectAttributeValues()")) << ::testing::PrintToString(reflected);
+    EXPECT_TRUE(has(reflected, R"({"Name","Speed"}, {"\u0000\u007f\uff80\uffff",""}, [01 02 00])"))
+        << ::testing::PrintToString(reflected);
+
+    // Timed update: the timed form, with the time the bytes encode.
+    jbyteArray time = kt::bytes(standin1516::timeBytes(5.0));
+    kt::callVoid(sender, "updateAttributeValues0", "([B[Ljava/lang/Object;[Ljava/lang/Object;[B[B)V", instance,
+                 kt::strings({"Speed"}), kt::byteArrays({{9}}), kt::bytes({}), time);
+    EXPECT_NO_JAVA_EXCEPTION();
+    const std::vector<std::wstring> timed = standin1516::calls("updateAttributeValues").back().args;
+    ASSERT_EQ(timed.size(), 4u);
+    EXPECT_EQ(timed[2], L"00");
+    EXPECT_EQ(timed[3], standin1516::makeTime(5.0)->toString());
+
+    kt::callVoid(sender, "sendInteraction0", "([B[Ljava/lang/Object;[Ljava/lang/Object;[B[B)V", message,
+                 kt::strings({"Text"}), kt::byteArrays({{'h', 'i'}}), kt::bytes({}), nullptr);
+    EXPECT_NO_JAVA_EXCEPTION();
+    tick(receiver);
+    const std::vector<std::string> received = kt::drain(receiverCallbacks);
+    EXPECT_TRUE(has(received, R"({"Text"}, {"hi"}, [00])")) << ::testing::PrintToString(received);
+
+    kt::callVoid(sender, "deleteObjectInstance", "([B[B[B)V", instance, kt::bytes({}), nullptr);
+    EXPECT_NO_JAVA_EXCEPTION();
+    tick(receiver);
+    EXPECT_TRUE(has(kt::drain(receiverCallbacks), "removeObjectInstance"));
+
+    kt::callVoid(sender, "resignFederationExecution", "(I)V", static_cast<jint>(rti1516::NO_ACTION));
+    kt::callVoid(receiver, "resignFederationExecution", "(I)V", static_cast<jint>(rti1516::NO_ACTION));
+    EXPECT_NO_JAVA_EXCEPTION();
+    kt::callVoid(sender, "destroyFederationExecution", "(Ljava/lang/String;)V", kt::str("Pair"));
+    EXPECT_NO_JAVA_EXCEPTION();
+    // Resigned, the adapter may join again.
+    kt::callVoid(receiver, "createFederationExecution", "(Ljava/lang/String;Ljava/lang/String;)V", kt::str("Pair"),
+                 kt::str("fom.xml"));
+    EXPECT_NE(join(receiver, "again", receiverCallbacks), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,6 @@
+// The library these tests test.
+
+#include "jvm.h"
+
+const kt::Adapter kt::kAdapter = {KELVORAN_EVOLVED_LIBRARY, "krelvo/orvane/impl/hla1516eCpp/Kelvoran",
+                                  "Java_krelvo_orvane_impl_hla1516eCpp_Kelvoran_"};
