@@ -1,0 +1,219 @@
+// MyFederateAmbassador: the HLA 1.3 RTI's callbacks turned into calls of the
+// Java callback object's methods. Twenty-eight of the forty-two callbacks
+// reach twenty-three Java methods; the fourteen that Java does not receive
+// land in the empty hook ni.
+#pragma once
+
+#include <string>
+
+#include <jni.h>
+
+#include <RTI.hh>
+
+#include "kelvoran/callback_binding.h"
+
+// The exception specification of a callback: before C++17 the RTI's headers
+// declare a dynamic one on each callback, and an override must not loosen it,
+// so every override repeats its callback's list; from C++17 there is none.
+#if __cplusplus < 201703L
+#define KELVORAN13_THROWS(...) throw(__VA_ARGS__)
+#else
+#define KELVORAN13_THROWS(...)
+#endif
+
+class MyFederateAmbassador : public RTI::FederateAmbassador {
+public:
+    // Whether `target` (not null) has all twenty-three callback methods; when
+    // one is missing the VM's NoSuchMethodError is pending and nothing must be
+    // built.
+    static bool canBind(JNIEnv* env, jobject target);
+
+    // Binds the twenty-three Java methods of `target`, which canBind has
+    // accepted, and keeps a global reference to it for as long as this object
+    // lives. The RTI ambassador answers the callbacks' name lookups.
+    MyFederateAmbassador(JNIEnv* env, jobject target, RTI::RTIambassador* rtiAmbassador);
+    ~MyFederateAmbassador() override;
+
+    MyFederateAmbassador(const MyFederateAmbassador&) = delete;
+    MyFederateAmbassador& operator=(const MyFederateAmbassador&) = delete;
+
+    // Where the callbacks that Java does not receive land, with the text that
+    // names each. Empty; virtual so that a derived class can watch them.
+    virtual void ni(const char* name) noexcept;
+
+    // Federation management
+    void synchronizationPointRegistrationSucceeded(const char* label)
+        KELVORAN13_THROWS(RTI::FederateInternalError) override;
+    void synchronizationPointRegistrationFailed(const char* label)
+        KELVORAN13_THROWS(RTI::FederateInternalError) override;
+    void announceSynchronizationPoint(const char* label, const char* theTag)
+        KELVORAN13_THROWS(RTI::FederateInternalError) override;
+    void federationSynchronized(const char* label) KELVORAN13_THROWS(RTI::FederateInternalError) override;
+    void initiateFederateSave(const char* label)
+        KELVORAN13_THROWS(RTI::UnableToPerformSave, RTI::FederateInternalError) override;
+    void federationSaved() KELVORAN13_THROWS(RTI::FederateInternalError) override;
+    void federationNotSaved() KELVORAN13_THROWS(RTI::FederateInternalError) override;
+    void requestFederationRestoreSucceeded(const char* label)
+        KELVORAN13_THROWS(RTI::FederateInternalError) override;
+    void requestFederationRestoreFailed(const char* label, const char* reason)
+        KELVORAN13_THROWS(RTI::FederateInternalError) override;
+    void federationRestoreBegun() KELVORAN13_THROWS(RTI::FederateInternalError) override;
+    void initiateFederateRestore(const char* label, RTI::FederateHandle handle)
+        KELVORAN13_THROWS(RTI::SpecifiedSaveLabelDoesNotExist, RTI::CouldNotRestore,
+                          RTI::FederateInternalError) override;
+    void federationRestored() KELVORAN13_THROWS(RTI::FederateInternalError) override;
+    void federationNotRestored() KELVORAN13_THROWS(RTI::FederateInternalError) override;
+
+    // Declaration management
+    void startRegistrationForObjectClass(RTI::ObjectClassHandle theClass)
+        KELVORAN13_THROWS(RTI::ObjectClassNotPublished, RTI::FederateInternalError) override;
+    void stopRegistrationForObjectClass(RTI::ObjectClassHandle theClass)
+        KELVORAN13_THROWS(RTI::ObjectClassNotPublished, RTI::FederateInternalError) override;
+    void turnInteractionsOn(RTI::InteractionClassHandle theHandle)
+        KELVORAN13_THROWS(RTI::InteractionClassNotPublished, RTI::FederateInternalError) override;
+    void turnInteractionsOff(RTI::InteractionClassHandle theHandle)
+        KELVORAN13_THROWS(RTI::InteractionClassNotPublished, RTI::FederateInternalError) override;
+
+    // Object management
+    void discoverObjectInstance(RTI::ObjectHandle theObject, RTI::ObjectClassHandle theObjectClass,
+                                const char* theObjectName)
+        KELVORAN13_THROWS(RTI::CouldNotDiscover, RTI::ObjectClassNotKnown, RTI::FederateInternalError) override;
+    void reflectAttributeValues(RTI::ObjectHandle theObject, const RTI::AttributeHandleValuePairSet& theAttributes,
+                                const RTI::FedTime& theTime, const char* theTag, RTI::EventRetractionHandle theHandle)
+        KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::FederateOwnsAttributes,
+                          RTI::InvalidFederationTime, RTI::FederateInternalError) override;
+    void reflectAttributeValues(RTI::ObjectHandle theObject, const RTI::AttributeHandleValuePairSet& theAttributes,
+                                const char* theTag)
+        KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::FederateOwnsAttributes,
+                          RTI::FederateInternalError) override;
+    void receiveInteraction(RTI::InteractionClassHandle theInteraction,
+                            const RTI::ParameterHandleValuePairSet& theParameters, const RTI::FedTime& theTime,
+                            const char* theTag, RTI::EventRetractionHandle theHandle)
+        KELVORAN13_THROWS(RTI::InteractionClassNotKnown, RTI::InteractionParameterNotKnown,
+                          RTI::InvalidFederationTime, RTI::FederateInternalError) override;
+    void receiveInteraction(RTI::InteractionClassHandle theInteraction,
+                            const RTI::ParameterHandleValuePairSet& theParameters, const char* theTag)
+        KELVORAN13_THROWS(RTI::InteractionClassNotKnown, RTI::InteractionParameterNotKnown,
+                          RTI::FederateInternalError) override;
+    void removeObjectInstance(RTI::ObjectHandle theObject, const RTI::FedTime& theTime, const char* theTag,
+                              RTI::EventRetractionHandle theHandle)
+        KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::InvalidFederationTime, RTI::FederateInternalError) override;
+    void removeObjectInstance(RTI::ObjectHandle theObject, const char* theTag)
+        KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::FederateInternalError) override;
+    void attributesInScope(RTI::ObjectHandle theObject, const RTI::AttributeHandleSet& theAttributes)
+        KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::FederateInternalError) override;
+    void attributesOutOfScope(RTI::ObjectHandle theObject, const RTI::AttributeHandleSet& theAttributes)
+        KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::FederateInternalError) override;
+    void provideAttributeValueUpdate(RTI::ObjectHandle theObject, const RTI::AttributeHandleSet& theAttributes)
+        KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::AttributeNotOwned,
+                          RTI::FederateInternalError) override;
+    void turnUpdatesOnForObjectInstance(RTI::ObjectHandle theObject, const RTI::AttributeHandleSet& theAttributes)
+        KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotOwned, RTI::FederateInternalError) override;
+    void turnUpdatesOffForObjectInstance(RTI::ObjectHandle theObject, const RTI::AttributeHandleSet& theAttributes)
+        KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotOwned, RTI::FederateInternalError) override;
+
+    // Ownership management
+    void requestAttributeOwnershipAssumption(RTI::ObjectHandle theObject,
+                                             const RTI::AttributeHandleSet& offeredAttributes, const char* theTag)
+        KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::AttributeAlreadyOwned,
+                          RTI::AttributeNotPublished, RTI::FederateInternalError) override;
+    void attributeOwnershipDivestitureNotification(RTI::ObjectHandle theObject,
+                                                   const RTI::AttributeHandleSet& releasedAttributes)
+        KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::AttributeNotOwned,
+                          RTI::AttributeDivestitureWasNotRequested, RTI::FederateInternalError) override;
+    void attributeOwnershipAcquisitionNotification(RTI::ObjectHandle theObject,
+                                                   const RTI::AttributeHandleSet& securedAttributes)
+        KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::AttributeAcquisitionWasNotRequested,
+                          RTI::AttributeAlreadyOwned, RTI::AttributeNotPublished,
+                          RTI::FederateInternalError) override;
+    void attributeOwnershipUnavailable(RTI::ObjectHandle theObject, const RTI::AttributeHandleSet& theAttributes)
+        KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::AttributeNotDefined,
+                          RTI::AttributeAlreadyOwned, RTI::AttributeAcquisitionWasNotRequested,
+                          RTI::FederateInternalError) override;
+    void requestAttributeOwnershipRelease(RTI::ObjectHandle theObject,
+                                          const RTI::AttributeHandleSet& candidateAttributes, const char* theTag)
+        KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::AttributeNotOwned,
+                          RTI::FederateInternalError) override;
+    void confirmAttributeOwnershipAcquisitionCancellation(RTI::ObjectHandle theObject,
+                                                          const RTI::AttributeHandleSet& theAttributes)
+        KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::AttributeNotDefined,
+                          RTI::AttributeAlreadyOwned, RTI::AttributeAcquisitionWasNotCanceled,
+                          RTI::FederateInternalError) override;
+    void informAttributeOwnership(RTI::ObjectHandle theObject, RTI::AttributeHandle theAttribute,
+                                  RTI::FederateHandle theOwner)
+        KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::FederateInternalError) override;
+    void attributeIsNotOwned(RTI::ObjectHandle theObject, RTI::AttributeHandle theAttribute)
+        KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::FederateInternalError) override;
+    void attributeOwnedByRTI(RTI::ObjectHandle theObject, RTI::AttributeHandle theAttribute)
+        KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::FederateInternalError) override;
+
+    // Time management: Java receives none of these.
+    void timeRegulationEnabled(const RTI::FedTime& theFederateTime)
+        KELVORAN13_THROWS(RTI::InvalidFederationTime, RTI::EnableTimeRegulationWasNotPending,
+                          RTI::FederateInternalError) override;
+    void timeConstrainedEnabled(const RTI::FedTime& theFederateTime)
+        KELVORAN13_THROWS(RTI::InvalidFederationTime, RTI::EnableTimeConstrainedWasNotPending,
+                          RTI::FederateInternalError) override;
+    void timeAdvanceGrant(const RTI::FedTime& theTime)
+        KELVORAN13_THROWS(RTI::InvalidFederationTime, RTI::TimeAdvanceWasNotInProgress,
+                          RTI::FederationTimeAlreadyPassed, RTI::FederateInternalError) override;
+    void requestRetraction(RTI::EventRetractionHandle theHandle)
+        KELVORAN13_THROWS(RTI::EventNotKnown, RTI::FederateInternalError) override;
+
+private:
+    // The numbers of the callback diagnostic line of a callback's failed
+    // class lookup and attribute-name lookup.
+    struct LookupLines {
+        int classLookup;
+        int attributeLookup;
+    };
+    // The five callbacks that hand Java an instance and the names of an
+    // attribute set; the tag argument is passed only when `withTag` holds
+    // (null for a null tag).
+    void attributeSetCallback(int frameLine, const LookupLines& lines, jmethodID method, RTI::ObjectHandle theObject,
+                              const RTI::AttributeHandleSet& theAttributes, bool withTag, const char* theTag);
+    // The three callbacks that reach Java's informAttributeOwnership.
+    void ownershipInformation(int frameLine, const LookupLines& lines, RTI::ObjectHandle theObject,
+                              RTI::AttributeHandle theAttribute, jboolean ownedByRti, jint owner);
+    // The class of an instance through the RTI; false, after the callback
+    // diagnostic line with `line`, when the RTI does not give it.
+    bool classOf(int line, RTI::ObjectHandle theObject, RTI::ObjectClassHandle& objectClass);
+    // The name of an attribute of `objectClass` through the RTI; false as
+    // classOf, and false without a line when the RTI gives no text.
+    bool attributeName(int line, RTI::AttributeHandle theAttribute, RTI::ObjectClassHandle objectClass,
+                       std::string& name);
+
+    // A label, reason or instance name the RTI gave, as a Java string; null
+    // for a null text.
+    static jstring javaText(const char* text);
+
+    // The twenty-three Java callback methods: names, signatures, fields.
+    static const CallbackMethod<MyFederateAmbassador> kBindings[23];
+
+    CallbackTarget callbackTarget;
+    RTI::RTIambassador* rtiAmbassador;
+
+    jmethodID synchronizationPointRegistrationSucceeded_methodID = nullptr;
+    jmethodID synchronizationPointRegistrationFailed_methodID = nullptr;
+    jmethodID announceSynchronizationPoint_methodID = nullptr;
+    jmethodID federationSynchronized_methodID = nullptr;
+    jmethodID initiateFederateSave_methodID = nullptr;
+    jmethodID federationSaved_methodID = nullptr;
+    jmethodID federationNotSaved_methodID = nullptr;
+    jmethodID requestFederationRestoreSucceeded_methodID = nullptr;
+    jmethodID requestFederationRestoreFailed_methodID = nullptr;
+    jmethodID federationRestoreBegun_methodID = nullptr;
+    jmethodID initiateFederateRestore_methodID = nullptr;
+    jmethodID federationRestored_methodID = nullptr;
+    jmethodID federationNotRestored_methodID = nullptr;
+    jmethodID discoverObjectInstance_methodID = nullptr;
+    jmethodID reflectAttributeValues_methodID = nullptr;
+    jmethodID removeObjectInstance_methodID = nullptr;
+    jmethodID provideAttributeValueUpdate_methodID = nullptr;
+    jmethodID receiveInteraction_methodID = nullptr;
+    jmethodID requestAttributeOwnershipRelease_methodID = nullptr;
+    jmethodID attributeOwnershipAcquisitionNotification_methodID = nullptr;
+    jmethodID requestAttributeOwnershipAssumption_methodID = nullptr;
+    jmethodID attributeOwnershipUnavailable_methodID = nullptr;
+    jmethodID informAttributeOwnership_methodID = nullptr;
+};

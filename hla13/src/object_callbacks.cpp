@@ -1,0 +1,294 @@
+// The federate ambassador's object and ownership callbacks: discovery,
+// reflections, interactions, removals, update requests and the ownership
+// notifications, and the object callbacks Java does not receive. Attribute
+// and parameter handles reach Java as their names, asked of the RTI; a lookup
+// that throws drops the callback with the callback diagnostic line.
+#include "FederateAmbassador.h"
+
+#include <limits>
+
+#include "callback_sets.h"
+#include "conversions.h"
+#include "generation.h"
+#include "handles.h"
+#include "kelvoran/callback_frame.h"
+
+namespace {
+
+// The numbers of the callback diagnostic line of the lookups here.
+constexpr int kReflectClassLookup = 376;
+constexpr int kReflectAttributeLookup = 385;
+constexpr int kReceiveParameterLookup = 483;
+// The owner handed to Java when no federate owns the attribute.
+constexpr jint kNoOwner = -1;
+
+// The size of a set as the length of Java arrays; false, after the callback
+// diagnostic line with `line`, when no Java array can be that long.
+bool arrayLength(int line, RTI::ULong size, int& length) {
+    if (size > static_cast<RTI::ULong>(std::numeric_limits<jsize>::max())) {
+        Hla13Rti::callbackDiagnostic(line, "set too large for a Java array");
+        return false;
+    }
+    length = static_cast<int>(size);
+    return true;
+}
+
+// A name the RTI gave, kept in `name`; false for a null name, which no Java
+// string can stand for. The RTI keeps its text; the library never frees it.
+bool keepName(const char* text, std::string& name) {
+    if (text == nullptr) return false;
+    name = text;
+    return true;
+}
+
+}  // namespace
+
+bool MyFederateAmbassador::classOf(int line, RTI::ObjectHandle theObject, RTI::ObjectClassHandle& objectClass) {
+    return callbackLookup<Hla13Rti>(line, [&] { objectClass = rtiAmbassador->getObjectClass(theObject); });
+}
+
+bool MyFederateAmbassador::attributeName(int line, RTI::AttributeHandle theAttribute,
+                                         RTI::ObjectClassHandle objectClass, std::string& name) {
+    const char* text = nullptr;
+    if (!callbackLookup<Hla13Rti>(line, [&] { text = rtiAmbassador->getAttributeName(theAttribute, objectClass); })) {
+        return false;
+    }
+    return keepName(text, name);
+}
+
+void MyFederateAmbassador::discoverObjectInstance(RTI::ObjectHandle theObject, RTI::ObjectClassHandle theObjectClass,
+                                                  const char* theObjectName)
+    KELVORAN13_THROWS(RTI::CouldNotDiscover, RTI::ObjectClassNotKnown, RTI::FederateInternalError) {
+    deliverCallback<Hla13Rti>(__LINE__, [&](JNIEnv* env) {
+        jstring name = javaText(theObjectName);
+        callbackTarget.callVoid(env, discoverObjectInstance_methodID, toJavaHandle(theObject),
+                                toJavaHandle(theObjectClass), name);
+    });
+}
+
+// Reflections: the timed overload reaches the plain one through the object's
+// own table, without its time and retraction handle; Java's time is null.
+
+void MyFederateAmbassador::reflectAttributeValues(RTI::ObjectHandle theObject,
+                                                  const RTI::AttributeHandleValuePairSet& theAttributes,
+                                                  const RTI::FedTime&, const char* theTag, RTI::EventRetractionHandle)
+    KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::FederateOwnsAttributes,
+                      RTI::InvalidFederationTime, RTI::FederateInternalError) {
+    reflectAttributeValues(theObject, theAttributes, theTag);
+}
+
+void MyFederateAmbassador::reflectAttributeValues(RTI::ObjectHandle theObject,
+                                                  const RTI::AttributeHandleValuePairSet& theAttributes,
+                                                  const char* theTag)
+    KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::FederateOwnsAttributes,
+                      RTI::FederateInternalError) {
+    deliverCallback<Hla13Rti>(__LINE__, [&](JNIEnv* env) {
+        int count = 0;
+        if (!arrayLength(__LINE__, theAttributes.size(), count)) return;
+        jobjectArray names = nullptr;
+        jobjectArray values = nullptr;
+        if (!getStringArrays(count, names, values)) return;
+        RTI::ObjectClassHandle objectClass = 0;
+        if (!classOf(kReflectClassLookup, theObject, objectClass)) return;
+        auto nameOf = [&](RTI::AttributeHandle attribute, std::string& name) {
+            return attributeName(kReflectAttributeLookup, attribute, objectClass, name);
+        };
+        if (!fillNamesAndValues(env, pairsOf(theAttributes), names, values, nameOf)) return;
+        jbyteArray tag = getByteArray(theTag);
+        const jint orderType = getFirstOrderType(theAttributes);
+        const jint transportType = getFirstTransportType(theAttributes);
+        callbackTarget.callVoid(env, reflectAttributeValues_methodID, toJavaHandle(theObject), names, values, tag,
+                                orderType, transportType, nullptr);
+    });
+}
+
+// Interactions, the same way.
+
+void MyFederateAmbassador::receiveInteraction(RTI::InteractionClassHandle theInteraction,
+                                              const RTI::ParameterHandleValuePairSet& theParameters,
+                                              const RTI::FedTime&, const char* theTag, RTI::EventRetractionHandle)
+    KELVORAN13_THROWS(RTI::InteractionClassNotKnown, RTI::InteractionParameterNotKnown, RTI::InvalidFederationTime,
+                      RTI::FederateInternalError) {
+    receiveInteraction(theInteraction, theParameters, theTag);
+}
+
+void MyFederateAmbassador::receiveInteraction(RTI::InteractionClassHandle theInteraction,
+                                              const RTI::ParameterHandleValuePairSet& theParameters,
+                                              const char* theTag)
+    KELVORAN13_THROWS(RTI::InteractionClassNotKnown, RTI::InteractionParameterNotKnown,
+                      RTI::FederateInternalError) {
+    deliverCallback<Hla13Rti>(__LINE__, [&](JNIEnv* env) {
+        int count = 0;
+        if (!arrayLength(__LINE__, theParameters.size(), count)) return;
+        jobjectArray names = nullptr;
+        jobjectArray values = nullptr;
+        if (!getStringArrays(count, names, values)) return;
+        auto nameOf = [&](RTI::ParameterHandle parameter, std::string& name) {
+            const char* text = nullptr;
+            if (!callbackLookup<Hla13Rti>(kReceiveParameterLookup, [&] {
+                    text = rtiAmbassador->getParameterName(parameter, theInteraction);
+                })) {
+                return false;
+            }
+            return keepName(text, name);
+        };
+        if (!fillNamesAndValues(env, pairsOf(theParameters), names, values, nameOf)) return;
+        jbyteArray tag = getByteArray(theTag);
+        const jint orderType = getFirstOrderType(theParameters);
+        const jint transportType = getFirstTransportType(theParameters);
+        callbackTarget.callVoid(env, receiveInteraction_methodID, toJavaHandle(theInteraction), names, values, tag,
+                                orderType, transportType, nullptr);
+    });
+}
+
+// Removals: Java's time is null.
+
+void MyFederateAmbassador::removeObjectInstance(RTI::ObjectHandle theObject, const RTI::FedTime&, const char* theTag,
+                                                RTI::EventRetractionHandle)
+    KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::InvalidFederationTime, RTI::FederateInternalError) {
+    removeObjectInstance(theObject, theTag);
+}
+
+void MyFederateAmbassador::removeObjectInstance(RTI::ObjectHandle theObject, const char* theTag)
+    KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::FederateInternalError) {
+    deliverCallback<Hla13Rti>(__LINE__, [&](JNIEnv* env) {
+        callbackTarget.callVoid(env, removeObjectInstance_methodID, toJavaHandle(theObject), getByteArray(theTag),
+                                nullptr);
+    });
+}
+
+void MyFederateAmbassador::attributesInScope(RTI::ObjectHandle, const RTI::AttributeHandleSet&)
+    KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::FederateInternalError) {
+    ni("attributesInScope");
+}
+
+void MyFederateAmbassador::attributesOutOfScope(RTI::ObjectHandle, const RTI::AttributeHandleSet&)
+    KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::FederateInternalError) {
+    ni("attributesOutOfScope");
+}
+
+void MyFederateAmbassador::provideAttributeValueUpdate(RTI::ObjectHandle theObject,
+                                                       const RTI::AttributeHandleSet& theAttributes)
+    KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::AttributeNotOwned,
+                      RTI::FederateInternalError) {
+    attributeSetCallback(__LINE__, {442, 447}, provideAttributeValueUpdate_methodID, theObject,
+                         theAttributes, false, nullptr);
+}
+
+void MyFederateAmbassador::turnUpdatesOnForObjectInstance(RTI::ObjectHandle, const RTI::AttributeHandleSet&)
+    KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotOwned, RTI::FederateInternalError) {
+    ni("turnUpdatesOnForObjectInstance");
+}
+
+void MyFederateAmbassador::turnUpdatesOffForObjectInstance(RTI::ObjectHandle, const RTI::AttributeHandleSet&)
+    KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotOwned, RTI::FederateInternalError) {
+    ni("turnUpdatesOffForObjectInstance");
+}
+
+// Ownership management.
+
+void MyFederateAmbassador::requestAttributeOwnershipAssumption(RTI::ObjectHandle theObject,
+                                                               const RTI::AttributeHandleSet& offeredAttributes,
+                                                               const char* theTag)
+    KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::AttributeAlreadyOwned,
+                      RTI::AttributeNotPublished, RTI::FederateInternalError) {
+    attributeSetCallback(__LINE__, {603, 608}, requestAttributeOwnershipAssumption_methodID,
+                         theObject, offeredAttributes, true, theTag);
+}
+
+void MyFederateAmbassador::attributeOwnershipDivestitureNotification(RTI::ObjectHandle, const RTI::AttributeHandleSet&)
+    KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::AttributeNotOwned,
+                      RTI::AttributeDivestitureWasNotRequested, RTI::FederateInternalError) {
+    ni("void attributeOwnershipDivestitureNotification");
+}
+
+// The RTI gives this notification no tag; Java's tag is null.
+void MyFederateAmbassador::attributeOwnershipAcquisitionNotification(RTI::ObjectHandle theObject,
+                                                                     const RTI::AttributeHandleSet& securedAttributes)
+    KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::AttributeAcquisitionWasNotRequested,
+                      RTI::AttributeAlreadyOwned, RTI::AttributeNotPublished, RTI::FederateInternalError) {
+    attributeSetCallback(__LINE__, {569, 574},
+                         attributeOwnershipAcquisitionNotification_methodID, theObject, securedAttributes, true,
+                         nullptr);
+}
+
+void MyFederateAmbassador::attributeOwnershipUnavailable(RTI::ObjectHandle theObject,
+                                                         const RTI::AttributeHandleSet& theAttributes)
+    KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::AttributeNotDefined,
+                      RTI::AttributeAlreadyOwned, RTI::AttributeAcquisitionWasNotRequested,
+                      RTI::FederateInternalError) {
+    attributeSetCallback(__LINE__, {639, 644}, attributeOwnershipUnavailable_methodID,
+                         theObject, theAttributes, false, nullptr);
+}
+
+void MyFederateAmbassador::requestAttributeOwnershipRelease(RTI::ObjectHandle theObject,
+                                                            const RTI::AttributeHandleSet& candidateAttributes,
+                                                            const char* theTag)
+    KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::AttributeNotOwned,
+                      RTI::FederateInternalError) {
+    attributeSetCallback(__LINE__, {533, 538}, requestAttributeOwnershipRelease_methodID,
+                         theObject, candidateAttributes, true, theTag);
+}
+
+void MyFederateAmbassador::confirmAttributeOwnershipAcquisitionCancellation(RTI::ObjectHandle,
+                                                                            const RTI::AttributeHandleSet&)
+    KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::AttributeNotDefined,
+                      RTI::AttributeAlreadyOwned, RTI::AttributeAcquisitionWasNotCanceled,
+                      RTI::FederateInternalError) {
+    ni("confirmAttributeOwnershipAcquisitionCancellation");
+}
+
+void MyFederateAmbassador::attributeSetCallback(int frameLine, const LookupLines& lines, jmethodID method,
+                                                RTI::ObjectHandle theObject,
+                                                const RTI::AttributeHandleSet& theAttributes, bool withTag,
+                                                const char* theTag) {
+    deliverCallback<Hla13Rti>(frameLine, [&](JNIEnv* env) {
+        int count = 0;
+        if (!arrayLength(frameLine, theAttributes.size(), count)) return;
+        jobjectArray names = getStringArray(count);
+        if (names == nullptr) return;
+        RTI::ObjectClassHandle objectClass = 0;
+        if (!classOf(lines.classLookup, theObject, objectClass)) return;
+        auto nameOf = [&](RTI::AttributeHandle attribute, std::string& name) {
+            return attributeName(lines.attributeLookup, attribute, objectClass, name);
+        };
+        if (!fillNames(env, handlesOf(theAttributes), names, nameOf)) return;
+        if (withTag) {
+            callbackTarget.callVoid(env, method, toJavaHandle(theObject), names, getByteArray(theTag));
+        } else {
+            callbackTarget.callVoid(env, method, toJavaHandle(theObject), names);
+        }
+    });
+}
+
+void MyFederateAmbassador::informAttributeOwnership(RTI::ObjectHandle theObject, RTI::AttributeHandle theAttribute,
+                                                    RTI::FederateHandle theOwner)
+    KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::FederateInternalError) {
+    ownershipInformation(__LINE__, {666, 669}, theObject, theAttribute, JNI_FALSE,
+                         toJavaHandle(theOwner));
+}
+
+void MyFederateAmbassador::attributeIsNotOwned(RTI::ObjectHandle theObject, RTI::AttributeHandle theAttribute)
+    KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::FederateInternalError) {
+    ownershipInformation(__LINE__, {685, 688}, theObject, theAttribute, JNI_FALSE, kNoOwner);
+}
+
+void MyFederateAmbassador::attributeOwnedByRTI(RTI::ObjectHandle theObject, RTI::AttributeHandle theAttribute)
+    KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::FederateInternalError) {
+    ownershipInformation(__LINE__, {704, 707}, theObject, theAttribute, JNI_TRUE,
+                         kNoOwner);
+}
+
+void MyFederateAmbassador::ownershipInformation(int frameLine, const LookupLines& lines, RTI::ObjectHandle theObject,
+                                                RTI::AttributeHandle theAttribute, jboolean ownedByRti, jint owner) {
+    deliverCallback<Hla13Rti>(frameLine, [&](JNIEnv* env) {
+        RTI::ObjectClassHandle objectClass = 0;
+        if (!classOf(lines.classLookup, theObject, objectClass)) return;
+        std::string name;
+        if (!attributeName(lines.attributeLookup, theAttribute, objectClass, name)) return;
+        jstring javaName = getString(env, name.data(), name.size());
+        if (javaName == nullptr) return;
+        callbackTarget.callVoid(env, informAttributeOwnership_methodID, toJavaHandle(theObject), javaName, ownedByRti,
+                                owner);
+    });
+}

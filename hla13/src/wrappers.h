@@ -1,0 +1,108 @@
+// Copies of Java strings, byte arrays and int arrays in the forms the HLA 1.3
+// interface takes: zero-terminated narrow text, and zero-terminated bytes for
+// tags and times. Each copy takes the Java data into memory of its own and
+// gives it back to the VM at once. A copy that cannot be made has raised the
+// Java exception and says so through `valid`; the native only returns.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include <jni.h>
+
+#include "kelvoran/java_exceptions.h"
+#include "kelvoran/wrappers.h"
+
+// A Java string as its modified UTF-8 bytes, unchanged and zero-terminated:
+// the RTI receives them without any widening or decoding. A null string
+// raises NullPointerException naming the Java parameter, a copy the VM does
+// not deliver RTIinternalError "Failed to allocate string".
+class NarrowStringWrapper {
+public:
+    NarrowStringWrapper(JNIEnv* env, jstring string, const char* parameter) {
+        if (string == nullptr) {
+            throwNullArgument(env, parameter);
+            return;
+        }
+        valid = withStringUtfChars(env, string, [&](const char* utf) { text_ = utf; });
+    }
+    NarrowStringWrapper(const NarrowStringWrapper&) = delete;
+    NarrowStringWrapper& operator=(const NarrowStringWrapper&) = delete;
+
+    // The copy; empty when not valid.
+    const char* c_str() const { return text_.c_str(); }
+
+    bool valid = false;
+
+private:
+    std::string text_;
+};
+
+// A Java byte array (a tag or an encoded time) as the zero-terminated text
+// the RTI reads: n + 1 bytes for an array of n, holding the array's bytes up
+// to its first zero byte and zeros from there on, so the text ends at the
+// array's first zero byte, or at byte n when there is none; nothing beyond
+// the array is ever read. A null array raises NullPointerException naming the
+// Java parameter, a copy the VM does not deliver RTIinternalError "Failed to
+// allocate byte array".
+class JavaByteArrayWrapper {
+public:
+    JavaByteArrayWrapper(JNIEnv* env, jbyteArray array, const char* parameter) {
+        if (array == nullptr) {
+            throwNullArgument(env, parameter);
+            return;
+        }
+        valid = withByteArrayElements(env, array, [&](const jbyte* elements, std::size_t count) {
+            bytes_.assign(count + 1, '\0');
+            for (std::size_t i = 0; i < count && elements[i] != 0; ++i) bytes_[i] = static_cast<char>(elements[i]);
+        });
+    }
+    JavaByteArrayWrapper(const JavaByteArrayWrapper&) = delete;
+    JavaByteArrayWrapper& operator=(const JavaByteArrayWrapper&) = delete;
+
+    // The zero-terminated copy; the empty text when not valid.
+    const char* c_data() const { return bytes_.empty() ? "" : bytes_.data(); }
+
+    bool valid = false;
+
+private:
+    std::vector<char> bytes_;
+};
+
+// A Java int array (federate handles) copied element by element. A null
+// array raises NullPointerException naming the Java parameter, a copy the VM
+// does not deliver RTIinternalError "Failed to allocate int array".
+class JavaIntArrayWrapper {
+public:
+    JavaIntArrayWrapper(JNIEnv* env, jintArray array, const char* parameter) {
+        if (array == nullptr) {
+            throwNullArgument(env, parameter);
+            return;
+        }
+        const jsize length = env->GetArrayLength(array);
+        jint* elements = env->GetIntArrayElements(array, nullptr);
+        if (elements == nullptr) {
+            throwInternalJavaException("Failed to allocate int array");
+            return;
+        }
+        struct Release {
+            JNIEnv* env;
+            jintArray array;
+            jint* elements;
+            ~Release() { env->ReleaseIntArrayElements(array, elements, JNI_ABORT); }
+        } release{env, array, elements};
+        ints_.assign(elements, elements + length);
+        valid = true;
+    }
+    JavaIntArrayWrapper(const JavaIntArrayWrapper&) = delete;
+    JavaIntArrayWrapper& operator=(const JavaIntArrayWrapper&) = delete;
+
+    const jint* c_data() const { return ints_.data(); }
+    std::size_t size() const { return ints_.size(); }
+
+    bool valid = false;
+
+private:
+    std::vector<jint> ints_;
+};

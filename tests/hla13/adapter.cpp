@@ -1,0 +1,6 @@
+// The library these tests test.
+
+#include "jvm.h"
+
+const kt::Adapter kt::kAdapter = {KELVORAN_HLA13_LIBRARY, "krelvo/orvane/impl/hlaNgCpp/Kelvoran",
+                                  "Java_krelvo_orvane_impl_hlaNgCpp_Kelvoran_"};

@@ -1,0 +1,175 @@
+// connect and tick against the stand-in RTI: what the RTI is asked, the
+// three answers of tick's loop, its three clauses and what no clause lists,
+// and the ambassadors connect makes, keeps and replaces.
+
+#include <string>
+#include <vector>
+
+#include <standin13/Control.h>
+
+#include "fixture.h"
+
+namespace {
+
+class TickAndConnect : public Hla13Test {
+protected:
+    void SetUp() override {
+        Hla13Test::SetUp();
+        standin13::reset();
+    }
+    void TearDown() override {
+        standin13::reset();
+        Hla13Test::TearDown();
+    }
+
+    void connect() {
+        kt::callVoid(kelvoran, "connect", "()V");
+        EXPECT_NO_JAVA_EXCEPTION();
+    }
+    void tick(double minimum, double maximum) { kt::callVoid(kelvoran, "tick", "(DD)V", minimum, maximum); }
+
+    static std::vector<std::string> services() {
+        std::vector<std::string> names;
+        for (const standin13::Call& call : standin13::calls()) names.push_back(call.service);
+        return names;
+    }
+};
+
+const char kNoAmbassador[] = "The adapter has no RTI ambassador: connect has not been called";
+
+TEST_F(TickAndConnect, ConnectConstructsOneRtiAmbassadorAndCallsNoService) {
+    const int live = standin13::liveAmbassadors();
+    connect();
+    EXPECT_EQ(services(), std::vector<std::string>{"RTIambassador"});
+    EXPECT_EQ(standin13::liveAmbassadors(), live + 1);
+}
+
+// No federate is joined through the first ambassador, so connect replaces
+// it and destroys it; the new one serves the natives from then on.
+TEST_F(TickAndConnect, SecondConnectReplacesTheAmbassadorAndDestroysTheOld) {
+    const int live = standin13::liveAmbassadors();
+    connect();
+    connect();
+    EXPECT_EQ(standin13::liveAmbassadors(), live + 1);
+    standin13::answerTick({false});
+    tick(0, 0);
+    EXPECT_NO_JAVA_EXCEPTION();
+    EXPECT_EQ(services(), (std::vector<std::string>{"RTIambassador", "RTIambassador", "tick"}));
+}
+
+// The loop goes on while the RTI answers RTI_TRUE, passing the two times
+// unchanged every time.
+TEST_F(TickAndConnect, TickCallsTheRtiUntilItAnswersFalse) {
+    struct Case {
+        std::vector<bool> answers;
+        std::size_t calls;
+    } cases[] = {{{false}, 1}, {{true, false}, 2}, {{true, true, false}, 3}};
+    connect();
+    for (const Case& c : cases) {
+        standin13::reset();
+        standin13::answerTick(c.answers);
+        tick(0.1, 30.0);
+        EXPECT_NO_JAVA_EXCEPTION();
+        const auto calls = standin13::calls("tick");
+        ASSERT_EQ(calls.size(), c.calls);
+        for (const standin13::Call& call : calls) EXPECT_EQ(call.args, (std::vector<std::string>{"0.1", "30"}));
+    }
+}
+
+// A caught exception ends the loop after that call, although the RTI would
+// answer RTI_TRUE again; nothing escapes into the VM.
+TEST_F(TickAndConnect, TickClausesAndWhatNoClauseLists) {
+    struct Case {
+        const char* exception;  // thrown by the RTI's tick; "bad_alloc", "std" for the C++ ones
+        const char* java;
+        const char* message;
+    } cases[] = {
+        {"SpecifiedSaveLabelDoesNotExist", "RTIinternalError", "SpecifiedSaveLabelDoesNotExist: r"},
+        {"ConcurrentAccessAttempted", "RTIinternalError", "ConcurrentAccessAttempted: r"},
+        {"RTIinternalError", "RTIinternalError", "r"},
+        // Off tick's list: internal, named.
+        {"FederateNotExecutionMember", "RTIinternalError", "FederateNotExecutionMember: r"},
+        {"ObjectNotKnown", "RTIinternalError", "ObjectNotKnown: r"},
+        {"bad_alloc", "java.lang.OutOfMemoryError", nullptr},
+        {"std", "RTIinternalError", "C++ exception: *"},
+    };
+    connect();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.exception);
+        standin13::reset();
+        standin13::answerTick({true, true, false});
+        const std::string name = c.exception;
+        if (name == "bad_alloc") {
+            standin13::throwBadAllocOn("tick");
+        } else if (name == "std") {
+            standin13::throwStdExceptionOn("tick");
+        } else {
+            standin13::throwOn("tick", name, "r");
+        }
+        tick(0, 1);
+        EXPECT_JAVA_EXCEPTION(c.java, c.message);
+        EXPECT_EQ(standin13::calls("tick").size(), 1u);
+    }
+}
+
+// What the ambassador's constructor throws reaches Java and leaves the record
+// as it was: without an ambassador, or with the one it had.
+TEST_F(TickAndConnect, ConstructorFailureChangesNothing) {
+    struct Case {
+        const char* exception;
+        const char* java;
+        const char* message;
+    } cases[] = {
+        {"MemoryExhausted", "RTIinternalError", "MemoryExhausted: r"},
+        {"RTIinternalError", "RTIinternalError", "r"},
+        {"bad_alloc", "java.lang.OutOfMemoryError", nullptr},
+        {"std", "RTIinternalError", "C++ exception: *"},
+    };
+    auto script = [](const std::string& name) {
+        if (name == "bad_alloc") {
+            standin13::throwBadAllocOn("RTIambassador");
+        } else if (name == "std") {
+            standin13::throwStdExceptionOn("RTIambassador");
+        } else {
+            standin13::throwOn("RTIambassador", name, "r");
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.exception);
+        const int live = standin13::liveAmbassadors();
+        jobject fresh = newAdapter();
+        kt::callVoid(fresh, "initInstance", "()V");
+        script(c.exception);
+        kt::callVoid(fresh, "connect", "()V");
+        EXPECT_JAVA_EXCEPTION(c.java, c.message);
+        EXPECT_EQ(standin13::liveAmbassadors(), live);
+        kt::callVoid(fresh, "tick", "(DD)V", 0.0, 0.0);
+        EXPECT_JAVA_EXCEPTION("RTIinternalError", kNoAmbassador);
+
+        // With an ambassador in place, a failed connect keeps it.
+        kt::callVoid(fresh, "connect", "()V");
+        EXPECT_NO_JAVA_EXCEPTION();
+        script(c.exception);
+        kt::callVoid(fresh, "connect", "()V");
+        EXPECT_JAVA_EXCEPTION(c.java, c.message);
+        EXPECT_EQ(standin13::liveAmbassadors(), live + 1);
+        standin13::reset();
+        standin13::answerTick({false});
+        kt::callVoid(fresh, "tick", "(DD)V", 0.0, 0.0);
+        EXPECT_NO_JAVA_EXCEPTION();
+        EXPECT_EQ(standin13::calls("tick").size(), 1u);
+    }
+}
+
+// Before connect no native reaches the RTI.
+TEST_F(TickAndConnect, BeforeConnectNothingIsCalled) {
+    for (const h13::Native& native : h13::implementedNatives()) {
+        if (native.name == "initInstance" || native.name == "connect") continue;
+        SCOPED_TRACE(native.name);
+        h13::callThroughJava(kelvoran, native, h13::ordinaryArguments(native));
+        EXPECT_JAVA_EXCEPTION("RTIinternalError", kNoAmbassador);
+    }
+    EXPECT_TRUE(standin13::calls().empty());
+}
+
+}  // namespace
