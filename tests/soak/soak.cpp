@@ -1,16 +1,18 @@
-// Soak run: one adapter object sends 1,000,000 attribute updates and receives
-// as many reflections through tick against the stand-in RTI, under
-// -Xcheck:jni. The process's resident memory after warm-up must stay flat,
-// the number of JNI local and global references held must not grow, and the
-// VM must report no JNI misuse. Prints the figures.
+// Soak run: a federate pair of one library, the sender making 1,000,000
+// attribute updates and the receiver getting as many reflections through
+// tick, against the library's stand-in RTI under -Xcheck:jni. The process's
+// resident memory after warm-up must stay flat, the number of JNI local and
+// global references held must not grow, and the VM must report no JNI
+// misuse. Prints the figures. One program per library, each with its own
+// SoakPair (soak.h).
 //
 // The references are counted inside tick, by a callback that the stand-in
 // delivers after each batch of reflections: all callbacks of one tick run
 // inside that one native call, so references that callbacks keep pile up
 // there (and would be freed, unseen, when tick returns).
 //
-// usage: kelvoran_soak [total operations, default 1000000] [--no-memory-check]
-//                      [--figures FILE]
+// usage: kelvoran_<library>_soak [total operations, default 1000000]
+//                                [--no-memory-check] [--figures FILE]
 // (the memory check means nothing under AddressSanitizer, whose quarantine of
 // freed memory grows the resident set by design; --figures also writes the
 // figures to FILE, for scripts/test.sh to show)
@@ -28,9 +30,8 @@
 
 #include <unistd.h>
 
-#include <standin1516e/Control.h>
-
 #include "jni_references.h"
+#include "soak.h"
 #include "vm_start.h"
 
 namespace {
@@ -70,13 +71,6 @@ void report(const char* format, ...) {
     va_end(args);
 }
 
-void require(bool ok, const char* what) {
-    if (ok && !env->ExceptionCheck()) return;
-    if (env->ExceptionCheck()) env->ExceptionDescribe();
-    std::fprintf(stderr, "soak: %s failed\n", what);
-    std::exit(1);
-}
-
 long residentKiB() {
     long pages = 0, resident = 0;
     FILE* statm = std::fopen("/proc/self/statm", "r");
@@ -86,33 +80,57 @@ long residentKiB() {
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-jbyteArray javaBytes(const std::vector<unsigned char>& bytes) {
-    jbyteArray array = env->NewByteArray(static_cast<jsize>(bytes.size()));
-    env->SetByteArrayRegion(array, 0, static_cast<jsize>(bytes.size()), reinterpret_cast<const jbyte*>(bytes.data()));
+}  // namespace
+
+void soakRequire(bool ok, const char* what) {
+    if (ok && !env->ExceptionCheck()) return;
+    if (env->ExceptionCheck()) env->ExceptionDescribe();
+    std::fprintf(stderr, "soak: %s failed\n", what);
+    std::exit(1);
+}
+
+jbyteArray soakBytes(JNIEnv* jni, const unsigned char* data, int size) {
+    jbyteArray array = jni->NewByteArray(size);
+    soakRequire(array != nullptr, "NewByteArray");
+    jni->SetByteArrayRegion(array, 0, size, reinterpret_cast<const jbyte*>(data));
     return array;
 }
 
-// Queues `count` reflections of ten 16-byte attributes for the adapter's
-// ambassador, then a callback that counts the JNI references held at that
-// point of the tick into `counted`.
-void queueReflections(int count, const JniReferenceCounter& counter, JniReferenceCount& counted) {
-    auto values = std::make_shared<rti1516e::AttributeHandleValueMap>();
+jobjectArray soakNames(JNIEnv* jni) {
+    jclass stringClass = jni->FindClass("java/lang/String");
+    soakRequire(stringClass != nullptr, "String class");
+    jobjectArray names = jni->NewObjectArray(10, stringClass, nullptr);
+    soakRequire(names != nullptr, "names");
     for (int i = 0; i < 10; ++i) {
-        std::vector<unsigned char> value(16, static_cast<unsigned char>(i));
-        (*values)[standin1516e::attributeHandle(i + 2)] = standin1516e::data(value);
+        jstring name = jni->NewStringUTF(("attribute" + std::to_string(i)).c_str());
+        soakRequire(name != nullptr, "name");
+        jni->SetObjectArrayElement(names, i, name);
+        jni->DeleteLocalRef(name);
     }
-    auto tag = std::make_shared<rti1516e::VariableLengthData>(standin1516e::data({7, 0}));
-    for (int i = 0; i < count; ++i) {
-        standin1516e::queueCallback([values, tag](rti1516e::FederateAmbassador& federate) {
-            federate.reflectAttributeValues(standin1516e::objectInstanceHandle(1), *values, *tag, rti1516e::RECEIVE,
-                                            rti1516e::RELIABLE,
-                                            rti1516e::SupplementalReflectInfo(standin1516e::federateHandle(1)));
-        });
-    }
-    standin1516e::queueCallback([&counter, &counted](rti1516e::FederateAmbassador&) { counted = counter.count(); });
+    return names;
 }
 
-}  // namespace
+jobjectArray soakValues(JNIEnv* jni) {
+    jclass byteArrayClass = jni->FindClass("[B");
+    soakRequire(byteArrayClass != nullptr, "byte[] class");
+    jobjectArray values = jni->NewObjectArray(10, byteArrayClass, nullptr);
+    soakRequire(values != nullptr, "values");
+    for (int i = 0; i < 10; ++i) {
+        const std::vector<unsigned char> bytes(16, static_cast<unsigned char>(i));
+        jbyteArray value = soakBytes(jni, bytes.data(), 16);
+        jni->SetObjectArrayElement(values, i, value);
+        jni->DeleteLocalRef(value);
+    }
+    return values;
+}
+
+jobject soakNew(JNIEnv* jni, const char* className) {
+    jclass cls = jni->FindClass(className);
+    soakRequire(cls != nullptr, className);
+    jobject object = jni->NewObject(cls, jni->GetMethodID(cls, "<init>", "()V"));
+    soakRequire(object != nullptr, className);
+    return object;
+}
 
 int main(int argc, char** argv) {
     long total = 1000000;
@@ -137,72 +155,27 @@ int main(int argc, char** argv) {
                                        {const_cast<char*>("-XX:+UseSerialGC"), nullptr},
                                        {const_cast<char*>("-XX:+AlwaysPreTouch"), nullptr},
                                        {const_cast<char*>("vfprintf"), reinterpret_cast<void*>(&captureVmOutput)}});
-    loadAdapterLibrary(env, KELVORAN_EVOLVED_LIBRARY);
     JavaVM* vm = nullptr;
     env->GetJavaVM(&vm);
     const JniReferenceCounter counter(vm);
-    require(counter.ready(), "JVMTI");
+    soakRequire(counter.ready(), "JVMTI");
     // Room for the references this program holds for the whole run.
-    require(env->PushLocalFrame(64) == 0, "PushLocalFrame");
-
-    // Bare mode: the updates go nowhere and cost the stand-in nothing, so the
-    // figures show the library's own memory.
-    standin1516e::reset();
-    standin1516e::setBare(true);
-    jclass adapterClass = env->FindClass("krelvo/orvane/impl/hla1516eCpp/Kelvoran");
-    require(adapterClass != nullptr, "Kelvoran class");
-    jobject adapter = env->NewObject(adapterClass, env->GetMethodID(adapterClass, "<init>", "()V"));
-    require(adapter != nullptr, "new Kelvoran");
-    env->CallVoidMethod(adapter, env->GetMethodID(adapterClass, "initInstance", "()V"));
-    require(true, "initInstance");
-    jclass callbacksClass = env->FindClass("kelvoran/test/EmptyCallbacks");
-    require(callbacksClass != nullptr, "callback class");
-    jobject callbacks = env->NewObject(callbacksClass, env->GetMethodID(callbacksClass, "<init>", "()V"));
-    require(callbacks != nullptr, "new EmptyCallbacks");
-    jclass stringClass = env->FindClass("java/lang/String");
-    require(stringClass != nullptr, "String class");
-    env->CallVoidMethod(adapter,
-                        env->GetMethodID(adapterClass, "connect",
-                                         "(Ljava/lang/Object;[Ljava/lang/String;Ljava/lang/String;)V"),
-                        callbacks, env->NewObjectArray(0, stringClass, nullptr), env->NewStringUTF(""));
-    require(true, "connect");
-
-    jobjectArray names = env->NewObjectArray(10, stringClass, nullptr);
-    jclass byteArrayClass = env->FindClass("[B");
-    require(names != nullptr && byteArrayClass != nullptr, "arrays");
-    jobjectArray values = env->NewObjectArray(10, byteArrayClass, nullptr);
-    require(values != nullptr, "values");
-    for (int i = 0; i < 10; ++i) {
-        jstring name = env->NewStringUTF(("attribute" + std::to_string(i)).c_str());
-        jbyteArray value = javaBytes(std::vector<unsigned char>(16, static_cast<unsigned char>(i)));
-        require(name != nullptr && value != nullptr, "names and values");
-        env->SetObjectArrayElement(names, i, name);
-        env->SetObjectArrayElement(values, i, value);
-        env->DeleteLocalRef(name);
-        env->DeleteLocalRef(value);
-    }
-    jbyteArray instance = javaBytes(standin1516e::bytes(standin1516e::objectInstanceHandle(1).encode()));
-    jbyteArray tag = javaBytes({7});
-    jclass loops = env->FindClass("kelvoran/test/Loops");
-    require(loops != nullptr, "Loops class");
-    jmethodID updates = env->GetStaticMethodID(
-        loops, "updates", "(Lkrelvo/orvane/impl/hla1516eCpp/Kelvoran;[B[Ljava/lang/String;[[B[BI)J");
-    jmethodID tick = env->GetStaticMethodID(loops, "tick", "(Lkrelvo/orvane/impl/hla1516eCpp/Kelvoran;)J");
-    jfieldID reflections = env->GetFieldID(callbacksClass, "reflections", "J");
-    require(updates != nullptr && tick != nullptr && reflections != nullptr, "setup");
+    soakRequire(env->PushLocalFrame(64) == 0, "PushLocalFrame");
+    const std::unique_ptr<SoakPair> pair = makeSoakPair(env);
 
     long warmKiB = 0;
     JniReferenceCount warmReferences, references;
+    report("%s\n", pair->title());
     report("%10s %12s %12s %10s %10s\n", "operations", "resident KiB", "reflections", "JNI global", "JNI local");
     for (long b = 1; b <= batches; ++b) {
-        env->CallStaticLongMethod(loops, updates, adapter, instance, names, values, tag, batch);
-        require(true, "updateAttributeValues0");
-        queueReflections(batch, counter, references);
-        env->CallStaticLongMethod(loops, tick, adapter);
-        require(true, "tick");
+        pair->updates(batch);
+        soakRequire(true, "updates");
+        pair->queueReflections(batch, [&] { references = counter.count(); });
+        pair->tick();
+        soakRequire(true, "tick");
         const long kib = residentKiB();
         report("%10ld %12ld %12lld %10ld %10ld\n", b * batch, kib,
-               static_cast<long long>(env->GetLongField(callbacks, reflections)), references.global,
+               pair->reflections(), references.global,
                references.local);
         if (b == std::max(2L, batches / 5)) {  // after warm-up
             warmKiB = kib;
@@ -210,7 +183,7 @@ int main(int argc, char** argv) {
         }
     }
     const long finalKiB = residentKiB();
-    const long long received = env->GetLongField(callbacks, reflections);
+    const long long received = pair->reflections();
     const long growthKiB = finalKiB - warmKiB;
     report("resident after warm-up %ld KiB, at the end %ld KiB (%+ld KiB); reflections received %lld\n", warmKiB,
            finalKiB, growthKiB, received);
