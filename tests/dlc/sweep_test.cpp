@@ -8,7 +8,6 @@
 // tables, exceptions off the lists, std::bad_alloc and other C++ exceptions
 // by services_test.cpp and support_test.cpp.
 
-#include <cctype>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "services.h"
+#include "sweep.h"
 
 namespace {
 
@@ -64,13 +64,8 @@ const std::map<std::string, std::string>& kinds() {
     return table;
 }
 
-// One replacement for an argument of some kind.
-struct Variant {
-    std::string what;
-    std::function<jobject()> value;
-    bool mustRaise;  // false: the input is valid as such (an empty name, tag or list)
-    bool rtiDecides = false;  // the native's own service is what refuses it (a name to look up)
-};
+using sweep::Variant;
+using sweep::ref;
 
 jobject withNullAt(jobjectArray array, jsize index) {
     kt::env()->SetObjectArrayElement(array, index, nullptr);
@@ -86,62 +81,54 @@ jobject namesWith(const char* good, jobject element) {
 }
 
 std::vector<Variant> variantsOf(char kind) {
+    // Each value is made as an object and handed over as a reference.
+    auto o = [](std::function<jobject()> make) { return [make] { return ref(make()); }; };
     switch (kind) {
         case 'h':
-            return {{"empty handle", [] { return kt::bytes({}); }, true},
-                    {"undecodable handle", [] { return kt::bytes({1, 2, 3}); }, true},
-                    {"handle of another kind", [] { return handleArg(standin1516::parameterHandle(1).encode()); }, true}};
+            return {{"empty handle", o([] { return kt::bytes({}); }), true},
+                    {"undecodable handle", o([] { return kt::bytes({1, 2, 3}); }), true},
+                    {"handle of another kind", o([] { return handleArg(standin1516::parameterHandle(1).encode()); }), true}};
         case 'H':
-            return {{"empty federate list", [] { return kt::byteArrays({}); }, false},
-                    {"undecodable federate handle", [] { return kt::byteArrays({{1, 2, 3}}); }, true},
-                    {"null federate handle", [] { return withNullAt(kt::byteArrays({{}, {}}), 0); }, true}};
+            return {{"empty federate list", o([] { return kt::byteArrays({}); }), false},
+                    {"undecodable federate handle", o([] { return kt::byteArrays({{1, 2, 3}}); }), true},
+                    {"null federate handle", o([] { return withNullAt(kt::byteArrays({{}, {}}), 0); }), true}};
         case 't':
-            return {{"empty time", [] { return kt::bytes({}); }, true},
-                    {"time of the wrong length", [] { return kt::bytes({0x10, 1, 2}); }, true},
-                    {"interval where a time belongs", [] { return kt::bytes(standin1516::intervalBytes(1.0)); }, true}};
+            return {{"empty time", o([] { return kt::bytes({}); }), true},
+                    {"time of the wrong length", o([] { return kt::bytes({0x10, 1, 2}); }), true},
+                    {"interval where a time belongs", o([] { return kt::bytes(standin1516::intervalBytes(1.0)); }), true}};
         case 'c':
-            return {{"unknown class name", [] { return kt::str("HLAobjectRoot.NoSuchClass"); }, true, true},
-                    {"empty class name", [] { return kt::str(""); }, true, true},
-                    {"non-ASCII class name", [] { return kt::str16(u"HLAobjectRoot.\u00e9\u20ac"); }, true, true}};
+            return {{"unknown class name", o([] { return kt::str("HLAobjectRoot.NoSuchClass"); }), true, true},
+                    {"empty class name", o([] { return kt::str(""); }), true, true},
+                    {"non-ASCII class name", o([] { return kt::str16(u"HLAobjectRoot.\u00e9\u20ac"); }), true, true}};
         case 'n':
         case 'p':
-            return {{"no names", [] { return kt::strings({}); }, false},
-                    {"unknown name", [] { return kt::strings({"NoSuchName"}); }, true},
-                    {"non-ASCII name", [] { return kt::strings({"\xc3\xa9t\xc3\xa9"}); }, true},
+            return {{"no names", o([] { return kt::strings({}); }), false},
+                    {"unknown name", o([] { return kt::strings({"NoSuchName"}); }), true},
+                    {"non-ASCII name", o([] { return kt::strings({"\xc3\xa9t\xc3\xa9"}); }), true},
                     {"null name after a good one",
-                     [kind] { return withNullAt(kt::strings({kind == 'n' ? "Speed" : "Text", "x"}), 1); }, true},
+                     o([kind] { return withNullAt(kt::strings({kind == 'n' ? "Speed" : "Text", "x"}), 1); }), true},
                     {"name that is no String",
-                     [kind] { return namesWith(kind == 'n' ? "Speed" : "Text", kt::bytes({1})); }, true}};
+                     o([kind] { return namesWith(kind == 'n' ? "Speed" : "Text", kt::bytes({1})); }), true}};
         case 'a':
-            return {{"unknown attribute name", [] { return kt::str("NoSuchName"); }, true},
-                    {"empty attribute name", [] { return kt::str(""); }, true}};
+            return {{"unknown attribute name", o([] { return kt::str("NoSuchName"); }), true},
+                    {"empty attribute name", o([] { return kt::str(""); }), true}};
         case 'v':
-            return {{"fewer values than names", [] { return kt::byteArrays({}); }, true},
-                    {"null value", [] { return withNullAt(kt::byteArrays({{1}, {2}}), 0); }, true},
+            return {{"fewer values than names", o([] { return kt::byteArrays({}); }), true},
+                    {"null value", o([] { return withNullAt(kt::byteArrays({{1}, {2}}), 0); }), true},
                     {"value that is no byte[]",
-                     [] {
+                     o([] {
                          jobjectArray values = kt::strings({"a", "b"});
                          return static_cast<jobject>(values);
-                     },
+                     }),
                      true}};
         case 's':
-            return {{"empty string", [] { return kt::str(""); }, false},
-                    {"non-ASCII string", [] { return kt::str16(u"\u00e9\u20ac\u0000x"); }, false}};
+            return {{"empty string", o([] { return kt::str(""); }), false},
+                    {"non-ASCII string", o([] { return kt::str16(u"\u00e9\u20ac\u0000x"); }), false}};
         case 'g':
-            return {{"empty tag", [] { return kt::bytes({}); }, false}};
+            return {{"empty tag", o([] { return kt::bytes({}); }), false}};
         default:
             return {};
     }
-}
-
-struct SweepCase {
-    std::string native;
-    int parameter;  // index among all parameters
-    Variant variant;
-};
-
-void PrintTo(const SweepCase& c, std::ostream* out) {
-    *out << c.native << " parameter " << c.parameter << ": " << c.variant.what;
 }
 
 // The JNI type of parameter `index` of a signature.
@@ -156,41 +143,34 @@ std::string typed(const char* signature, int index) {
     }
 }
 
-std::vector<SweepCase> sweepCases() {
-    std::vector<SweepCase> cases;
-    for (const auto& row : kinds()) {
-        const std::string& native = row.first;
-        const std::string& letters = row.second;
-        // The reference parameters' indices among all parameters.
-        std::vector<int> references;
-        const char* signature = "()V";
-        for (const auto& listed : JoinedDlcTestAccess::natives())
-            if (native == listed.first) signature = listed.second;
-        const std::vector<bool> isReference = referenceParameters(signature);
-        for (std::size_t i = 0; i < isReference.size(); ++i)
-            if (isReference[i]) references.push_back(static_cast<int>(i));
-        for (std::size_t k = 0; k < letters.size() && k < references.size(); ++k) {
-            for (const Variant& variant : variantsOf(letters[k])) {
-                // A String[] parameter cannot hold anything else.
-                if (variant.what == "name that is no String" && typed(signature, references[k]) != "[Ljava/lang/Object;")
-                    continue;
-                cases.push_back({native, references[k], variant});
-            }
-        }
-    }
-    return cases;
+const char* signatureOf(const std::string& native) {
+    for (const auto& listed : JoinedDlcTestAccess::natives())
+        if (native == listed.first) return listed.second;
+    return "()V";
 }
 
-std::string caseName(const ::testing::TestParamInfo<SweepCase>& info) {
-    std::string name = info.param.native + "_" + std::to_string(info.param.parameter) + "_";
-    for (char c : info.param.variant.what) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return name;
+// The letters of the table stand for the reference parameters.
+std::vector<int> referencePositions(const std::string& native) {
+    std::vector<int> positions;
+    const std::vector<bool> isReference = referenceParameters(signatureOf(native));
+    for (std::size_t i = 0; i < isReference.size(); ++i)
+        if (isReference[i]) positions.push_back(static_cast<int>(i));
+    return positions;
 }
 
-class Sweep : public JoinedDlcTest, public ::testing::WithParamInterface<SweepCase> {};
+std::vector<sweep::Case> sweepCases() {
+    return sweep::cases(kinds(), referencePositions, variantsOf,
+                        [](const std::string& native, int parameter, const Variant& variant) {
+                            // A String[] parameter cannot hold anything else.
+                            return variant.what != "name that is no String" ||
+                                   typed(signatureOf(native), parameter) == "[Ljava/lang/Object;";
+                        });
+}
+
+class Sweep : public JoinedDlcTest, public ::testing::WithParamInterface<sweep::Case> {};
 
 TEST_P(Sweep, BadArgumentStopsTheNativeCleanly) {
-    const SweepCase& c = GetParam();
+    const sweep::Case& c = GetParam();
     testing::internal::CaptureStderr();
     // The service that the native reaches with its ordinary arguments.
     const std::size_t before = standin1516::calls().size();
@@ -201,22 +181,20 @@ TEST_P(Sweep, BadArgumentStopsTheNativeCleanly) {
     const std::string service = ordinary.back().service;
 
     std::vector<jvalue> arguments = argumentsOf(c.native);
-    arguments[static_cast<std::size_t>(c.parameter)].l = c.variant.value();
+    arguments[static_cast<std::size_t>(c.parameter)] = c.variant.value();
     const std::size_t calls = standin1516::calls(service).size();
     call(c.native, arguments);
     const std::optional<kt::Thrown> thrown = kt::takeException();
     testing::internal::GetCapturedStderr();
     if (c.variant.mustRaise) {
         ASSERT_TRUE(thrown.has_value()) << "no Java exception";
-        EXPECT_TRUE(thrown->className.rfind("krelvo.orvane.api.exceptions.", 0) == 0 ||
-                    thrown->className == "java.lang.NullPointerException")
-            << thrown->className;
+        EXPECT_TRUE(sweep::isAdapterException(thrown->className)) << thrown->className;
         if (!c.variant.rtiDecides)
             EXPECT_EQ(standin1516::calls(service).size(), calls) << "the RTI was called after the failure";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryNative, Sweep, ::testing::ValuesIn(sweepCases()), caseName);
+INSTANTIATE_TEST_SUITE_P(EveryNative, Sweep, ::testing::ValuesIn(sweepCases()), sweep::caseName);
 
 TEST(SweepTable, DescribesEveryReferenceParameterOfEveryNative) {
     for (const auto& listed : JoinedDlcTestAccess::natives()) {

@@ -8,7 +8,6 @@
 // missing connections are swept by policies_test.cpp; what no clause lists,
 // std::bad_alloc and other C++ exceptions by exceptions_test.cpp.
 
-#include <cctype>
 #include <climits>
 #include <functional>
 #include <map>
@@ -19,6 +18,7 @@
 #include <standin13/Control.h>
 
 #include "fixture.h"
+#include "sweep.h"
 
 namespace {
 
@@ -66,26 +66,11 @@ const std::map<std::string, std::string>& kinds() {
     return table;
 }
 
-jvalue ref(jobject object) {
-    jvalue v{};
-    v.l = object;
-    return v;
-}
-jvalue integer(jint value) {
-    jvalue v{};
-    v.i = value;
-    return v;
-}
+using sweep::integer;
+using sweep::ref;
+using sweep::Variant;
 
 jbyteArray text(const std::string& bytes) { return kt::bytes(std::vector<std::uint8_t>(bytes.begin(), bytes.end())); }
-
-// One replacement for an argument of some kind.
-struct Variant {
-    std::string what;
-    std::function<jvalue()> value;
-    bool mustRaise;           // false: the input is valid as such, or its meaning is the RTI's
-    bool rtiDecides = false;  // the native's own service is what refuses it
-};
 
 std::vector<Variant> variantsOf(char kind) {
     switch (kind) {
@@ -215,40 +200,25 @@ protected:
     jint car = 0, message = 0, instance = 0;
 };
 
-struct SweepCase {
-    std::string native;
-    int parameter;
-    Variant variant;
-};
-
-void PrintTo(const SweepCase& c, std::ostream* out) {
-    *out << c.native << " parameter " << c.parameter << ": " << c.variant.what;
+// The letters of the table stand for every parameter.
+std::vector<int> allPositions(const std::string& native) {
+    std::vector<int> positions(kinds().at(native).size());
+    for (std::size_t i = 0; i < positions.size(); ++i) positions[i] = static_cast<int>(i);
+    return positions;
 }
 
-std::vector<SweepCase> sweepCases() {
-    std::vector<SweepCase> cases;
+// The cases of the natives the library exports, once it can join.
+std::vector<sweep::Case> sweepCases() {
     const auto natives = exportedNatives();
-    if (natives.count("joinFederationExecution") == 0) return cases;
-    for (const auto& row : kinds()) {
-        if (natives.count(row.first) == 0) continue;
-        for (std::size_t k = 0; k < row.second.size(); ++k) {
-            for (const Variant& variant : variantsOf(row.second[k]))
-                cases.push_back({row.first, static_cast<int>(k), variant});
-        }
-    }
-    return cases;
+    if (natives.count("joinFederationExecution") == 0) return {};
+    return sweep::cases(kinds(), allPositions, variantsOf,
+                        [&natives](const std::string& native, int, const Variant&) { return natives.count(native) != 0; });
 }
 
-std::string caseName(const ::testing::TestParamInfo<SweepCase>& info) {
-    std::string name = info.param.native + "_" + std::to_string(info.param.parameter) + "_";
-    for (char c : info.param.variant.what) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return name;
-}
-
-class Sweep : public JoinedAdapter, public ::testing::WithParamInterface<SweepCase> {};
+class Sweep : public JoinedAdapter, public ::testing::WithParamInterface<sweep::Case> {};
 
 TEST_P(Sweep, BadArgumentStopsTheNativeCleanly) {
-    const SweepCase& c = GetParam();
+    const sweep::Case& c = GetParam();
     const h13::Native native = exportedNatives().at(c.native);
     testing::internal::CaptureStderr();
     join();
@@ -267,9 +237,7 @@ TEST_P(Sweep, BadArgumentStopsTheNativeCleanly) {
     const std::optional<kt::Thrown> thrown = kt::takeException();
     testing::internal::GetCapturedStderr();
     if (thrown) {
-        EXPECT_TRUE(thrown->className.rfind("krelvo.orvane.api.exceptions.", 0) == 0 ||
-                    thrown->className == "java.lang.NullPointerException")
-            << thrown->className;
+        EXPECT_TRUE(sweep::isAdapterException(thrown->className)) << thrown->className;
     }
     if (c.variant.mustRaise) {
         ASSERT_TRUE(thrown.has_value()) << "no Java exception";
@@ -278,7 +246,7 @@ TEST_P(Sweep, BadArgumentStopsTheNativeCleanly) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryNative, Sweep, ::testing::ValuesIn(sweepCases()), caseName);
+INSTANTIATE_TEST_SUITE_P(EveryNative, Sweep, ::testing::ValuesIn(sweepCases()), sweep::caseName);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Sweep);
 
 TEST(SweepTable, DescribesEveryParameterOfEveryNative) {
