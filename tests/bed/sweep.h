@@ -49,6 +49,15 @@ std::vector<Case> cases(const std::map<std::string, std::string>& kinds,
 // exception class of the adapters' API or NullPointerException.
 bool isAdapterException(const std::string& className);
 
+// Keeps what the natives write to the standard error stream out of the test
+// output while it lives, also when an assertion leaves the test early.
+struct QuietStderr {
+    QuietStderr() { ::testing::internal::CaptureStderr(); }
+    ~QuietStderr() { ::testing::internal::GetCapturedStderr(); }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+};
+
 // jvalue helpers.
 jvalue ref(jobject object);
 jvalue integer(jint value);

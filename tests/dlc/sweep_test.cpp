@@ -171,7 +171,7 @@ class Sweep : public JoinedDlcTest, public ::testing::WithParamInterface<sweep::
 
 TEST_P(Sweep, BadArgumentStopsTheNativeCleanly) {
     const sweep::Case& c = GetParam();
-    testing::internal::CaptureStderr();
+    const sweep::QuietStderr quiet;
     // The service that the native reaches with its ordinary arguments.
     const std::size_t before = standin1516::calls().size();
     call(c.native);
@@ -185,7 +185,6 @@ TEST_P(Sweep, BadArgumentStopsTheNativeCleanly) {
     const std::size_t calls = standin1516::calls(service).size();
     call(c.native, arguments);
     const std::optional<kt::Thrown> thrown = kt::takeException();
-    testing::internal::GetCapturedStderr();
     if (c.variant.mustRaise) {
         ASSERT_TRUE(thrown.has_value()) << "no Java exception";
         EXPECT_TRUE(sweep::isAdapterException(thrown->className)) << thrown->className;
@@ -221,10 +220,9 @@ protected:
 };
 
 TEST_P(BeforeJoin, NativeAnswersWithoutAJoin) {
-    testing::internal::CaptureStderr();
+    const sweep::QuietStderr quiet;
     call(GetParam());
     const std::optional<kt::Thrown> thrown = kt::takeException();
-    testing::internal::GetCapturedStderr();
     if (thrown) EXPECT_TRUE(thrown->className.rfind("krelvo.orvane.api.exceptions.", 0) == 0) << thrown->className;
     const bool federationLevel = GetParam() == "createFederationExecution" ||
                                  GetParam() == "destroyFederationExecution" ||

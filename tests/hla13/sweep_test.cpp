@@ -155,8 +155,17 @@ protected:
         Hla13Test::TearDown();
     }
 
-    // Joins "Test" through the native and makes the federate know a Car.
+    // Creates "Test" through the native.
+    void create() {
+        h13::callThroughJava(kelvoran, exportedNatives().at("createFederationExecution"),
+                             {ref(kt::str("Test")), ref(kt::str("test.fed"))});
+        EXPECT_NO_JAVA_EXCEPTION();
+    }
+
+    // Creates "Test" and joins it through the natives, and makes the
+    // federate know a Car.
     void join() {
+        create();
         const h13::Native native = exportedNatives().at("joinFederationExecution");
         h13::callThroughJava(kelvoran, native,
                              {ref(kt::str("sweep")), ref(kt::str("Test")),
@@ -171,7 +180,8 @@ protected:
     // Arguments that reach the native's service.
     std::vector<jvalue> argumentsOf(const h13::Native& native) {
         std::vector<jvalue> arguments = h13::ordinaryArguments(native);
-        const std::string letters = kinds().at(native.name);
+        const auto row = kinds().find(native.name);
+        const std::string letters = row == kinds().end() ? "" : row->second;
         const bool interaction = native.name.find("Interaction") != std::string::npos;
         for (std::size_t k = 0; k < letters.size() && k < arguments.size(); ++k) {
             switch (letters[k]) {
@@ -210,7 +220,7 @@ std::vector<int> allPositions(const std::string& native) {
 // The cases of the natives the library exports, once it can join.
 std::vector<sweep::Case> sweepCases() {
     const auto natives = exportedNatives();
-    if (natives.count("joinFederationExecution") == 0) return {};
+    if (natives.count("joinFederationExecution") == 0 || natives.count("createFederationExecution") == 0) return {};
     return sweep::cases(kinds(), allPositions, variantsOf,
                         [&natives](const std::string& native, int, const Variant&) { return natives.count(native) != 0; });
 }
@@ -220,8 +230,13 @@ class Sweep : public JoinedAdapter, public ::testing::WithParamInterface<sweep::
 TEST_P(Sweep, BadArgumentStopsTheNativeCleanly) {
     const sweep::Case& c = GetParam();
     const h13::Native native = exportedNatives().at(c.native);
-    testing::internal::CaptureStderr();
-    join();
+    const sweep::QuietStderr quiet;
+    // The join native is swept on a federate that has not joined yet.
+    if (c.native == "joinFederationExecution") {
+        create();
+    } else {
+        join();
+    }
     // The service that the native reaches with its ordinary arguments.
     const std::size_t before = standin13::calls().size();
     h13::callThroughJava(kelvoran, native, argumentsOf(native));
@@ -235,7 +250,6 @@ TEST_P(Sweep, BadArgumentStopsTheNativeCleanly) {
     const std::size_t serviceCalls = standin13::calls(service).size();
     h13::callThroughJava(kelvoran, native, arguments);
     const std::optional<kt::Thrown> thrown = kt::takeException();
-    testing::internal::GetCapturedStderr();
     if (thrown) {
         EXPECT_TRUE(sweep::isAdapterException(thrown->className)) << thrown->className;
     }
@@ -266,10 +280,9 @@ class BeforeJoin : public JoinedAdapter, public ::testing::WithParamInterface<st
 
 TEST_P(BeforeJoin, NativeAnswersWithoutAJoin) {
     const h13::Native native = exportedNatives().at(GetParam());
-    testing::internal::CaptureStderr();
+    const sweep::QuietStderr quiet;
     h13::callThroughJava(kelvoran, native, argumentsOf(native));
     const std::optional<kt::Thrown> thrown = kt::takeException();
-    testing::internal::GetCapturedStderr();
     if (thrown) EXPECT_TRUE(thrown->className.rfind("krelvo.orvane.api.exceptions.", 0) == 0) << thrown->className;
     const bool federationLevel = GetParam() == "createFederationExecution" ||
                                  GetParam() == "destroyFederationExecution" ||

@@ -49,6 +49,8 @@ public:
             const std::vector<char> value(16, static_cast<char>(i));
             values->add(i + 2, value.data(), static_cast<RTI::ULong>(value.size()));
         }
+        // As the RTI delivers it: receive order (1), reliable transport (1).
+        standin13::setReceivedContext(*values, 1, 1);
         for (int i = 0; i < count; ++i) {
             standin13::queueCallback(
                 [values](RTI::FederateAmbassador& federate) { federate.reflectAttributeValues(1, *values, "\7"); },
