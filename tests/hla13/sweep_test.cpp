@@ -263,6 +263,44 @@ TEST_P(Sweep, BadArgumentStopsTheNativeCleanly) {
 INSTANTIATE_TEST_SUITE_P(EveryNative, Sweep, ::testing::ValuesIn(sweepCases()), sweep::caseName);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Sweep);
 
+// Another C++ exception from the service of every native (natives_test.cpp
+// covers an RTI exception off the lists and std::bad_alloc): RTIinternalError.
+class OtherCppException : public JoinedAdapter, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(OtherCppException, BecomesRTIinternalError) {
+    const h13::Native native = exportedNatives().at(GetParam());
+    const sweep::QuietStderr quiet;
+    if (GetParam() == "joinFederationExecution") {
+        create();
+    } else {
+        join();
+    }
+    const std::size_t before = standin13::calls().size();
+    h13::callThroughJava(kelvoran, native, argumentsOf(native));
+    kt::takeException();
+    const auto calls = standin13::calls();
+    ASSERT_GT(calls.size(), before);
+    const long sets = standin13::liveSets();
+    standin13::throwStdExceptionOn(calls.back().service);
+    h13::callThroughJava(kelvoran, native, argumentsOf(native));
+    EXPECT_JAVA_EXCEPTION("RTIinternalError", "C++ exception: *");
+    EXPECT_EQ(standin13::liveSets(), sets) << "a set was not freed";
+}
+
+std::vector<std::string> nativesWithAService() {
+    std::vector<std::string> names;
+    if (exportedNatives().count("joinFederationExecution") == 0) return names;
+    for (const auto& exported : exportedNatives()) {
+        const std::string& name = exported.first;
+        if (name != "initInstance" && name != "connect" && name != "tick") names.push_back(name);
+    }
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryNative, OtherCppException, ::testing::ValuesIn(nativesWithAService()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(OtherCppException);
+
 TEST(SweepTable, DescribesEveryParameterOfEveryNative) {
     for (const h13::Native& native : h13::allNatives()) {
         const auto row = kinds().find(native.name);
