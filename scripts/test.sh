@@ -15,14 +15,16 @@ run() {
     shift
     cmake -S . -B "$build" "$@"
     cmake --build "$build" -j "$jobs"
-    rm -f "$build/soak-figures.txt"
+    rm -f "$build"/soak-figures*.txt
     local status=0
     ctest --test-dir "$build" -j "$jobs" --output-on-failure || status=$?
-    if [ -f "$build/soak-figures.txt" ]; then
-        echo "Soak run ($build): updates and reflections through one adapter under -Xcheck:jni"
+    local figures
+    for figures in "$build"/soak-figures-*.txt; do
+        [ -f "$figures" ] || continue
+        echo "Soak run ($build): updates and reflections under -Xcheck:jni"
         # Its own verdict line is left out: ctest has reported the test above.
-        grep -v -E '^[0-9]+ passed, [0-9]+ failed$' "$build/soak-figures.txt" || true
-    fi
+        grep -v -E '^[0-9]+ passed, [0-9]+ failed$' "$figures" || true
+    done
     return "$status"
 }
 

@@ -24,12 +24,11 @@ KelvoranEvolved.dll     i686    Release KelvoranEvolved krelvo.orvane.impl.hla15
 KelvoranEvolvedd.dll    i686    Debug   KelvoranEvolved krelvo.orvane.impl.hla1516eCpp.Kelvoran librti1516ed.dll
 KelvoranEvolved64.dll   x86_64  Release KelvoranEvolved krelvo.orvane.impl.hla1516eCpp.Kelvoran librti1516e64.dll
 KelvoranEvolved64d.dll  x86_64  Debug   KelvoranEvolved krelvo.orvane.impl.hla1516eCpp.Kelvoran librti1516e64d.dll
+KelvoranDLC.dll         i686    Release KelvoranDLC     krelvo.orvane.impl.hlaDlcCpp.Kelvoran   librti1516.dll,libfedtime1516.dll
+KelvoranDLCd.dll        i686    Debug   KelvoranDLC     krelvo.orvane.impl.hlaDlcCpp.Kelvoran   librti1516.dll,libfedtime1516.dll
+Kelvoran.dll            i686    Release Kelvoran        krelvo.orvane.impl.hlaNgCpp.Kelvoran    libRTI-NG.dll,libFedTime.dll
+Kelvorand.dll           i686    Debug   Kelvoran        krelvo.orvane.impl.hlaNgCpp.Kelvoran    libRTI-NGd.dll,libFedTimed.dll
 '
-# Still to come, once their targets and the stand-ins' Windows DLLs exist:
-#   KelvoranDLC.dll   i686 Release KelvoranDLC krelvo.orvane.impl.hlaDlcCpp.Kelvoran librti1516.dll,libfedtime1516.dll
-#   KelvoranDLCd.dll  i686 Debug   KelvoranDLC krelvo.orvane.impl.hlaDlcCpp.Kelvoran librti1516.dll,libfedtime1516.dll
-#   Kelvoran.dll      i686 Release Kelvoran    krelvo.orvane.impl.hlaNgCpp.Kelvoran  libRTI-NG.dll,libFedTime.dll
-#   Kelvorand.dll     i686 Debug   Kelvoran    krelvo.orvane.impl.hlaNgCpp.Kelvoran  libRTI-NGd.dll,libFedTimed.dll
 # The build tree that also builds the jar whose classes the check reads.
 jar_tree=i686-Release
 

@@ -12,8 +12,10 @@ namespace standin13
 {
 namespace detail
 {
-// Runs the factory hook, if one is set, with the rendered call.
-void callFactoryHook(const std::string& call);
+// Runs the factory hook, if one is set, with the rendered call. (This and
+// setTimeSupport are what FedTime takes from RTI-NG besides the interface:
+// on Windows exported by RTI-NG, imported by FedTime.)
+RTI_EXPORT void callFactoryHook(const std::string& call);
 
 // A new object for a factory; running out of memory is the factories'
 // MemoryExhausted.
@@ -46,7 +48,7 @@ struct TimeSupport
     RTI::FedTime* (*make)(double value);
     double (*value)(const RTI::FedTime& time);
 };
-void setTimeSupport(TimeSupport support);
+RTI_EXPORT void setTimeSupport(TimeSupport support);
 TimeSupport timeSupport();
 
 // Counts the sets alive: the set implementations derive from it.

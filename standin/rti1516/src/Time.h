@@ -14,11 +14,21 @@
 #include <string>
 #include <vector>
 
+// What libfedtime1516 takes from librti1516 besides the interface: on
+// Windows exported by librti1516 and imported by libfedtime1516.
+#if defined(_WIN32) && defined(BUILDING_RTI)
+#define STANDIN1516_TIME_SHARED __declspec(dllexport)
+#elif defined(_WIN32)
+#define STANDIN1516_TIME_SHARED __declspec(dllimport)
+#else
+#define STANDIN1516_TIME_SHARED
+#endif
+
 namespace standin1516
 {
 namespace detail
 {
-extern wchar_t const* const TimeImplementationName;
+STANDIN1516_TIME_SHARED extern wchar_t const* const TimeImplementationName;
 
 class Float64Time final : public rti1516::LogicalTime
 {
@@ -97,7 +107,7 @@ private:
     double _value;
 };
 
-class Float64TimeFactory final : public rti1516::LogicalTimeFactory
+class STANDIN1516_TIME_SHARED Float64TimeFactory final : public rti1516::LogicalTimeFactory
 {
 public:
     Float64TimeFactory();
@@ -128,7 +138,7 @@ using standin::model::formatDouble;
 // "makeLogicalTimeInterval") with the operation's arguments as text; it may
 // throw instead. The stand-in's RTI library sets it to log the operations
 // and apply the tests' scripts.
-extern void (*timeFactoryCall)(char const* operation, std::vector<std::wstring> const& arguments);
+STANDIN1516_TIME_SHARED extern void (*timeFactoryCall)(char const* operation, std::vector<std::wstring> const& arguments);
 
 int liveTimeCount();
 int liveIntervalCount();

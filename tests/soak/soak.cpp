@@ -1,0 +1,215 @@
+// Soak run: a federate pair of one library, the sender making 1,000,000
+// attribute updates and the receiver getting as many reflections through
+// tick, against the library's stand-in RTI under -Xcheck:jni. The process's
+// resident memory after warm-up must stay flat, the number of JNI local and
+// global references held must not grow, and the VM must report no JNI
+// misuse. Prints the figures. One program per library, each with its own
+// SoakPair (soak.h).
+//
+// The references are counted inside tick, by a callback that the stand-in
+// delivers after each batch of reflections: all callbacks of one tick run
+// inside that one native call, so references that callbacks keep pile up
+// there (and would be freed, unseen, when tick returns).
+//
+// usage: kelvoran_<library>_soak [total operations, default 1000000]
+//                                [--no-memory-check] [--figures FILE]
+// (the memory check means nothing under AddressSanitizer, whose quarantine of
+// freed memory grows the resident set by design; --figures also writes the
+// figures to FILE, for scripts/test.sh to show)
+
+#include <jni.h>
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "jni_references.h"
+#include "soak.h"
+#include "vm_start.h"
+
+namespace {
+
+JNIEnv* env = nullptr;
+FILE* figures = nullptr;
+
+// Everything the VM prints, kept to look for JNI warnings.
+std::mutex vmOutputMutex;
+std::string vmOutput;
+
+jint JNICALL captureVmOutput(FILE* stream, const char* format, va_list args) {
+    char buffer[4096];
+    va_list copy;
+    va_copy(copy, args);
+    const int n = std::vsnprintf(buffer, sizeof buffer, format, copy);
+    va_end(copy);
+    {
+        std::lock_guard<std::mutex> lock(vmOutputMutex);
+        vmOutput.append(buffer);
+    }
+    std::fputs(buffer, stream);
+    return n;
+}
+
+// Prints a line of figures to standard output and to the figures file.
+void report(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    if (figures != nullptr) {
+        va_list copy;
+        va_copy(copy, args);
+        std::vfprintf(figures, format, copy);
+        va_end(copy);
+    }
+    std::vprintf(format, args);
+    va_end(args);
+}
+
+long residentKiB() {
+    long pages = 0, resident = 0;
+    FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (statm == nullptr) return -1;
+    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = -1;
+    std::fclose(statm);
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+}  // namespace
+
+void soakRequire(bool ok, const char* what) {
+    if (ok && !env->ExceptionCheck()) return;
+    if (env->ExceptionCheck()) env->ExceptionDescribe();
+    std::fprintf(stderr, "soak: %s failed\n", what);
+    std::exit(1);
+}
+
+jbyteArray soakBytes(JNIEnv* jni, const unsigned char* data, int size) {
+    jbyteArray array = jni->NewByteArray(size);
+    soakRequire(array != nullptr, "NewByteArray");
+    jni->SetByteArrayRegion(array, 0, size, reinterpret_cast<const jbyte*>(data));
+    return array;
+}
+
+jobjectArray soakNames(JNIEnv* jni) {
+    jclass stringClass = jni->FindClass("java/lang/String");
+    soakRequire(stringClass != nullptr, "String class");
+    jobjectArray names = jni->NewObjectArray(10, stringClass, nullptr);
+    soakRequire(names != nullptr, "names");
+    for (int i = 0; i < 10; ++i) {
+        jstring name = jni->NewStringUTF(("attribute" + std::to_string(i)).c_str());
+        soakRequire(name != nullptr, "name");
+        jni->SetObjectArrayElement(names, i, name);
+        jni->DeleteLocalRef(name);
+    }
+    return names;
+}
+
+jobjectArray soakValues(JNIEnv* jni) {
+    jclass byteArrayClass = jni->FindClass("[B");
+    soakRequire(byteArrayClass != nullptr, "byte[] class");
+    jobjectArray values = jni->NewObjectArray(10, byteArrayClass, nullptr);
+    soakRequire(values != nullptr, "values");
+    for (int i = 0; i < 10; ++i) {
+        const std::vector<unsigned char> bytes(16, static_cast<unsigned char>(i));
+        jbyteArray value = soakBytes(jni, bytes.data(), 16);
+        jni->SetObjectArrayElement(values, i, value);
+        jni->DeleteLocalRef(value);
+    }
+    return values;
+}
+
+jobject soakNew(JNIEnv* jni, const char* className) {
+    jclass cls = jni->FindClass(className);
+    soakRequire(cls != nullptr, className);
+    jobject object = jni->NewObject(cls, jni->GetMethodID(cls, "<init>", "()V"));
+    soakRequire(object != nullptr, className);
+    return object;
+}
+
+int main(int argc, char** argv) {
+    long total = 1000000;
+    bool checkMemory = true;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--no-memory-check") {
+            checkMemory = false;
+        } else if (argument == "--figures" && i + 1 < argc) {
+            figures = std::fopen(argv[++i], "w");
+        } else {
+            total = std::atol(argv[i]);
+        }
+    }
+    const int batch = 50000;
+    const long batches = total / batch;
+    // A heap of fixed size, touched at start, so that its growth does not hide
+    // or fake the library's.
+    env = startJvm(KELVORAN_JAVA_JAR, {{const_cast<char*>("-Xcheck:jni"), nullptr},
+                                       {const_cast<char*>("-Xms64m"), nullptr},
+                                       {const_cast<char*>("-Xmx64m"), nullptr},
+                                       {const_cast<char*>("-XX:+UseSerialGC"), nullptr},
+                                       {const_cast<char*>("-XX:+AlwaysPreTouch"), nullptr},
+                                       {const_cast<char*>("vfprintf"), reinterpret_cast<void*>(&captureVmOutput)}});
+    JavaVM* vm = nullptr;
+    env->GetJavaVM(&vm);
+    const JniReferenceCounter counter(vm);
+    soakRequire(counter.ready(), "JVMTI");
+    // Room for the references this program holds for the whole run.
+    soakRequire(env->PushLocalFrame(64) == 0, "PushLocalFrame");
+    const std::unique_ptr<SoakPair> pair = makeSoakPair(env);
+
+    long warmKiB = 0;
+    JniReferenceCount warmReferences, references;
+    report("%s\n", pair->title());
+    report("%10s %12s %12s %10s %10s\n", "operations", "resident KiB", "reflections", "JNI global", "JNI local");
+    for (long b = 1; b <= batches; ++b) {
+        pair->updates(batch);
+        soakRequire(true, "updates");
+        pair->queueReflections(batch, [&] { references = counter.count(); });
+        pair->tick();
+        soakRequire(true, "tick");
+        const long kib = residentKiB();
+        report("%10ld %12ld %12lld %10ld %10ld\n", b * batch, kib,
+               pair->reflections(), references.global,
+               references.local);
+        if (b == std::max(2L, batches / 5)) {  // after warm-up
+            warmKiB = kib;
+            warmReferences = references;
+        }
+    }
+    const long finalKiB = residentKiB();
+    const long long received = pair->reflections();
+    const long growthKiB = finalKiB - warmKiB;
+    report("resident after warm-up %ld KiB, at the end %ld KiB (%+ld KiB); reflections received %lld\n", warmKiB,
+           finalKiB, growthKiB, received);
+    bool ok = true;
+    if (received != batches * batch) {
+        report("FAILED: %lld reflections received, %ld sent\n", received, batches * batch);
+        ok = false;
+    }
+    // A leak of even a few bytes per operation would show as megabytes here.
+    if (checkMemory && growthKiB > 8 * 1024) {
+        report("FAILED: resident memory grew by %ld KiB after warm-up\n", growthKiB);
+        ok = false;
+    }
+    if (references.global > warmReferences.global || references.local > warmReferences.local) {
+        report("FAILED: JNI references held in tick grew (global %ld -> %ld, local %ld -> %ld)\n",
+               warmReferences.global, references.global, warmReferences.local, references.local);
+        ok = false;
+    }
+    {
+        std::lock_guard<std::mutex> lock(vmOutputMutex);
+        if (vmOutput.find("WARNING") != std::string::npos) {
+            report("FAILED: the VM reported JNI misuse (-Xcheck:jni)\n");
+            ok = false;
+        }
+    }
+    report("%d passed, %d failed\n", ok ? 1 : 0, ok ? 0 : 1);
+    if (figures != nullptr) std::fclose(figures);
+    return ok ? 0 : 1;
+}
