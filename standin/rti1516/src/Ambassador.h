@@ -5,8 +5,7 @@
 // creation, and its federate ambassador comes with the join.
 #pragma once
 
-#include "Convert.h"
-#include "Render.h"
+#include "Generation.h"
 
 #include <RTI/RTIambassador.h>
 
@@ -140,11 +139,5 @@ public:
         rti1516::VariableLengthData const& encodedValue) const override;
 };
 
-// The arguments of a call as the call log shows them.
-template <class... Args>
-std::vector<std::wstring> rendered(Args const&... args)
-{
-    return std::vector<std::wstring>{render(args)...};
-}
 }
 }

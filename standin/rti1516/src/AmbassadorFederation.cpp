@@ -2,7 +2,7 @@
 // points, save and restore.
 #include "Ambassador.h"
 
-#include "Callbacks.h"
+#include "Generation.h"
 #include "Time.h"
 
 namespace standin1516

@@ -2,7 +2,7 @@
 // delivery of queued callbacks.
 #include "Ambassador.h"
 
-#include "Callbacks.h"
+#include "Generation.h"
 
 namespace standin1516
 {

@@ -4,8 +4,7 @@
 #pragma once
 
 #include "Codec.h"
-#include "Convert.h"
-#include "Render.h"
+#include "Generation.h"
 
 #include <RTI/RTIambassador.h>
 
@@ -186,16 +185,6 @@ public:
     rti1516e::MessageRetractionHandle decodeMessageRetractionHandle(
         rti1516e::VariableLengthData const& encodedValue) const override;
 };
-
-// The arguments of a call as the call log shows them.
-template <class... Args>
-std::vector<std::wstring> rendered(Args const&... args)
-{
-    return std::vector<std::wstring>{render(args)...};
-}
-
-// The value of a time of the stand-in; InvalidLogicalTime for another.
-double timeValue(rti1516e::LogicalTime const& time);
 
 // The value of an interval of the stand-in; InvalidLookahead for another.
 double lookaheadValue(rti1516e::LogicalTimeInterval const& lookahead);
