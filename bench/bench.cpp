@@ -11,7 +11,10 @@
 // the C++ copies and conversions, the exception guard). The JNI figures are
 // estimates: timed outside a native method, in tight loops.
 //
-// usage: kelvoran_bench [rounds] [--only update]
+// usage: kelvoran_bench [rounds] [--only PATH] [--count N]
+//   PATH: update (10 x 16 bytes), update1k, reflect, interaction
+//   N:    operations per round (default 100000); small counts serve
+//         instruction counts under callgrind (scripts/callgrind.sh)
 
 #include <jni.h>
 
@@ -469,7 +472,13 @@ struct Bench {
 
 int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
-    const bool updateOnly = argc > 3 && std::strcmp(argv[2], "--only") == 0 && std::strcmp(argv[3], "update") == 0;
+    std::string only;
+    int count = 100000;
+    for (int i = 2; i + 1 < argc; i += 2) {
+        if (std::strcmp(argv[i], "--only") == 0) only = argv[i + 1];
+        if (std::strcmp(argv[i], "--count") == 0) count = std::max(1, std::atoi(argv[i + 1]));
+    }
+    auto runs = [&only](const char* path) { return only.empty() || only == path; };
     env = startJvm(KELVORAN_JAVA_JAR, {{const_cast<char*>("-Xms256m"), nullptr}});
     loadAdapterLibrary(env, KELVORAN_EVOLVED_LIBRARY);
 
@@ -501,11 +510,9 @@ int main(int argc, char** argv) {
 
     Bench bench{rounds, adapter, callbacks, findClass("kelvoran/test/Loops"), rti.get(), lookingUp.get()};
     std::printf("%-30s %-34s %10s %9s\n", "path", "", "ns/op", "library/");
-    bench.update("update, 10 x 16 bytes", payload(L"attribute", 10, 16), 100000);
-    if (!updateOnly) {
-        bench.update("update, 1 x 1 KiB", payload(L"attribute", 1, 1024), 100000);
-        bench.reflect(payload(L"attribute", 10, 16), 100000);
-        bench.interaction(payload(L"parameter", 5, 16), 100000);
-    }
+    if (runs("update")) bench.update("update, 10 x 16 bytes", payload(L"attribute", 10, 16), count);
+    if (runs("update1k")) bench.update("update, 1 x 1 KiB", payload(L"attribute", 1, 1024), count);
+    if (runs("reflect")) bench.reflect(payload(L"attribute", 10, 16), count);
+    if (runs("interaction")) bench.interaction(payload(L"parameter", 5, 16), count);
     return 0;
 }

@@ -27,15 +27,27 @@ PinnedValues::PinnedValues(JNIEnv* env, jobjectArray values, jsize count)
                                    std::to_string(count) + " names");
         throw JavaExceptionPending{};
     }
-    // Reserved now, so that keeping a fetched element never allocates.
-    pinned_.reserve(static_cast<std::size_t>(count));
+    // Reserved now, so that keeping a fetched element never allocates; the
+    // usual few values need no allocation at all.
+    if (count > kInline) more_.reserve(static_cast<std::size_t>(count - kInline));
 }
 
 PinnedValues::~PinnedValues() {
-    for (const Pinned& value : pinned_) {
+    auto release = [this](const Pinned& value) {
         env_->ReleaseByteArrayElements(value.array, value.elements, JNI_ABORT);
         if (value.global) env_->DeleteGlobalRef(value.array);
+    };
+    for (jsize i = 0; i < count_ && i < kInline; ++i) release(inline_[i]);
+    for (const Pinned& value : more_) release(value);
+}
+
+void PinnedValues::keep(const Pinned& value) {
+    if (count_ < kInline) {
+        inline_[count_] = value;
+    } else {
+        more_.push_back(value);
     }
+    ++count_;
 }
 
 PinnedValues::Bytes PinnedValues::pin(jsize index) {
@@ -45,7 +57,7 @@ PinnedValues::Bytes PinnedValues::pin(jsize index) {
         env_->DeleteLocalRef(array);
         throw JavaExceptionPending{};
     }
-    const bool global = static_cast<jsize>(pinned_.size()) >= kLocalValues;
+    const bool global = count_ >= kLocalValues;
     if (global) {
         auto held = static_cast<jbyteArray>(env_->NewGlobalRef(array));
         env_->DeleteLocalRef(array);
@@ -68,6 +80,6 @@ PinnedValues::Bytes PinnedValues::pin(jsize index) {
                                    " of values could not be fetched");
         throw JavaExceptionPending{};
     }
-    pinned_.push_back(Pinned{array, elements, global});
+    keep(Pinned{array, elements, global});
     return Bytes{elements, length};
 }

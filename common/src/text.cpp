@@ -15,9 +15,8 @@ void toWString(const char* bytes, std::size_t count, std::wstring& text) {
 }
 
 std::string toString(const std::wstring& text) {
-    std::string bytes;
-    bytes.reserve(text.size());
-    for (wchar_t c : text) bytes.push_back(static_cast<char>(c & 0xFF));
+    std::string bytes(text.size(), '\0');
+    for (std::size_t i = 0; i < text.size(); ++i) bytes[i] = static_cast<char>(text[i] & 0xFF);
     return bytes;
 }
 

@@ -1,11 +1,13 @@
 // Two federates of the DLC library in one JVM, through the natives alone:
 // create, join, publish and subscribe, register, update (timed and untimed),
-// interact, transfer ownership, resign and destroy.
+// interact, resign and destroy; and ownership passing between two federates
+// (divest, acquire, release, query and the ownership test).
 
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "callback_lines.h"
 #include "fixture.h"
 
 namespace {
@@ -140,6 +142,116 @@ TEST_F(DlcFederates, ExchangeDataThroughTheLibrary) {
     kt::callVoid(receiver, "createFederationExecution", "(Ljava/lang/String;Ljava/lang/String;)V", kt::str("Pair"),
                  kt::str("fom.xml"));
     EXPECT_NE(join(receiver, "again", receiverCallbacks), nullptr);
+}
+
+// Ownership of one attribute passes between two federates through the
+// natives and back through their callbacks: the query and the ownership test
+// follow every step.
+TEST_F(DlcFederates, OwnershipPassesBetweenTwoFederates) {
+    jobject ownerCallbacks = kt::newObject("kelvoran/test/dlc/RecordingCallbacks");
+    jobject otherCallbacks = kt::newObject("kelvoran/test/dlc/RecordingCallbacks");
+    jobject owner = adapter(ownerCallbacks);
+    jobject other = adapter(otherCallbacks);
+    kt::callVoid(owner, "createFederationExecution", "(Ljava/lang/String;Ljava/lang/String;)V", kt::str("Pair"),
+                 kt::str("fom.xml"));
+    jbyteArray ownerHandle = join(owner, "owner", ownerCallbacks);
+    jbyteArray otherHandle = join(other, "other", otherCallbacks);
+    ASSERT_NE(ownerHandle, nullptr);
+    ASSERT_NE(otherHandle, nullptr);
+    const std::string ownerBytes = kt::rendered(kt::toBytes(ownerHandle));
+
+    jbyteArray car = handleOf(owner, "getObjectClassHandle", "HLAobjectRoot.Car");
+    for (jobject k : {owner, other}) {
+        kt::callVoid(k, "publishObjectClass0", "([B[Ljava/lang/Object;)V", car, kt::strings({"Name", "Speed"}));
+        EXPECT_NO_JAVA_EXCEPTION();
+    }
+    kt::callVoid(other, "subscribeObjectClassAttributes0", "([B[Ljava/lang/Object;Z)V", car,
+                 kt::strings({"Name", "Speed"}), JNI_FALSE);
+    auto instance = static_cast<jbyteArray>(
+        kt::callObject(owner, "registerObjectInstance", "([BLjava/lang/String;)[B", car, nullptr));
+    EXPECT_NO_JAVA_EXCEPTION();
+    ASSERT_NE(instance, nullptr);
+    const std::string I = kt::rendered(kt::toBytes(instance));
+    tick(other);
+    kt::drain(otherCallbacks);
+
+    const auto owns = [&](jobject k) {
+        const jboolean owned = kt::callBoolean(k, "isAttributeOwnedByFederate", "([BLjava/lang/String;)Z", instance,
+                                               kt::str("Speed"));
+        EXPECT_NO_JAVA_EXCEPTION();
+        return owned == JNI_TRUE;
+    };
+    const auto query = [&](jobject k, jobject callbacks) {
+        kt::callVoid(k, "queryAttributeOwnership", "([BLjava/lang/String;)V", instance, kt::str("Speed"));
+        EXPECT_NO_JAVA_EXCEPTION();
+        tick(k);
+        return kt::drain(callbacks);
+    };
+    const char* names = "([B[Ljava/lang/String;)V";
+
+    // The registering federate owns it.
+    EXPECT_TRUE(owns(owner));
+    EXPECT_FALSE(owns(other));
+    EXPECT_EQ(query(other, otherCallbacks),
+              std::vector<std::string>{"informAttributeOwnership(" + I + ", \"Speed\", false, " + ownerBytes + ")"});
+
+    // Acquisition while owned: unavailable when only if available, a release
+    // request to the owner (with the tag's added zero byte) otherwise.
+    kt::callVoid(other, "attributeOwnershipAcquisitionIfAvailable0", names, instance, kt::strings({"Speed"}));
+    EXPECT_NO_JAVA_EXCEPTION();
+    tick(other);
+    EXPECT_EQ(kt::drain(otherCallbacks),
+              std::vector<std::string>{"attributeOwnershipUnavailable(" + I + ", {\"Speed\"})"});
+    kt::callVoid(other, "attributeOwnershipAcquisition0", "([B[Ljava/lang/String;[B)V", instance,
+                 kt::strings({"Speed"}), kt::bytes({0x05, 0x80}));
+    EXPECT_NO_JAVA_EXCEPTION();
+    tick(owner);
+    EXPECT_EQ(kt::drain(ownerCallbacks), std::vector<std::string>{"requestAttributeOwnershipRelease(" + I +
+                                                                  ", {\"Speed\"}, [05 80 00])"});
+
+    // The owner releases it in answer: the divested names come back, and the
+    // other federate is told it now owns the attribute.
+    auto divested = static_cast<jobjectArray>(kt::callObject(owner, "attributeOwnershipDivestitureIfWanted0",
+                                                             "([B[Ljava/lang/String;)[Ljava/lang/String;", instance,
+                                                             kt::strings({"Speed"})));
+    EXPECT_NO_JAVA_EXCEPTION();
+    EXPECT_EQ(kt::renderAll(divested), std::vector<std::string>{"Speed"});
+    tick(other);
+    const std::vector<std::string> acquired = kt::drain(otherCallbacks);
+    ASSERT_EQ(acquired.size(), 1u);
+    EXPECT_EQ(acquired[0].rfind("attributeOwnershipAcquisitionNotification(" + I + ", {\"Speed\"}, ", 0), 0u)
+        << acquired[0];
+    EXPECT_FALSE(owns(owner));
+    EXPECT_TRUE(owns(other));
+    const std::string otherBytes = kt::rendered(kt::toBytes(otherHandle));
+    EXPECT_EQ(query(owner, ownerCallbacks),
+              std::vector<std::string>{"informAttributeOwnership(" + I + ", \"Speed\", false, " + otherBytes + ")"});
+
+    // Divested unconditionally nobody owns it; acquired if available it comes
+    // straight back.
+    kt::callVoid(other, "unconditionalAttributeOwnershipDivestiture0", names, instance, kt::strings({"Speed"}));
+    EXPECT_NO_JAVA_EXCEPTION();
+    EXPECT_FALSE(owns(other));
+    EXPECT_EQ(query(owner, ownerCallbacks),
+              std::vector<std::string>{"informAttributeOwnership(" + I + ", \"Speed\", false, null)"});
+    kt::callVoid(owner, "attributeOwnershipAcquisitionIfAvailable0", names, instance, kt::strings({"Speed"}));
+    EXPECT_NO_JAVA_EXCEPTION();
+    tick(owner);
+    EXPECT_EQ(kt::drain(ownerCallbacks),
+              std::vector<std::string>{"attributeOwnershipAcquisitionNotification(" + I + ", {\"Speed\"}, [])"});
+    EXPECT_TRUE(owns(owner));
+
+    // Bytes the RTI cannot decode and names it does not know are refused
+    // before the service is asked: the ownership natives' CouldNotDecode
+    // clause reports the first as an internal error with the RTI's text.
+    const std::size_t queries = standin1516::calls("isAttributeOwnedByFederate").size();
+    EXPECT_EQ(kt::callBoolean(owner, "isAttributeOwnedByFederate", "([BLjava/lang/String;)Z", kt::bytes({1, 2, 3}),
+                              kt::str("Speed")),
+              JNI_FALSE);
+    EXPECT_JAVA_EXCEPTION("RTIinternalError", "CouldNotDecode: *");
+    EXPECT_EQ(standin1516::calls("isAttributeOwnedByFederate").size(), queries);
+    kt::callVoid(owner, "queryAttributeOwnership", "([BLjava/lang/String;)V", instance, kt::str("Wheels"));
+    EXPECT_JAVA_EXCEPTION("NameNotFound", nullptr);
 }
 
 }  // namespace

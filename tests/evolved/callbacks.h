@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "callback_lines.h"
 #include "federates.h"
 #include "fixture.h"
 
@@ -46,18 +47,4 @@ inline std::string hex(const rti1516e::VariableLengthData& data) { return kt::re
 template <class Handle>
 std::string hexOf(const Handle& handle) {
     return hex(handle.encode());
-}
-
-// The number of a lookup diagnostic line; -1 when `output` is not exactly one
-// such line with this text.
-inline int lookupDiagnosticNumber(const std::string& output, const std::string& text) {
-    const std::string head = "Internal Exception in FederateAmbassador callback. (";
-    const std::string tail = ") : \"" + text + "\"\n";
-    if (output.size() <= head.size() + tail.size() || output.compare(0, head.size(), head) != 0 ||
-        output.compare(output.size() - tail.size(), tail.size(), tail) != 0) {
-        return -1;
-    }
-    const std::string digits = output.substr(head.size(), output.size() - head.size() - tail.size());
-    if (digits.find_first_not_of("0123456789") != std::string::npos) return -1;
-    return std::stoi(digits);
 }

@@ -8,6 +8,7 @@
 
 #include <standin1516e/Control.h>
 
+#include "callback_lines.h"
 #include "jvm.h"
 #include "natives.h"
 
@@ -33,17 +34,6 @@ inline Federate joinAnotherFederate(const wchar_t* name) {
     Federate federate = connectAnotherFederate();
     standin1516e::joinDirectly(L"Test", name);
     return federate;
-}
-
-// Bytes as the recording callbacks render them: "[00 41 ff]".
-inline std::string rendered(const std::vector<unsigned char>& bytes) {
-    std::string text = "[";
-    for (unsigned char b : bytes) {
-        char pair[4];
-        std::snprintf(pair, sizeof pair, "%02x", b);
-        text += (text.size() > 1 ? " " : "") + std::string(pair);
-    }
-    return text + "]";
 }
 
 // The lines of a recorder whose callback name is `name`.

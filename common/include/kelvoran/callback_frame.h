@@ -12,13 +12,17 @@
 // ones the library passes.
 #pragma once
 
+#include <cstddef>
 #include <exception>
+#include <limits>
 #include <string>
 
 #include <jni.h>
 
+#include "kelvoran/java_exceptions.h"
 #include "kelvoran/java_values.h"
 #include "kelvoran/jni_env.h"
+#include "kelvoran/text.h"
 
 // The numbers the callback diagnostic line carries when a callback's body
 // throws: an RTI exception, another standard exception, anything else.
@@ -94,6 +98,22 @@ bool callbackLookup(int line, Lookup&& run) {
     }
 }
 
+namespace callback_detail {
+
+// A Java string of one character per byte, for the loops below: they check
+// once, before the first string, that no Java exception is pending, and stop
+// at the first string that cannot be made, so no check per string is needed
+// (the size check is the only one left, and makes no JNI call).
+inline jstring bytewise(JNIEnv* env, const char* bytes, std::size_t count) {
+    if (count > static_cast<std::size_t>(std::numeric_limits<jsize>::max())) {
+        throwOutOfMemory(env, "data too large for a Java array or string");
+        return nullptr;
+    }
+    return newBytewiseString(env, bytes, static_cast<jsize>(count));
+}
+
+}  // namespace callback_detail
+
 // Fills `names` and `values` from a handle-value map in the map's order:
 // values[i] holds the bytes of entry i, one character per byte, and names[i]
 // the name that nameOf(handle, name) gives for its handle. For each entry the
@@ -103,13 +123,23 @@ bool callbackLookup(int line, Lookup&& run) {
 // reference is given back once it is in its array.
 template <class Map, class NameOf>
 bool fillNamesAndValues(JNIEnv* env, const Map& map, jobjectArray names, jobjectArray values, NameOf&& nameOf) {
+    if (env->ExceptionCheck()) return false;
     jsize i = 0;
+    std::string nameBytes;  // every name passes through this one buffer
     for (const auto& entry : map) {
-        jstring value = getString(env, static_cast<const char*>(entry.second.data()), entry.second.size());
-        std::string nameBytes;
-        if (!nameOf(entry.first, nameBytes)) return false;
-        jstring name = getString(env, nameBytes.data(), nameBytes.size());
-        if (name == nullptr || value == nullptr) return false;
+        jstring value =
+            callback_detail::bytewise(env, static_cast<const char*>(entry.second.data()), entry.second.size());
+        nameBytes.clear();
+        if (!nameOf(entry.first, nameBytes)) {
+            if (value != nullptr) env->DeleteLocalRef(value);
+            return false;
+        }
+        if (value == nullptr) return false;
+        jstring name = callback_detail::bytewise(env, nameBytes.data(), nameBytes.size());
+        if (name == nullptr) {
+            env->DeleteLocalRef(value);
+            return false;
+        }
         env->SetObjectArrayElement(values, i, value);
         env->SetObjectArrayElement(names, i, name);
         env->DeleteLocalRef(value);
@@ -123,11 +153,13 @@ bool fillNamesAndValues(JNIEnv* env, const Map& map, jobjectArray names, jobject
 // name that nameOf(handle, name) gives. False as fillNamesAndValues.
 template <class Set, class NameOf>
 bool fillNames(JNIEnv* env, const Set& set, jobjectArray names, NameOf&& nameOf) {
+    if (env->ExceptionCheck()) return false;
     jsize i = 0;
+    std::string nameBytes;
     for (const auto& handle : set) {
-        std::string nameBytes;
+        nameBytes.clear();
         if (!nameOf(handle, nameBytes)) return false;
-        jstring name = getString(env, nameBytes.data(), nameBytes.size());
+        jstring name = callback_detail::bytewise(env, nameBytes.data(), nameBytes.size());
         if (name == nullptr) return false;
         env->SetObjectArrayElement(names, i++, name);
         env->DeleteLocalRef(name);

@@ -62,9 +62,17 @@ private:
         bool global;
     };
 
+    // How many fetched arrays are noted without an allocation.
+    static constexpr jsize kInline = 16;
+
+    void keep(const Pinned& value);
+
     JNIEnv* env_;
     jobjectArray values_;
     LocalFrame frame_;  // popped after the members below are gone
     ElementType byteArrayType_;
-    std::vector<Pinned> pinned_;
+    // The fetched arrays in order: the first kInline here, the rest in `more_`.
+    Pinned inline_[kInline];
+    jsize count_ = 0;
+    std::vector<Pinned> more_;
 };
