@@ -7,6 +7,7 @@
 // left out there.
 #pragma once
 
+#include <ieee1516/Convert.h>
 #include <model/Listener.h>
 
 #include <string>
@@ -156,7 +157,7 @@ public:
     void reflectAttributeValues(Id instance, Values const& values, Bytes const& tag, Delivery const& delivery) override
     {
         auto handle = handleOf<ObjectInstanceHandle>(instance);
-        auto attributes = G::template handleValuesOf<typename G::AttributeHandle>(values);
+        auto attributes = handleValuesOf<typename G::AttributeHandle>(values);
         withInfo<typename G::SupplementalReflectInfo>(delivery, [&](auto const&... info) {
             if (!delivery.timed)
                 federateAmbassador.reflectAttributeValues(handle, attributes, G::dataOf(tag),
@@ -176,7 +177,7 @@ public:
                             Delivery const& delivery) override
     {
         auto handle = handleOf<InteractionClassHandle>(interactionClass);
-        auto parameters = G::template handleValuesOf<typename G::ParameterHandle>(values);
+        auto parameters = handleValuesOf<typename G::ParameterHandle>(values);
         withInfo<typename G::SupplementalReceiveInfo>(delivery, [&](auto const&... info) {
             if (!delivery.timed)
                 federateAmbassador.receiveInteraction(handle, parameters, G::dataOf(tag), G::orderTypeOf(delivery.sent),
@@ -264,18 +265,6 @@ private:
     using ObjectInstanceHandle = typename G::ObjectInstanceHandle;
     using AttributeHandle = typename G::AttributeHandle;
     using MessageRetractionHandle = typename G::MessageRetractionHandle;
-
-    template <class Handle>
-    static Handle handleOf(Id id)
-    {
-        return G::template handleOf<Handle>(id);
-    }
-
-    template <class Handle>
-    static auto handlesOf(IdSet const& ids)
-    {
-        return G::template handlesOf<Handle>(ids);
-    }
 
     // Calls `send` with the supplemental information that names the
     // message's producer, or with nothing where the interface has none.

@@ -7,6 +7,7 @@
 // interface has, or has in another form, stays in that stand-in's Ambassador.
 #pragma once
 
+#include <ieee1516/Convert.h>
 #include <model/Services.h>
 
 #include <string>
@@ -41,7 +42,7 @@ public:
         if (model::bare())
             return;
         Call call(*this, "publishObjectClassAttributes", G::rendered(theClass, theAttributes));
-        model::publishObjectClassAttributes(call, G::idOf(theClass), G::idsOf(theAttributes));
+        model::publishObjectClassAttributes(call, idOf(theClass), idsOf(theAttributes));
     }
 
     void unpublishObjectClass(ObjectClassHandle theClass) override
@@ -49,7 +50,7 @@ public:
         if (model::bare())
             return;
         Call call(*this, "unpublishObjectClass", G::rendered(theClass));
-        model::unpublishObjectClass(call, G::idOf(theClass));
+        model::unpublishObjectClass(call, idOf(theClass));
     }
 
     void unpublishObjectClassAttributes(ObjectClassHandle theClass, AttributeHandleSet const& theAttributes) override
@@ -57,7 +58,7 @@ public:
         if (model::bare())
             return;
         Call call(*this, "unpublishObjectClassAttributes", G::rendered(theClass, theAttributes));
-        model::unpublishObjectClassAttributes(call, G::idOf(theClass), G::idsOf(theAttributes));
+        model::unpublishObjectClassAttributes(call, idOf(theClass), idsOf(theAttributes));
     }
 
     void publishInteractionClass(InteractionClassHandle theInteraction) override
@@ -65,7 +66,7 @@ public:
         if (model::bare())
             return;
         Call call(*this, "publishInteractionClass", G::rendered(theInteraction));
-        model::publishInteractionClass(call, G::idOf(theInteraction));
+        model::publishInteractionClass(call, idOf(theInteraction));
     }
 
     void unpublishInteractionClass(InteractionClassHandle theInteraction) override
@@ -73,7 +74,7 @@ public:
         if (model::bare())
             return;
         Call call(*this, "unpublishInteractionClass", G::rendered(theInteraction));
-        model::unpublishInteractionClass(call, G::idOf(theInteraction));
+        model::unpublishInteractionClass(call, idOf(theInteraction));
     }
 
     void unsubscribeObjectClass(ObjectClassHandle theClass) override
@@ -81,7 +82,7 @@ public:
         if (model::bare())
             return;
         Call call(*this, "unsubscribeObjectClass", G::rendered(theClass));
-        model::unsubscribeObjectClass(call, G::idOf(theClass));
+        model::unsubscribeObjectClass(call, idOf(theClass));
     }
 
     void unsubscribeObjectClassAttributes(ObjectClassHandle theClass, AttributeHandleSet const& theAttributes) override
@@ -89,7 +90,7 @@ public:
         if (model::bare())
             return;
         Call call(*this, "unsubscribeObjectClassAttributes", G::rendered(theClass, theAttributes));
-        model::unsubscribeObjectClassAttributes(call, G::idOf(theClass), G::idsOf(theAttributes));
+        model::unsubscribeObjectClassAttributes(call, idOf(theClass), idsOf(theAttributes));
     }
 
     void subscribeInteractionClass(InteractionClassHandle theInteraction, bool active) override
@@ -97,7 +98,7 @@ public:
         if (model::bare())
             return;
         Call call(*this, "subscribeInteractionClass", G::rendered(theInteraction, active));
-        model::subscribeInteractionClass(call, G::idOf(theInteraction));
+        model::subscribeInteractionClass(call, idOf(theInteraction));
     }
 
     void unsubscribeInteractionClass(InteractionClassHandle theInteraction) override
@@ -105,7 +106,7 @@ public:
         if (model::bare())
             return;
         Call call(*this, "unsubscribeInteractionClass", G::rendered(theInteraction));
-        model::unsubscribeInteractionClass(call, G::idOf(theInteraction));
+        model::unsubscribeInteractionClass(call, idOf(theInteraction));
     }
 
     // Object management
@@ -120,19 +121,19 @@ public:
     ObjectInstanceHandle registerObjectInstance(ObjectClassHandle theClass) override
     {
         if (model::bare())
-            return handleOfId<ObjectInstanceHandle>(1);
+            return handleOf<ObjectInstanceHandle>(1);
         Call call(*this, "registerObjectInstance", G::rendered(theClass));
-        return handleOfId<ObjectInstanceHandle>(model::registerObjectInstance(call, G::idOf(theClass)));
+        return handleOf<ObjectInstanceHandle>(model::registerObjectInstance(call, idOf(theClass)));
     }
 
     ObjectInstanceHandle registerObjectInstance(ObjectClassHandle theClass,
                                                 std::wstring const& theObjectInstanceName) override
     {
         if (model::bare())
-            return handleOfId<ObjectInstanceHandle>(1);
+            return handleOf<ObjectInstanceHandle>(1);
         Call call(*this, "registerObjectInstance", G::rendered(theClass, theObjectInstanceName));
-        return handleOfId<ObjectInstanceHandle>(
-            model::registerObjectInstance(call, G::idOf(theClass), theObjectInstanceName));
+        return handleOf<ObjectInstanceHandle>(
+            model::registerObjectInstance(call, idOf(theClass), theObjectInstanceName));
     }
 
     void updateAttributeValues(ObjectInstanceHandle theObject, AttributeHandleValueMap const& theAttributeValues,
@@ -141,8 +142,8 @@ public:
         if (model::bare())
             return;
         Call call(*this, "updateAttributeValues", G::rendered(theObject, theAttributeValues, theUserSuppliedTag));
-        model::updateAttributeValues(call, G::idOf(theObject), G::valuesOf(theAttributeValues),
-                                     G::bytesOf(theUserSuppliedTag));
+        model::updateAttributeValues(call, idOf(theObject), valuesOf(theAttributeValues),
+                                     bytesOfData(theUserSuppliedTag));
     }
 
     MessageRetractionHandle updateAttributeValues(ObjectInstanceHandle theObject,
@@ -151,12 +152,12 @@ public:
                                                   LogicalTime const& theTime) override
     {
         if (model::bare())
-            return handleOfId<MessageRetractionHandle>(1);
+            return handleOf<MessageRetractionHandle>(1);
         Call call(*this, "updateAttributeValues",
                   G::rendered(theObject, theAttributeValues, theUserSuppliedTag, theTime));
-        return handleOfId<MessageRetractionHandle>(
-            model::updateAttributeValues(call, G::idOf(theObject), G::valuesOf(theAttributeValues),
-                                         G::bytesOf(theUserSuppliedTag), G::timeValue(theTime)));
+        return handleOf<MessageRetractionHandle>(
+            model::updateAttributeValues(call, idOf(theObject), valuesOf(theAttributeValues),
+                                         bytesOfData(theUserSuppliedTag), G::timeValue(theTime)));
     }
 
     void sendInteraction(InteractionClassHandle theInteraction, ParameterHandleValueMap const& theParameterValues,
@@ -165,8 +166,8 @@ public:
         if (model::bare())
             return;
         Call call(*this, "sendInteraction", G::rendered(theInteraction, theParameterValues, theUserSuppliedTag));
-        model::sendInteraction(call, G::idOf(theInteraction), G::valuesOf(theParameterValues),
-                               G::bytesOf(theUserSuppliedTag));
+        model::sendInteraction(call, idOf(theInteraction), valuesOf(theParameterValues),
+                               bytesOfData(theUserSuppliedTag));
     }
 
     MessageRetractionHandle sendInteraction(InteractionClassHandle theInteraction,
@@ -175,12 +176,12 @@ public:
                                             LogicalTime const& theTime) override
     {
         if (model::bare())
-            return handleOfId<MessageRetractionHandle>(1);
+            return handleOf<MessageRetractionHandle>(1);
         Call call(*this, "sendInteraction",
                   G::rendered(theInteraction, theParameterValues, theUserSuppliedTag, theTime));
-        return handleOfId<MessageRetractionHandle>(
-            model::sendInteraction(call, G::idOf(theInteraction), G::valuesOf(theParameterValues),
-                                   G::bytesOf(theUserSuppliedTag), G::timeValue(theTime)));
+        return handleOf<MessageRetractionHandle>(
+            model::sendInteraction(call, idOf(theInteraction), valuesOf(theParameterValues),
+                                   bytesOfData(theUserSuppliedTag), G::timeValue(theTime)));
     }
 
     void deleteObjectInstance(ObjectInstanceHandle theObject, VariableLengthData const& theUserSuppliedTag) override
@@ -188,7 +189,7 @@ public:
         if (model::bare())
             return;
         Call call(*this, "deleteObjectInstance", G::rendered(theObject, theUserSuppliedTag));
-        model::deleteObjectInstance(call, G::idOf(theObject), G::bytesOf(theUserSuppliedTag));
+        model::deleteObjectInstance(call, idOf(theObject), bytesOfData(theUserSuppliedTag));
     }
 
     MessageRetractionHandle deleteObjectInstance(ObjectInstanceHandle theObject,
@@ -196,10 +197,10 @@ public:
                                                  LogicalTime const& theTime) override
     {
         if (model::bare())
-            return handleOfId<MessageRetractionHandle>(1);
+            return handleOf<MessageRetractionHandle>(1);
         Call call(*this, "deleteObjectInstance", G::rendered(theObject, theUserSuppliedTag, theTime));
-        return handleOfId<MessageRetractionHandle>(model::deleteObjectInstance(
-            call, G::idOf(theObject), G::bytesOf(theUserSuppliedTag), G::timeValue(theTime)));
+        return handleOf<MessageRetractionHandle>(model::deleteObjectInstance(
+            call, idOf(theObject), bytesOfData(theUserSuppliedTag), G::timeValue(theTime)));
     }
 
     void localDeleteObjectInstance(ObjectInstanceHandle theObject) override
@@ -207,7 +208,7 @@ public:
         if (model::bare())
             return;
         Call call(*this, "localDeleteObjectInstance", G::rendered(theObject));
-        model::localDeleteObjectInstance(call, G::idOf(theObject));
+        model::localDeleteObjectInstance(call, idOf(theObject));
     }
 
     void requestAttributeValueUpdate(ObjectInstanceHandle theObject, AttributeHandleSet const& theAttributes,
@@ -216,8 +217,8 @@ public:
         if (model::bare())
             return;
         Call call(*this, "requestAttributeValueUpdate", G::rendered(theObject, theAttributes, theUserSuppliedTag));
-        model::requestInstanceAttributeValueUpdate(call, G::idOf(theObject), G::idsOf(theAttributes),
-                                                   G::bytesOf(theUserSuppliedTag));
+        model::requestInstanceAttributeValueUpdate(call, idOf(theObject), idsOf(theAttributes),
+                                                   bytesOfData(theUserSuppliedTag));
     }
 
     // Ownership management
@@ -227,7 +228,7 @@ public:
         if (model::bare())
             return;
         Call call(*this, "unconditionalAttributeOwnershipDivestiture", G::rendered(theObject, theAttributes));
-        model::unconditionalAttributeOwnershipDivestiture(call, G::idOf(theObject), G::idsOf(theAttributes));
+        model::unconditionalAttributeOwnershipDivestiture(call, idOf(theObject), idsOf(theAttributes));
     }
 
     void attributeOwnershipAcquisition(ObjectInstanceHandle theObject, AttributeHandleSet const& theAttributes,
@@ -236,8 +237,8 @@ public:
         if (model::bare())
             return;
         Call call(*this, "attributeOwnershipAcquisition", G::rendered(theObject, theAttributes, theUserSuppliedTag));
-        model::attributeOwnershipAcquisition(call, G::idOf(theObject), G::idsOf(theAttributes),
-                                             G::bytesOf(theUserSuppliedTag));
+        model::attributeOwnershipAcquisition(call, idOf(theObject), idsOf(theAttributes),
+                                             bytesOfData(theUserSuppliedTag));
     }
 
     void attributeOwnershipAcquisitionIfAvailable(ObjectInstanceHandle theObject,
@@ -246,7 +247,7 @@ public:
         if (model::bare())
             return;
         Call call(*this, "attributeOwnershipAcquisitionIfAvailable", G::rendered(theObject, theAttributes));
-        model::attributeOwnershipAcquisitionIfAvailable(call, G::idOf(theObject), G::idsOf(theAttributes));
+        model::attributeOwnershipAcquisitionIfAvailable(call, idOf(theObject), idsOf(theAttributes));
     }
 
     void attributeOwnershipDivestitureIfWanted(ObjectInstanceHandle theObject, AttributeHandleSet const& theAttributes,
@@ -256,8 +257,8 @@ public:
             return;
         Call call(*this, "attributeOwnershipDivestitureIfWanted",
                   G::rendered(theObject, theAttributes, theDivestedAttributes));
-        theDivestedAttributes = G::template handlesOf<AttributeHandle>(
-            model::attributeOwnershipDivestitureIfWanted(call, G::idOf(theObject), G::idsOf(theAttributes)));
+        theDivestedAttributes = handlesOf<AttributeHandle>(
+            model::attributeOwnershipDivestitureIfWanted(call, idOf(theObject), idsOf(theAttributes)));
     }
 
     void queryAttributeOwnership(ObjectInstanceHandle theObject, AttributeHandle theAttribute) override
@@ -265,7 +266,7 @@ public:
         if (model::bare())
             return;
         Call call(*this, "queryAttributeOwnership", G::rendered(theObject, theAttribute));
-        model::queryAttributeOwnership(call, G::idOf(theObject), G::idOf(theAttribute));
+        model::queryAttributeOwnership(call, idOf(theObject), idOf(theAttribute));
     }
 
     bool isAttributeOwnedByFederate(ObjectInstanceHandle theObject, AttributeHandle theAttribute) override
@@ -273,16 +274,16 @@ public:
         if (model::bare())
             return true;
         Call call(*this, "isAttributeOwnedByFederate", G::rendered(theObject, theAttribute));
-        return model::isAttributeOwnedByFederate(call, G::idOf(theObject), G::idOf(theAttribute));
+        return model::isAttributeOwnedByFederate(call, idOf(theObject), idOf(theAttribute));
     }
 
     // Support services: names and handles
     ObjectClassHandle getObjectClassHandle(std::wstring const& theName) override
     {
         if (model::bare())
-            return handleOfId<ObjectClassHandle>(model::bareHandleValue(theName));
+            return handleOf<ObjectClassHandle>(model::bareHandleValue(theName));
         Call call(*this, "getObjectClassHandle", G::rendered(theName));
-        return handleOfId<ObjectClassHandle>(model::getObjectClassHandle(call, theName));
+        return handleOf<ObjectClassHandle>(model::getObjectClassHandle(call, theName));
     }
 
     std::wstring getObjectClassName(ObjectClassHandle theClass) override
@@ -290,15 +291,15 @@ public:
         if (model::bare())
             return BareName;
         Call call(*this, "getObjectClassName", G::rendered(theClass));
-        return model::getObjectClassName(call, G::idOf(theClass));
+        return model::getObjectClassName(call, idOf(theClass));
     }
 
     AttributeHandle getAttributeHandle(ObjectClassHandle whichClass, std::wstring const& theAttributeName) override
     {
         if (model::bare())
-            return handleOfId<AttributeHandle>(model::bareHandleValue(theAttributeName));
+            return handleOf<AttributeHandle>(model::bareHandleValue(theAttributeName));
         Call call(*this, "getAttributeHandle", G::rendered(whichClass, theAttributeName));
-        return handleOfId<AttributeHandle>(model::getAttributeHandle(call, G::idOf(whichClass), theAttributeName));
+        return handleOf<AttributeHandle>(model::getAttributeHandle(call, idOf(whichClass), theAttributeName));
     }
 
     std::wstring getAttributeName(ObjectClassHandle whichClass, AttributeHandle theAttribute) override
@@ -306,15 +307,15 @@ public:
         if (model::bare())
             return BareName;
         Call call(*this, "getAttributeName", G::rendered(whichClass, theAttribute));
-        return model::getAttributeName(call, G::idOf(whichClass), G::idOf(theAttribute));
+        return model::getAttributeName(call, idOf(whichClass), idOf(theAttribute));
     }
 
     InteractionClassHandle getInteractionClassHandle(std::wstring const& theName) override
     {
         if (model::bare())
-            return handleOfId<InteractionClassHandle>(model::bareHandleValue(theName));
+            return handleOf<InteractionClassHandle>(model::bareHandleValue(theName));
         Call call(*this, "getInteractionClassHandle", G::rendered(theName));
-        return handleOfId<InteractionClassHandle>(model::getInteractionClassHandle(call, theName));
+        return handleOf<InteractionClassHandle>(model::getInteractionClassHandle(call, theName));
     }
 
     std::wstring getInteractionClassName(InteractionClassHandle theInteraction) override
@@ -322,15 +323,15 @@ public:
         if (model::bare())
             return BareName;
         Call call(*this, "getInteractionClassName", G::rendered(theInteraction));
-        return model::getInteractionClassName(call, G::idOf(theInteraction));
+        return model::getInteractionClassName(call, idOf(theInteraction));
     }
 
     ParameterHandle getParameterHandle(InteractionClassHandle whichClass, std::wstring const& theParameterName) override
     {
         if (model::bare())
-            return handleOfId<ParameterHandle>(model::bareHandleValue(theParameterName));
+            return handleOf<ParameterHandle>(model::bareHandleValue(theParameterName));
         Call call(*this, "getParameterHandle", G::rendered(whichClass, theParameterName));
-        return handleOfId<ParameterHandle>(model::getParameterHandle(call, G::idOf(whichClass), theParameterName));
+        return handleOf<ParameterHandle>(model::getParameterHandle(call, idOf(whichClass), theParameterName));
     }
 
     std::wstring getParameterName(InteractionClassHandle whichClass, ParameterHandle theParameter) override
@@ -338,7 +339,7 @@ public:
         if (model::bare())
             return BareName;
         Call call(*this, "getParameterName", G::rendered(whichClass, theParameter));
-        return model::getParameterName(call, G::idOf(whichClass), G::idOf(theParameter));
+        return model::getParameterName(call, idOf(whichClass), idOf(theParameter));
     }
 
     std::wstring getObjectInstanceName(ObjectInstanceHandle theObject) override
@@ -346,15 +347,15 @@ public:
         if (model::bare())
             return BareName;
         Call call(*this, "getObjectInstanceName", G::rendered(theObject));
-        return model::getObjectInstanceName(call, G::idOf(theObject));
+        return model::getObjectInstanceName(call, idOf(theObject));
     }
 
     ObjectClassHandle getKnownObjectClassHandle(ObjectInstanceHandle theObject) override
     {
         if (model::bare())
-            return handleOfId<ObjectClassHandle>(1);
+            return handleOf<ObjectClassHandle>(1);
         Call call(*this, "getKnownObjectClassHandle", G::rendered(theObject));
-        return handleOfId<ObjectClassHandle>(model::getKnownObjectClassHandle(call, G::idOf(theObject)));
+        return handleOf<ObjectClassHandle>(model::getKnownObjectClassHandle(call, idOf(theObject)));
     }
 
 protected:
@@ -370,12 +371,6 @@ private:
         {
         }
     };
-
-    template <class Handle>
-    static Handle handleOfId(model::Id id)
-    {
-        return G::template handleOf<Handle>(id);
-    }
 };
 }
 }

@@ -58,52 +58,30 @@ struct Generation
     static constexpr rti1516e::OrderType timestamp = rti1516e::TIMESTAMP;
     static constexpr rti1516e::OrderType receive = rti1516e::RECEIVE;
 
-    template <class Handle>
-    static Handle handleOf(Id id)
-    {
-        return detail::handleOf<Handle>(id);
-    }
-    template <class Handle>
-    static std::set<Handle> handlesOf(IdSet const& ids)
-    {
-        return detail::handlesOf<Handle>(ids);
-    }
-    template <class Handle>
-    static std::map<Handle, VariableLengthData> handleValuesOf(Values const& values)
-    {
-        return detail::handleValuesOf<Handle>(values);
-    }
-    template <class Handle>
-    static Id idOf(Handle const& handle)
-    {
-        return detail::idOf(handle);
-    }
-    template <class Handle>
-    static IdSet idsOf(std::set<Handle> const& handles)
-    {
-        return detail::idsOf(handles);
-    }
-    template <class Handle>
-    static Values valuesOf(std::map<Handle, VariableLengthData> const& values)
-    {
-        return detail::valuesOf(values);
-    }
     template <class... Args>
     static std::vector<std::wstring> rendered(Args const&... args)
     {
         return detail::rendered(args...);
     }
-    static Bytes bytesOf(VariableLengthData const& data) { return detail::bytesOf(data); }
     static VariableLengthData dataOf(Bytes const& bytes) { return detail::dataOf(bytes); }
     static double timeValue(LogicalTime const& time) { return detail::timeValue(time); }
-    static auto orderTypeOf(standin::model::Order order) { return detail::orderTypeOf(order); }
-    static auto saveStatusOf(standin::model::SaveStatus status) { return detail::saveStatusOf(status); }
-    static auto restoreStatusOf(standin::model::RestoreStatus status) { return detail::restoreStatusOf(status); }
+    static auto orderTypeOf(standin::model::Order order)
+    {
+        return standin::ieee1516::orderTypeOf<rti1516e::OrderType>(order);
+    }
+    static auto saveStatusOf(standin::model::SaveStatus status)
+    {
+        return standin::ieee1516::saveStatusOf<rti1516e::SaveStatus>(status);
+    }
+    static auto restoreStatusOf(standin::model::RestoreStatus status)
+    {
+        return standin::ieee1516::restoreStatusOf<rti1516e::RestoreStatus>(status);
+    }
     static auto saveFailureOf(standin::model::SaveFailure reason) { return detail::saveFailureOf(reason); }
     static auto restoreFailureOf(standin::model::RestoreFailure reason) { return detail::restoreFailureOf(reason); }
     static auto synchronizationFailureOf(standin::model::SynchronizationFailure reason)
     {
-        return detail::synchronizationFailureOf(reason);
+        return standin::ieee1516::synchronizationFailureOf<rti1516e::SynchronizationPointFailureReason>(reason);
     }
 };
 
