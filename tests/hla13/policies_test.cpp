@@ -38,6 +38,23 @@ std::vector<h13::Native> implementedExcept(std::initializer_list<const char*> na
 
 std::string nameOf(const ::testing::TestParamInfo<h13::Native>& info) { return info.param.name; }
 
+// Calls the native through its Java method, then checks the Java exception
+// and the failure value. A Java caller gets 0 from any int method that
+// returns with an exception pending, whatever the native returned, so the -1
+// of an int native is looked at through its export, called the same way
+// again (where the test can call exports).
+void expectRefused(jobject adapter, const h13::Native& native, const char* message) {
+    const auto arguments = h13::ordinaryArguments(native);
+    h13::Result result = h13::callThroughJava(adapter, native, arguments);
+    EXPECT_JAVA_EXCEPTION("RTIinternalError", message);
+    if (native.result == 'I') {
+        if (!h13::canCallExported()) return;
+        result = h13::callExported(adapter, native, arguments);
+        EXPECT_JAVA_EXCEPTION("RTIinternalError", message);
+    }
+    EXPECT_TRUE(result.isFailureValue(native.result)) << native.name << " returned " << result.value.i;
+}
+
 // The exported function called on an object whose class has no `_statePtr`,
 // as a mismatched Java class would reach it: the diagnostic line exactly, the
 // VM's NoSuchFieldError, the failure value.
@@ -53,12 +70,7 @@ TEST_P(EveryNative, ObjectWithoutStatePtrFieldWritesTheLineAndKeepsTheVmsError) 
     EXPECT_TRUE(result.isFailureValue(native().result));
 }
 
-TEST_P(RecordNative, BeforeInitInstanceRaisesRTIinternalError) {
-    const auto arguments = h13::ordinaryArguments(native());
-    const h13::Result result = h13::callThroughJava(newAdapter(), native(), arguments);
-    EXPECT_JAVA_EXCEPTION("RTIinternalError", kNoRecord);
-    EXPECT_TRUE(result.isFailureValue(native().result));
-}
+TEST_P(RecordNative, BeforeInitInstanceRaisesRTIinternalError) { expectRefused(newAdapter(), native(), kNoRecord); }
 
 // A value the library did not hand out is never used as an address.
 TEST_P(RecordNative, StatePtrThatInitInstanceDidNotMakeIsNoRecord) {
@@ -69,19 +81,11 @@ TEST_P(RecordNative, StatePtrThatInitInstanceDidNotMakeIsNoRecord) {
         SCOPED_TRACE(value);
         jobject adapter = newAdapter();
         kt::env()->SetLongField(adapter, statePtrField(), value);
-        const auto arguments = h13::ordinaryArguments(native());
-        const h13::Result result = h13::callThroughJava(adapter, native(), arguments);
-        EXPECT_JAVA_EXCEPTION("RTIinternalError", kForeign);
-        EXPECT_TRUE(result.isFailureValue(native().result));
+        expectRefused(adapter, native(), kForeign);
     }
 }
 
-TEST_P(AmbassadorNative, BeforeConnectRaisesRTIinternalError) {
-    const auto arguments = h13::ordinaryArguments(native());
-    const h13::Result result = h13::callThroughJava(kelvoran, native(), arguments);
-    EXPECT_JAVA_EXCEPTION("RTIinternalError", kNoAmbassador);
-    EXPECT_TRUE(result.isFailureValue(native().result));
-}
+TEST_P(AmbassadorNative, BeforeConnectRaisesRTIinternalError) { expectRefused(kelvoran, native(), kNoAmbassador); }
 
 INSTANTIATE_TEST_SUITE_P(Policies, EveryNative, ::testing::ValuesIn(h13::implementedNatives()), nameOf);
 INSTANTIATE_TEST_SUITE_P(Policies, RecordNative, ::testing::ValuesIn(implementedExcept({"initInstance"})), nameOf);

@@ -1,7 +1,6 @@
 package kelvoran.example;
 
 import java.io.File;
-import java.nio.charset.StandardCharsets;
 import java.util.function.BooleanSupplier;
 import java.util.function.Function;
 
@@ -133,15 +132,10 @@ public final class TwoFederates {
 
     /** Lets both federates take their callbacks until `done` holds. */
     private static void await(String what, ExampleFederate a, ExampleFederate b, BooleanSupplier done) {
-        for (int round = 0; round < 100 && !done.getAsBoolean(); round++) {
-            tickBoth(a, b);
-        }
-        if (!done.getAsBoolean()) {
-            throw new IllegalStateException("gave up waiting for " + what);
-        }
+        Rounds.await(what, () -> tickBoth(a, b), done);
     }
 
     private static byte[] bytes(String text) {
-        return text.getBytes(StandardCharsets.UTF_8);
+        return Rounds.bytes(text);
     }
 }

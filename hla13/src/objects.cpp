@@ -1,0 +1,129 @@
+// Object management: registration, updates, interactions, deletion and
+// requests for attribute value updates. Attributes and parameters cross by
+// name; values are byte[] paired with the names by index and reach the RTI
+// whole, zero bytes included; tags and times end at their first zero byte.
+// A null time chooses the service's form without time; the retraction handle
+// of a timed form does not reach Java.
+
+#include <memory>
+
+#include "core.h"
+#include "service_clauses.h"
+
+namespace {
+
+using RegisterClauses = ObjectServiceClauses<Same<RTI::ObjectClassNotDefined>,
+                                             Same<RTI::ObjectClassNotPublished>,
+                                             Same<RTI::ObjectAlreadyRegistered>>;
+using LocalDeleteClauses = ObjectServiceClauses<Same<RTI::OwnershipAcquisitionPending>,
+                                                Same<RTI::FederateOwnsAttributes>,
+                                                Same<RTI::ObjectNotKnown>>;
+// The attribute and parameter lookups raise NameNotFound for a name the
+// class does not have; it reaches Java under its own name.
+using UpdateClauses = ObjectServiceClauses<Same<RTI::NameNotFound>,
+                                           Same<RTI::ObjectNotKnown>,
+                                           Same<RTI::AttributeNotDefined>,
+                                           Same<RTI::AttributeNotOwned>,
+                                           Same<RTI::InvalidFederationTime>>;
+using SendClauses = ObjectServiceClauses<Same<RTI::NameNotFound>,
+                                         Same<RTI::InteractionClassNotDefined>,
+                                         Same<RTI::InteractionClassNotPublished>,
+                                         Same<RTI::InteractionParameterNotDefined>,
+                                         Same<RTI::InvalidFederationTime>>;
+using DeleteClauses = ObjectServiceClauses<Same<RTI::ObjectNotKnown>,
+                                           Same<RTI::DeletePrivilegeNotHeld>,
+                                           Same<RTI::InvalidFederationTime>>;
+using RequestUpdateClauses = ObjectServiceClauses<Internal<RTI::ObjectClassNotDefined>,
+                                                  Same<RTI::NameNotFound>,
+                                                  Same<RTI::ObjectNotKnown>,
+                                                  Same<RTI::AttributeNotDefined>>;
+
+}  // namespace
+
+KELVORAN_NATIVE(void, localDeleteObjectInstance)(JNIEnv* env, jobject self, jint objectInstance) {
+    serviceNative<LocalDeleteClauses>(
+        env, self, [&](RTI::RTIambassador& rti) { rti.localDeleteObjectInstance(toHandle(objectInstance)); });
+}
+
+// A null name registers an instance that the RTI names.
+KELVORAN_NATIVE(jint, registerObjectInstance)(JNIEnv* env, jobject self, jint objectClass,
+                                              jstring objectInstanceName) {
+    return serviceNative<RegisterClauses>(env, self, kNoHandle, [&](RTI::RTIambassador& rti) -> jint {
+        const RTI::ObjectClassHandle cls = toHandle(objectClass);
+        if (objectInstanceName == nullptr) return toJavaHandle(rti.registerObjectInstance(cls));
+        NarrowStringWrapper name(env, objectInstanceName, "objectInstanceName");
+        if (!name.valid) return kNoHandle;
+        return toJavaHandle(rti.registerObjectInstance(cls, name.c_str()));
+    });
+}
+
+KELVORAN_NATIVE(void, updateAttributeValues0)(JNIEnv* env, jobject self, jint objectInstance,
+                                              jobjectArray attributeNames, jobjectArray values, jbyteArray tag,
+                                              jbyteArray time) {
+    serviceNative<UpdateClauses>(env, self, [&](RTI::RTIambassador& rti) {
+        const jsize count = requireArrayLength(env, attributeNames, "attributeNames");
+        requireNonNull(env, values, "values");
+        const RTI::ObjectHandle instance = toHandle(objectInstance);
+        const RTI::ObjectClassHandle cls = rti.getObjectClass(instance);
+        PinnedValues pinned(env, values, count);  // given back after the service
+        const auto set = toAttributeHandleValuePairSet(
+            env, attributeNames, "attributeNames", pinned,
+            [&](const char* name) { return rti.getAttributeHandle(name, cls); });
+        JavaByteArrayWrapper userTag(env, tag, "tag");
+        if (!userTag.valid) return;
+        const std::unique_ptr<RTI::FedTime> when = toFedTime(env, time, "time");
+        if (when) {
+            rti.updateAttributeValues(instance, *set, *when, userTag.c_data());
+        } else {
+            rti.updateAttributeValues(instance, *set, userTag.c_data());
+        }
+    });
+}
+
+KELVORAN_NATIVE(void, sendInteraction0)(JNIEnv* env, jobject self, jint interactionClass,
+                                        jobjectArray parameterNames, jobjectArray values, jbyteArray tag,
+                                        jbyteArray time) {
+    serviceNative<SendClauses>(env, self, [&](RTI::RTIambassador& rti) {
+        const jsize count = requireArrayLength(env, parameterNames, "parameterNames");
+        requireNonNull(env, values, "values");
+        const RTI::InteractionClassHandle cls = toHandle(interactionClass);
+        PinnedValues pinned(env, values, count);  // given back after the service
+        const auto set = toParameterHandleValuePairSet(
+            env, parameterNames, "parameterNames", pinned,
+            [&](const char* name) { return rti.getParameterHandle(name, cls); });
+        JavaByteArrayWrapper userTag(env, tag, "tag");
+        if (!userTag.valid) return;
+        const std::unique_ptr<RTI::FedTime> when = toFedTime(env, time, "time");
+        if (when) {
+            rti.sendInteraction(cls, *set, *when, userTag.c_data());
+        } else {
+            rti.sendInteraction(cls, *set, userTag.c_data());
+        }
+    });
+}
+
+KELVORAN_NATIVE(void, deleteObjectInstance)(JNIEnv* env, jobject self, jint objectInstance, jbyteArray tag,
+                                            jbyteArray time) {
+    serviceNative<DeleteClauses>(env, self, [&](RTI::RTIambassador& rti) {
+        JavaByteArrayWrapper userTag(env, tag, "tag");
+        if (!userTag.valid) return;
+        const std::unique_ptr<RTI::FedTime> when = toFedTime(env, time, "time");
+        if (when) {
+            rti.deleteObjectInstance(toHandle(objectInstance), *when, userTag.c_data());
+        } else {
+            rti.deleteObjectInstance(toHandle(objectInstance), userTag.c_data());
+        }
+    });
+}
+
+KELVORAN_NATIVE(void, requestObjectAttributeValueUpdate0)(JNIEnv* env, jobject self, jint objectInstance,
+                                                          jobjectArray attributeNames) {
+    serviceNative<RequestUpdateClauses>(env, self, [&](RTI::RTIambassador& rti) {
+        requireNonNull(env, attributeNames, "attributeNames");
+        const RTI::ObjectHandle instance = toHandle(objectInstance);
+        const RTI::ObjectClassHandle cls = rti.getObjectClass(instance);
+        const auto attributes = toAttributeHandleSet(
+            env, attributeNames, "attributeNames", [&](const char* name) { return rti.getAttributeHandle(name, cls); });
+        rti.requestObjectAttributeValueUpdate(instance, *attributes);
+    });
+}

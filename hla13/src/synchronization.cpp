@@ -1,0 +1,105 @@
+// Synchronization points, federation saves and restores.
+
+#include <memory>
+
+#include "core.h"
+#include "service_clauses.h"
+
+namespace {
+
+using RegisterSyncClauses = MemberClauses<>;
+using AchievedClauses = MemberClauses<Same<RTI::SynchronizationPointLabelWasNotAnnounced>>;
+using RequestSaveClauses =
+    MemberClauses<Same<RTI::FederationTimeAlreadyPassed>, Same<RTI::InvalidFederationTime>>;
+using SaveStepClauses = ClauseList<Same<RTI::FederateNotExecutionMember>,
+                                   Same<RTI::SaveNotInitiated>,
+                                   Same<RTI::RestoreInProgress>,
+                                   Internal<RTI::ConcurrentAccessAttempted>,
+                                   Same<RTI::RTIinternalError>>;
+using RequestRestoreClauses = MemberClauses<>;
+using RestoreStepClauses = ClauseList<Same<RTI::FederateNotExecutionMember>,
+                                      Same<RTI::SaveInProgress>,
+                                      Same<RTI::RestoreNotRequested>,
+                                      Internal<RTI::ConcurrentAccessAttempted>,
+                                      Same<RTI::RTIinternalError>>;
+
+// A service without arguments, inside the clauses of `Clauses`.
+template <class Clauses>
+void withoutArguments(JNIEnv* env, jobject self, void (RTI::RTIambassador::*service)()) {
+    serviceNative<Clauses>(env, self, [&](RTI::RTIambassador& rti) { (rti.*service)(); });
+}
+
+}  // namespace
+
+// A null federates array registers the point with the whole federation; an
+// array, even an empty one, with exactly the federates it holds.
+KELVORAN_NATIVE(void, registerFederationSynchronizationPoint0)(JNIEnv* env, jobject self, jstring label,
+                                                               jintArray federates, jbyteArray tag) {
+    serviceNative<RegisterSyncClauses>(env, self, [&](RTI::RTIambassador& rti) {
+        NarrowStringWrapper text(env, label, "label");
+        if (!text.valid) return;
+        JavaByteArrayWrapper userTag(env, tag, "tag");
+        if (!userTag.valid) return;
+        if (federates == nullptr) {
+            rti.registerFederationSynchronizationPoint(text.c_str(), userTag.c_data());
+            return;
+        }
+        JavaIntArrayWrapper handles(env, federates, "federates");
+        if (!handles.valid) return;
+        std::unique_ptr<RTI::FederateHandleSet> set(
+            RTI::FederateHandleSetFactory::create(static_cast<RTI::ULong>(handles.size())));
+        if (!set) throw RTI::RTIinternalError("The RTI's federate handle set factory gave no set");
+        for (std::size_t i = 0; i < handles.size(); ++i) set->add(toHandle(handles.c_data()[i]));
+        rti.registerFederationSynchronizationPoint(text.c_str(), userTag.c_data(), *set);
+    });
+}
+
+KELVORAN_NATIVE(void, synchronizationPointAchieved)(JNIEnv* env, jobject self, jstring label) {
+    serviceNative<AchievedClauses>(env, self, [&](RTI::RTIambassador& rti) {
+        NarrowStringWrapper text(env, label, "label");
+        if (!text.valid) return;
+        rti.synchronizationPointAchieved(text.c_str());
+    });
+}
+
+// A null time asks for a save without a time.
+KELVORAN_NATIVE(void, requestFederationSave)(JNIEnv* env, jobject self, jstring label, jbyteArray time) {
+    serviceNative<RequestSaveClauses>(env, self, [&](RTI::RTIambassador& rti) {
+        NarrowStringWrapper text(env, label, "label");
+        if (!text.valid) return;
+        const std::unique_ptr<RTI::FedTime> when = toFedTime(env, time, "time");
+        if (when) {
+            rti.requestFederationSave(text.c_str(), *when);
+        } else {
+            rti.requestFederationSave(text.c_str());
+        }
+    });
+}
+
+KELVORAN_NATIVE(void, federateSaveBegun)(JNIEnv* env, jobject self) {
+    withoutArguments<SaveStepClauses>(env, self, &RTI::RTIambassador::federateSaveBegun);
+}
+
+KELVORAN_NATIVE(void, federateSaveComplete)(JNIEnv* env, jobject self) {
+    withoutArguments<SaveStepClauses>(env, self, &RTI::RTIambassador::federateSaveComplete);
+}
+
+KELVORAN_NATIVE(void, federateSaveNotComplete)(JNIEnv* env, jobject self) {
+    withoutArguments<SaveStepClauses>(env, self, &RTI::RTIambassador::federateSaveNotComplete);
+}
+
+KELVORAN_NATIVE(void, requestFederationRestore)(JNIEnv* env, jobject self, jstring label) {
+    serviceNative<RequestRestoreClauses>(env, self, [&](RTI::RTIambassador& rti) {
+        NarrowStringWrapper text(env, label, "label");
+        if (!text.valid) return;
+        rti.requestFederationRestore(text.c_str());
+    });
+}
+
+KELVORAN_NATIVE(void, federateRestoreComplete)(JNIEnv* env, jobject self) {
+    withoutArguments<RestoreStepClauses>(env, self, &RTI::RTIambassador::federateRestoreComplete);
+}
+
+KELVORAN_NATIVE(void, federateRestoreNotComplete)(JNIEnv* env, jobject self) {
+    withoutArguments<RestoreStepClauses>(env, self, &RTI::RTIambassador::federateRestoreNotComplete);
+}
