@@ -1,6 +1,7 @@
 // The services that the two IEEE 1516 interfaces share to the letter, as a
-// base of each stand-in's RTI ambassador: declaration and object management,
-// ownership, and the name and handle lookups. Each checks the bare mode,
+// base of each stand-in's RTI ambassador: synchronization, save and restore,
+// declaration and object management, ownership, and the name and handle
+// lookups. Each checks the bare mode,
 // converts the interface's types to the model's terms, runs the model's
 // service in a ServiceCall, and converts the answer back. The interface comes
 // in as the traits type G (see each stand-in's Generation.h); what only one
@@ -35,6 +36,80 @@ public:
     using ParameterHandleValueMap = typename G::ParameterHandleValueMap;
     using VariableLengthData = typename G::VariableLengthData;
     using LogicalTime = typename G::LogicalTime;
+
+    // Federation management: synchronization, save and restore
+    void registerFederationSynchronizationPoint(std::wstring const& label,
+                                                VariableLengthData const& theUserSuppliedTag) override
+    {
+        if (model::bare())
+            return;
+        Call call(*this, "registerFederationSynchronizationPoint", G::rendered(label, theUserSuppliedTag));
+        model::registerFederationSynchronizationPoint(call, label, bytesOfData(theUserSuppliedTag), {});
+    }
+
+    void requestFederationSave(std::wstring const& label) override
+    {
+        if (model::bare())
+            return;
+        Call call(*this, "requestFederationSave", G::rendered(label));
+        model::requestFederationSave(call, label);
+    }
+
+    void requestFederationSave(std::wstring const& label, LogicalTime const& theTime) override
+    {
+        if (model::bare())
+            return;
+        Call call(*this, "requestFederationSave", G::rendered(label, theTime));
+        model::requestFederationSave(call, label, G::timeValue(theTime));
+    }
+
+    void federateSaveBegun() override
+    {
+        if (model::bare())
+            return;
+        Call call(*this, "federateSaveBegun", G::rendered());
+        model::federateSaveBegun(call);
+    }
+
+    void federateSaveComplete() override
+    {
+        if (model::bare())
+            return;
+        Call call(*this, "federateSaveComplete", G::rendered());
+        model::federateSaveComplete(call);
+    }
+
+    void federateSaveNotComplete() override
+    {
+        if (model::bare())
+            return;
+        Call call(*this, "federateSaveNotComplete", G::rendered());
+        model::federateSaveNotComplete(call);
+    }
+
+    void requestFederationRestore(std::wstring const& label) override
+    {
+        if (model::bare())
+            return;
+        Call call(*this, "requestFederationRestore", G::rendered(label));
+        model::requestFederationRestore(call, label);
+    }
+
+    void federateRestoreComplete() override
+    {
+        if (model::bare())
+            return;
+        Call call(*this, "federateRestoreComplete", G::rendered());
+        model::federateRestoreComplete(call);
+    }
+
+    void federateRestoreNotComplete() override
+    {
+        if (model::bare())
+            return;
+        Call call(*this, "federateRestoreNotComplete", G::rendered());
+        model::federateRestoreNotComplete(call);
+    }
 
     // Declaration management
     void publishObjectClassAttributes(ObjectClassHandle theClass, AttributeHandleSet const& theAttributes) override

@@ -28,6 +28,9 @@ public:
     Ambassador() : Services(Connection::FromEnrollment) {}
     ~Ambassador() override = default;
 
+    // Overloads of which the shared base has the others.
+    using Services::registerFederationSynchronizationPoint;
+
     // Federation management
     void createFederationExecution(std::wstring const& federationExecutionName,
                                    std::wstring const& fullPathNameToTheFDDfile,
@@ -38,19 +41,9 @@ public:
                                                     rti1516::FederateAmbassador& federateAmbassador) override;
     void resignFederationExecution(rti1516::ResignAction resignAction) override;
     void registerFederationSynchronizationPoint(std::wstring const& label,
-                                                rti1516::VariableLengthData const& theUserSuppliedTag) override;
-    void registerFederationSynchronizationPoint(std::wstring const& label,
                                                 rti1516::VariableLengthData const& theUserSuppliedTag,
                                                 rti1516::FederateHandleSet const& synchronizationSet) override;
     void synchronizationPointAchieved(std::wstring const& label) override;
-    void requestFederationSave(std::wstring const& label) override;
-    void requestFederationSave(std::wstring const& label, rti1516::LogicalTime const& theTime) override;
-    void federateSaveBegun() override;
-    void federateSaveComplete() override;
-    void federateSaveNotComplete() override;
-    void requestFederationRestore(std::wstring const& label) override;
-    void federateRestoreComplete() override;
-    void federateRestoreNotComplete() override;
 
     // Declaration management
     void subscribeObjectClassAttributes(rti1516::ObjectClassHandle theClass,

@@ -27,6 +27,10 @@ public:
     Ambassador() = default;
     ~Ambassador() override = default;
 
+    // Overloads of which the shared base has the others.
+    using Services::registerFederationSynchronizationPoint;
+    using Services::requestAttributeValueUpdate;
+
     // Federation management
     void connect(rti1516e::FederateAmbassador& federateAmbassador, rti1516e::CallbackModel theCallbackModel,
                  std::wstring const& localSettingsDesignator) override;
@@ -50,21 +54,11 @@ public:
                                                      std::vector<std::wstring> const& additionalFomModules) override;
     void resignFederationExecution(rti1516e::ResignAction resignAction) override;
     void registerFederationSynchronizationPoint(std::wstring const& label,
-                                                rti1516e::VariableLengthData const& theUserSuppliedTag) override;
-    void registerFederationSynchronizationPoint(std::wstring const& label,
                                                 rti1516e::VariableLengthData const& theUserSuppliedTag,
                                                 rti1516e::FederateHandleSet const& synchronizationSet) override;
     void synchronizationPointAchieved(std::wstring const& label, bool successfully) override;
-    void requestFederationSave(std::wstring const& label) override;
-    void requestFederationSave(std::wstring const& label, rti1516e::LogicalTime const& theTime) override;
-    void federateSaveBegun() override;
-    void federateSaveComplete() override;
-    void federateSaveNotComplete() override;
     void abortFederationSave() override;
     void queryFederationSaveStatus() override;
-    void requestFederationRestore(std::wstring const& label) override;
-    void federateRestoreComplete() override;
-    void federateRestoreNotComplete() override;
     void abortFederationRestore() override;
     void queryFederationRestoreStatus() override;
 
