@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <string>
 
 namespace standin
 {
@@ -88,6 +89,30 @@ std::map<Handle, typename HandleAccess<Handle>::Data> handleValuesOf(model::Valu
         converted.emplace(handleOf<Handle>(entry.first),
                           dataOfBytes<typename HandleAccess<Handle>::Data>(entry.second));
     return converted;
+}
+
+// A number that names no action is refused as the model refuses a call,
+// with "InvalidResignAction": the interface's exception of that name, or,
+// where it has none, what it reports such a refusal as.
+template <class ResignAction>
+model::ResignAction resignActionOf(ResignAction action)
+{
+    switch (action)
+    {
+    case ResignAction::UNCONDITIONALLY_DIVEST_ATTRIBUTES:
+        return model::ResignAction::UnconditionallyDivestAttributes;
+    case ResignAction::DELETE_OBJECTS:
+        return model::ResignAction::DeleteObjects;
+    case ResignAction::CANCEL_PENDING_OWNERSHIP_ACQUISITIONS:
+        return model::ResignAction::CancelPendingOwnershipAcquisitions;
+    case ResignAction::DELETE_OBJECTS_THEN_DIVEST:
+        return model::ResignAction::DeleteObjectsThenDivest;
+    case ResignAction::CANCEL_THEN_DELETE_THEN_DIVEST:
+        return model::ResignAction::CancelThenDeleteThenDivest;
+    case ResignAction::NO_ACTION:
+        return model::ResignAction::NoAction;
+    }
+    model::refuse("InvalidResignAction", L"no resign action " + std::to_wstring(static_cast<int>(action)));
 }
 
 template <class OrderType>

@@ -53,6 +53,7 @@ using standin::ieee1516::handlesOf;
 using standin::ieee1516::handleValuesOf;
 using standin::ieee1516::idOf;
 using standin::ieee1516::idsOf;
+using standin::ieee1516::resignActionOf;
 using standin::ieee1516::valuesOf;
 
 inline Bytes bytesOf(rti1516::VariableLengthData const& data)
@@ -64,10 +65,6 @@ inline rti1516::VariableLengthData dataOf(Bytes const& bytes)
 {
     return standin::ieee1516::dataOfBytes<rti1516::VariableLengthData>(bytes);
 }
-
-// A number that names no action is refused as the model refuses it, with
-// "InvalidResignAction", which this interface reports as RTIinternalError.
-standin::model::ResignAction resignActionOf(rti1516::ResignAction action);
 
 rti1516::SaveFailureReason saveFailureOf(standin::model::SaveFailure reason);
 rti1516::RestoreFailureReason restoreFailureOf(standin::model::RestoreFailure reason);

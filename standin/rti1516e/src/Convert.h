@@ -50,6 +50,7 @@ using standin::ieee1516::handleOf;
 using standin::ieee1516::handlesOf;
 using standin::ieee1516::handleValuesOf;
 using standin::ieee1516::idsOf;
+using standin::ieee1516::resignActionOf;
 using standin::ieee1516::valuesOf;
 
 inline Bytes bytesOf(rti1516e::VariableLengthData const& data)
@@ -65,9 +66,6 @@ inline rti1516e::VariableLengthData dataOf(Bytes const& bytes)
 // Neither order-type service lists InvalidOrderType: a number that names no
 // order type is refused as an internal error.
 standin::model::Order orderOf(rti1516e::OrderType order);
-
-// InvalidResignAction for a number that names no action.
-standin::model::ResignAction resignActionOf(rti1516e::ResignAction action);
 
 rti1516e::SaveFailureReason saveFailureOf(standin::model::SaveFailure reason);
 rti1516e::RestoreFailureReason restoreFailureOf(standin::model::RestoreFailure reason);
