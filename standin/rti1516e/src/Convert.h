@@ -49,6 +49,7 @@ using standin::model::Values;
 using standin::ieee1516::handleOf;
 using standin::ieee1516::handlesOf;
 using standin::ieee1516::handleValuesOf;
+using standin::ieee1516::idOf;
 using standin::ieee1516::idsOf;
 using standin::ieee1516::resignActionOf;
 using standin::ieee1516::valuesOf;
