@@ -1,6 +1,5 @@
 // The life-cycle natives: connect and tick (initInstance: object_state.cpp).
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,29 +24,11 @@ using TickClauses = ClauseList<Same<rti1516::FederateNotExecutionMember>, Same<r
 // ambassador of an earlier join and its callback object's global reference.
 KELVORAN_NATIVE(void, connect)(JNIEnv* env, jobject self) {
     guard<ConnectClauses>([&] {
-        ObjectState& state = requireObjectState<ObjectState>(env, self);
-
-        // One connect at a time per record, from the check to the replacement.
-        std::lock_guard<std::mutex> lock(state.connection);
-        if (state.joined) {
-            throwJavaException("FederateAlreadyExecutionMember",
-                               "The adapter's federate is joined: resign it before connect");
-            return;
-        }
-
-        std::unique_ptr<rti1516::RTIambassador> rti;
-        {
+        connectRtiAmbassador(requireObjectState<ObjectState>(env, self), [] {
             rti1516::RTIambassadorFactory factory;
             std::vector<std::wstring> arguments;
-            auto created = factory.createRTIambassador(arguments);
-            rti.reset(created.release());
-        }
-        if (!rti) {
-            throwInternalJavaException("The RTI ambassador factory gave no RTI ambassador");
-            return;
-        }
-        replaceAmbassadors(state, rti.get());
-        rti.release();
+            return factory.createRTIambassador(arguments).release();
+        });
     });
 }
 

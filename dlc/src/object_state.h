@@ -3,72 +3,27 @@
 // (kelvoran/state_records.h); they live until the process ends.
 #pragma once
 
-#include <atomic>
-#include <mutex>
-#include <vector>
-
-#include <jni.h>
-
 #include <RTI/RTI1516.h>
+
+#include "generation.h"
+#include "kelvoran/ambassador_pair.h"
+#include "kelvoran/service_native.h"
 
 class MyFederateAmbassador;
 
-struct ObjectState {
-    // The RTI ambassador that connect made last, null until connect; every
-    // service native and tick call it.
-    std::atomic<rti1516::RTIambassador*> rtiAmbassador{nullptr};
-    // The federate ambassador that joinFederationExecution makes on
-    // rtiAmbassador and hands to the RTI's join; null before.
-    std::atomic<MyFederateAmbassador*> federateAmbassador{nullptr};
-    // Whether a federate is joined through rtiAmbassador: set by
-    // joinFederationExecution when the RTI's join returned normally, cleared
-    // by resignFederationExecution when the RTI's resign did. While it is
-    // set, connect refuses to replace the ambassadors.
-    std::atomic<bool> joined{false};
+// The RTI ambassador that connect made last, null until connect; the federate
+// ambassador that joinFederationExecution makes on it and hands to the RTI's
+// join, null before; and `joined` (kelvoran/ambassador_pair.h).
+struct ObjectState : JoinedAmbassadorRecord<rti1516::RTIambassador, MyFederateAmbassador> {};
 
-    // Destroys federateAmbassador; set by joinFederationExecution, where
-    // the federate ambassador's type is complete, with the ambassador.
-    void (*destroyFederateAmbassador)(MyFederateAmbassador*) = nullptr;
-
-    // Replacing the ambassadors. connect holds `connection` throughout, and
-    // so do join and resign while they change the fields above. A replaced
-    // pair is destroyed at once when no native runs on the record (`users`);
-    // otherwise it waits in `replaced` for a later connect that finds none
-    // running.
-    struct Pair {
-        rti1516::RTIambassador* rtiAmbassador;
-        MyFederateAmbassador* federateAmbassador;
-        void (*destroyFederateAmbassador)(MyFederateAmbassador*);
-    };
-    std::mutex connection;
-    std::atomic<int> users{0};
-    std::vector<Pair> replaced;
+// The record that serviceNative<Clauses> gives this library's natives.
+template <>
+struct LibraryRecord<DlcRti> {
+    using type = ObjectState;
 };
 
 // A native running on the record's ambassadors, for the lifetime of this
 // object: while one exists, connect destroys no ambassador of the record.
-class PairInUse {
-public:
-    explicit PairInUse(ObjectState& state) : state_(state) { state_.users.fetch_add(1); }
-    ~PairInUse() { state_.users.fetch_sub(1); }
-    PairInUse(const PairInUse&) = delete;
-    PairInUse& operator=(const PairInUse&) = delete;
-
-    // The record's RTI ambassador now; null before connect.
-    rti1516::RTIambassador* rtiAmbassador() const { return state_.rtiAmbassador.load(); }
-    ObjectState& state() const { return state_; }
-
-private:
-    ObjectState& state_;
-};
-
-// For natives: the record's RTI ambassador, or RTIinternalError (connect has
-// not been called) pending and JavaExceptionPending.
-rti1516::RTIambassador& requireRtiAmbassador(const PairInUse& pair);
-
-// With the record's `connection` held: makes `rti` the record's RTI
-// ambassador, with no federate ambassador, and destroys the pair it
-// replaces, which no federate is joined through. A pair is destroyed only
-// while no native runs on the record, since one may still be inside it;
-// else it waits for a later replacement.
-void replaceAmbassadors(ObjectState& state, rti1516::RTIambassador* rti);
+// requireRtiAmbassador(pair) gives natives its RTI ambassador, or raises
+// RTIinternalError (connect has not been called).
+using PairInUse = BasicPairInUse<ObjectState>;

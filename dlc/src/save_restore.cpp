@@ -15,12 +15,6 @@ using SaveBegunClauses = AnswerClauses<Same<rti1516::SaveNotInitiated>, Same<rti
 using SaveResultClauses = AnswerClauses<Same<rti1516::FederateHasNotBegunSave>, Same<rti1516::RestoreInProgress>>;
 using RestoreResultClauses = AnswerClauses<Same<rti1516::SaveInProgress>, Same<rti1516::RestoreNotRequested>>;
 
-// An answer: the RTI service of that name, without arguments.
-template <class Clauses, void (rti1516::RTIambassador::*service)()>
-void answer(JNIEnv* env, jobject self) {
-    serviceNative<Clauses>(env, self, [](rti1516::RTIambassador& rti) { (rti.*service)(); });
-}
-
 }  // namespace
 
 // A null time asks for a save without a time, and no time factory is made.
@@ -50,21 +44,21 @@ KELVORAN_NATIVE(void, requestFederationRestore)(JNIEnv* env, jobject self, jstri
 }
 
 KELVORAN_NATIVE(void, federateSaveBegun)(JNIEnv* env, jobject self) {
-    answer<SaveBegunClauses, &rti1516::RTIambassador::federateSaveBegun>(env, self);
+    callService<SaveBegunClauses, &rti1516::RTIambassador::federateSaveBegun>(env, self);
 }
 
 KELVORAN_NATIVE(void, federateSaveComplete)(JNIEnv* env, jobject self) {
-    answer<SaveResultClauses, &rti1516::RTIambassador::federateSaveComplete>(env, self);
+    callService<SaveResultClauses, &rti1516::RTIambassador::federateSaveComplete>(env, self);
 }
 
 KELVORAN_NATIVE(void, federateSaveNotComplete)(JNIEnv* env, jobject self) {
-    answer<SaveResultClauses, &rti1516::RTIambassador::federateSaveNotComplete>(env, self);
+    callService<SaveResultClauses, &rti1516::RTIambassador::federateSaveNotComplete>(env, self);
 }
 
 KELVORAN_NATIVE(void, federateRestoreComplete)(JNIEnv* env, jobject self) {
-    answer<RestoreResultClauses, &rti1516::RTIambassador::federateRestoreComplete>(env, self);
+    callService<RestoreResultClauses, &rti1516::RTIambassador::federateRestoreComplete>(env, self);
 }
 
 KELVORAN_NATIVE(void, federateRestoreNotComplete)(JNIEnv* env, jobject self) {
-    answer<RestoreResultClauses, &rti1516::RTIambassador::federateRestoreNotComplete>(env, self);
+    callService<RestoreResultClauses, &rti1516::RTIambassador::federateRestoreNotComplete>(env, self);
 }

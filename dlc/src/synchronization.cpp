@@ -9,23 +9,12 @@ using RegisterSynchronizationPointClauses = MemberServiceClauses<>;
 using SynchronizationPointAchievedClauses =
     MemberServiceClauses<Same<rti1516::SynchronizationPointLabelNotAnnounced>>;
 
-// The federate handles that the elements of a Java byte[][] encode, each once,
-// decoded in array order. A null element raises RTIinternalError "Failed to
-// allocate array: element <index> of federates is null" and stops the native
-// before the RTI is asked to register.
-rti1516::FederateHandleSet toFederateHandleSet(JNIEnv* env, rti1516::RTIambassador& rti, jobjectArray federates) {
-    rti1516::FederateHandleSet handles;
-    forEachElement<jbyteArray>(env, federates, "federates", [&](jsize, jbyteArray element) {
-        handles.insert(decodeFederateHandle(env, &rti, element));
-    });
-    return handles;
-}
-
 }  // namespace
 
 // A null federates array registers the point for the whole federation; any
-// array, an empty one included, registers it for the set it gives. The RTI
-// receives the tag with one trailing zero byte.
+// array, an empty one included, registers it for the federate handles its
+// elements encode, each once (a null element raises RTIinternalError before
+// the RTI is asked). The RTI receives the tag with one trailing zero byte.
 KELVORAN_NATIVE(void, registerFederationSynchronizationPoint0)(JNIEnv* env, jobject self, jstring label,
                                                                jobjectArray federates, jbyteArray tag) {
     serviceNative<RegisterSynchronizationPointClauses>(env, self, [&](rti1516::RTIambassador& rti) {
@@ -38,8 +27,10 @@ KELVORAN_NATIVE(void, registerFederationSynchronizationPoint0)(JNIEnv* env, jobj
         if (federates == nullptr) {
             rti.registerFederationSynchronizationPoint(text.c_str(), userTag.c_data());
         } else {
-            rti.registerFederationSynchronizationPoint(text.c_str(), userTag.c_data(),
-                                                       toFederateHandleSet(env, rti, federates));
+            const auto set = decodeHandleSet<rti1516::FederateHandleSet>(
+                env, federates, "federates",
+                [&](jbyteArray element) { return decodeFederateHandle(env, &rti, element); });
+            rti.registerFederationSynchronizationPoint(text.c_str(), userTag.c_data(), set);
         }
     });
 }

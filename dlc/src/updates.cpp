@@ -21,17 +21,6 @@ using RequestUpdateClauses = MemberServiceClauses<Same<rti1516::NameNotFound>, I
                                                   Same<rti1516::ObjectInstanceNotKnown>,
                                                   Same<rti1516::AttributeNotDefined>>;
 
-// The frame of updates and interactions: null checks, then body(rti, values)
-// with the values held until body (and so the service) has returned.
-template <class Clauses, class Body>
-void withValues(JNIEnv* env, jobject self, jbyteArray handle, const char* handleName, jobjectArray names,
-                const char* namesName, jobjectArray values, jbyteArray tag, Body body) {
-    serviceNative<Clauses>(env, self, [&](rti1516::RTIambassador& rti) {
-        withPinnedValues(env, handle, handleName, names, namesName, values, tag,
-                         [&](PinnedValues& pinned) { body(rti, pinned); });
-    });
-}
-
 }  // namespace
 
 // A null time updates without a time; the retraction handle of the timed

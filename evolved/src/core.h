@@ -14,6 +14,7 @@
 #include "kelvoran/enumerations.h"
 #include "kelvoran/java_exceptions.h"
 #include "kelvoran/jni_env.h"
+#include "kelvoran/service_native.h"
 #include "kelvoran/state_records.h"
 #include "object_state.h"
 #include "rti_conversions.h"
@@ -23,23 +24,3 @@
 // krelvo.orvane.impl.hla1516eCpp.Kelvoran.
 #define KELVORAN_NATIVE(ResultType, name) \
     extern "C" JNIEXPORT ResultType JNICALL Java_krelvo_orvane_impl_hla1516eCpp_Kelvoran_##name
-
-// The native frame: inside the guard of `Clauses`, fetch the state record and
-// its RTI ambassador, then run body(rti) and return its result, with the
-// record's pair in use throughout. On any failure a Java exception is pending
-// and `failure` is returned.
-template <class Clauses, class Result, class Body>
-Result serviceNative(JNIEnv* env, jobject self, Result failure, Body&& body) noexcept {
-    return guard<Clauses>(failure, [&]() -> Result {
-        const PairInUse pair(requireObjectState<ObjectState>(env, self));
-        return body(requireRtiAmbassador(pair));
-    });
-}
-
-template <class Clauses, class Body>
-void serviceNative(JNIEnv* env, jobject self, Body&& body) noexcept {
-    guard<Clauses>([&] {
-        const PairInUse pair(requireObjectState<ObjectState>(env, self));
-        body(requireRtiAmbassador(pair));
-    });
-}

@@ -9,12 +9,10 @@
 #include <RTI/RTI1516.h>
 
 #include "clauses.h"
+#include "kelvoran/instance_attributes.h"
 
-struct InstanceAttributes {
-    rti1516e::ObjectInstanceHandle instance;
-    rti1516e::ObjectClassHandle objectClass;  // the class the federate knows the instance as
-    rti1516e::AttributeHandleSet attributes;  // each named attribute once, in handle order
-};
+using InstanceAttributes =
+    BasicInstanceAttributes<rti1516e::ObjectInstanceHandle, rti1516e::ObjectClassHandle, rti1516e::AttributeHandleSet>;
 
 // Decodes the instance, asks the RTI for its known class once (also for an
 // empty names array) and looks each name up in that class, in array order.
@@ -22,10 +20,7 @@ struct InstanceAttributes {
 InstanceAttributes toInstanceAttributes(JNIEnv* env, rti1516e::RTIambassador& rti, jbyteArray objectInstance,
                                         jobjectArray attributeNames);
 
-struct InstanceAttribute {
-    rti1516e::ObjectInstanceHandle instance;
-    rti1516e::AttributeHandle attribute;
-};
+using InstanceAttribute = BasicInstanceAttribute<rti1516e::ObjectInstanceHandle, rti1516e::AttributeHandle>;
 
 // The same for one attribute name. The class is asked before the name is
 // copied, so a failed class lookup leaves the name unread.

@@ -23,26 +23,7 @@ using TickClauses = ClauseList<Same<rti1516e::FederateNotExecutionMember>,
                                Same<rti1516e::NotConnected>,
                                Same<rti1516e::RTIinternalError>>;
 
-// With the record's `connection` held: stores the new pair and destroys the
-// ones it replaces, which are not connected (a connected pair is never
-// replaced). A pair is destroyed only while no native runs on the record,
-// since one may still be inside it; else it waits for a later connect.
-void replacePair(ObjectState& state, std::unique_ptr<rti1516e::RTIambassador> rti,
-                 std::unique_ptr<MyFederateAmbassador> federate) {
-    ObjectState::Pair old{state.rtiAmbassador.load(), state.federateAmbassador.load()};
-    if (old.rtiAmbassador != nullptr || old.federateAmbassador != nullptr) {
-        state.replaced.push_back(old);  // before any change: it may throw
-    }
-    state.rtiAmbassador.store(rti.release());
-    state.federateAmbassador.store(federate.release());
-    if (state.users.load() != 0) return;
-    for (const ObjectState::Pair& pair : state.replaced) {
-        // The RTI ambassador holds the federate ambassador: it goes first.
-        delete pair.rtiAmbassador;
-        delete pair.federateAmbassador;  // releases the callback object
-    }
-    state.replaced.clear();
-}
+void destroyFederateAmbassador(MyFederateAmbassador* federate) { delete federate; }
 
 }  // namespace
 
@@ -85,7 +66,11 @@ KELVORAN_NATIVE(void, connect)(JNIEnv* env, jobject self, jobject callbacks, job
         auto federate = std::make_unique<MyFederateAmbassador>(env, callbacks, rti.get());
         rti1516e::RTIambassador& connecting = *rti;
         MyFederateAmbassador& receiving = *federate;
-        replacePair(state, std::move(rti), std::move(federate));
+        // Stores the new pair and destroys the ones it replaces, which are not
+        // connected (kelvoran/ambassador_pair.h).
+        replacePair(state, ObjectState::Pair{rti.get(), federate.get(), &destroyFederateAmbassador});
+        rti.release();
+        federate.release();
 
         connecting.connect(receiving, rti1516e::HLA_EVOKED, designator.c_str());
         state.connected = true;

@@ -13,15 +13,6 @@ void throwNotConnected(const ObjectState& state) {
                        "The adapter is not connected: it has been disconnected, or its last connect did not succeed");
 }
 
-rti1516e::RTIambassador& requireRtiAmbassador(const PairInUse& pair) {
-    rti1516e::RTIambassador* rti = pair.rtiAmbassador();
-    if (rti == nullptr) {
-        throwNotConnected(pair.state());
-        throw JavaExceptionPending{};
-    }
-    return *rti;
-}
-
 extern "C" JNIEXPORT void JNICALL Java_krelvo_orvane_impl_hla1516eCpp_Kelvoran_initInstance(JNIEnv* env,
                                                                                           jobject object) {
     initInstance<ObjectState>(env, object);

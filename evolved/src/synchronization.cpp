@@ -14,23 +14,12 @@ using RegisterSynchronizationPointClauses = JoinClauses<ClauseList<Internal<rti1
 using SynchronizationPointAchievedClauses =
     JoinClauses<ClauseList<Same<rti1516e::SynchronizationPointLabelNotAnnounced>>, MemberClauses>::type;
 
-// The federate handles that the elements of a Java byte[][] encode, each once.
-// A null element raises RTIinternalError "Failed to allocate array: element
-// <index> of federates is null" and stops the native before the RTI is asked
-// to register.
-rti1516e::FederateHandleSet toFederateHandleSet(JNIEnv* env, rti1516e::RTIambassador& rti, jobjectArray federates) {
-    rti1516e::FederateHandleSet handles;
-    forEachElement<jbyteArray>(env, federates, "federates", [&](jsize, jbyteArray element) {
-        handles.insert(decodeFederateHandle(env, &rti, element));
-    });
-    return handles;
-}
-
 }  // namespace
 
 // A null federates array registers the point for the whole federation; any
-// array, an empty one included, registers it for the set it gives. The RTI
-// receives the tag with one trailing zero byte.
+// array, an empty one included, registers it for the federate handles its
+// elements encode, each once (a null element raises RTIinternalError before
+// the RTI is asked). The RTI receives the tag with one trailing zero byte.
 KELVORAN_NATIVE(void, registerFederationSynchronizationPoint0)(JNIEnv* env, jobject self, jstring label,
                                                                jobjectArray federates, jbyteArray tag) {
     serviceNative<RegisterSynchronizationPointClauses>(env, self, [&](rti1516e::RTIambassador& rti) {
@@ -43,8 +32,10 @@ KELVORAN_NATIVE(void, registerFederationSynchronizationPoint0)(JNIEnv* env, jobj
         if (federates == nullptr) {
             rti.registerFederationSynchronizationPoint(text.c_str(), userTag.c_data());
         } else {
-            rti.registerFederationSynchronizationPoint(text.c_str(), userTag.c_data(),
-                                                       toFederateHandleSet(env, rti, federates));
+            const auto set = decodeHandleSet<rti1516e::FederateHandleSet>(
+                env, federates, "federates",
+                [&](jbyteArray element) { return decodeFederateHandle(env, &rti, element); });
+            rti.registerFederationSynchronizationPoint(text.c_str(), userTag.c_data(), set);
         }
     });
 }

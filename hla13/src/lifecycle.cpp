@@ -1,7 +1,5 @@
 // The life-cycle natives: connect and tick (initInstance: object_state.cpp).
 
-#include <memory>
-
 #include "core.h"
 
 namespace {
@@ -14,17 +12,6 @@ using TickClauses = ClauseList<Internal<RTI::SpecifiedSaveLabelDoesNotExist>,
                                Internal<RTI::ConcurrentAccessAttempted>,
                                Same<RTI::RTIinternalError>>;
 
-// The interface lets an RTI ambassador's destructor throw: an ambassador
-// dropped on the way out has nothing left to report to.
-struct DeleteAmbassador {
-    void operator()(RTI::RTIambassador* rti) const noexcept {
-        try {
-            delete rti;
-        } catch (...) {
-        }
-    }
-};
-
 }  // namespace
 
 // Constructs a new RTI ambassador and stores it in the record. The federate
@@ -36,18 +23,7 @@ struct DeleteAmbassador {
 // global reference.
 KELVORAN_NATIVE(void, connect)(JNIEnv* env, jobject self) {
     guard<ConnectClauses>([&] {
-        ObjectState& state = requireObjectState<ObjectState>(env, self);
-
-        // One connect at a time per record, from the check to the replacement.
-        std::lock_guard<std::mutex> lock(state.connection);
-        if (state.joined) {
-            throwJavaException("FederateAlreadyExecutionMember",
-                               "The adapter's federate is joined: resign it before connect");
-            return;
-        }
-        std::unique_ptr<RTI::RTIambassador, DeleteAmbassador> rti(new RTI::RTIambassador());
-        replaceAmbassadors(state, rti.get());
-        rti.release();
+        connectRtiAmbassador(requireObjectState<ObjectState>(env, self), [] { return new RTI::RTIambassador(); });
     });
 }
 

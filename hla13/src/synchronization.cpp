@@ -23,12 +23,6 @@ using RestoreStepClauses = ClauseList<Same<RTI::FederateNotExecutionMember>,
                                       Internal<RTI::ConcurrentAccessAttempted>,
                                       Same<RTI::RTIinternalError>>;
 
-// A service without arguments, inside the clauses of `Clauses`.
-template <class Clauses>
-void withoutArguments(JNIEnv* env, jobject self, void (RTI::RTIambassador::*service)()) {
-    serviceNative<Clauses>(env, self, [&](RTI::RTIambassador& rti) { (rti.*service)(); });
-}
-
 }  // namespace
 
 // A null federates array registers the point with the whole federation; an
@@ -77,15 +71,15 @@ KELVORAN_NATIVE(void, requestFederationSave)(JNIEnv* env, jobject self, jstring 
 }
 
 KELVORAN_NATIVE(void, federateSaveBegun)(JNIEnv* env, jobject self) {
-    withoutArguments<SaveStepClauses>(env, self, &RTI::RTIambassador::federateSaveBegun);
+    callService<SaveStepClauses, &RTI::RTIambassador::federateSaveBegun>(env, self);
 }
 
 KELVORAN_NATIVE(void, federateSaveComplete)(JNIEnv* env, jobject self) {
-    withoutArguments<SaveStepClauses>(env, self, &RTI::RTIambassador::federateSaveComplete);
+    callService<SaveStepClauses, &RTI::RTIambassador::federateSaveComplete>(env, self);
 }
 
 KELVORAN_NATIVE(void, federateSaveNotComplete)(JNIEnv* env, jobject self) {
-    withoutArguments<SaveStepClauses>(env, self, &RTI::RTIambassador::federateSaveNotComplete);
+    callService<SaveStepClauses, &RTI::RTIambassador::federateSaveNotComplete>(env, self);
 }
 
 KELVORAN_NATIVE(void, requestFederationRestore)(JNIEnv* env, jobject self, jstring label) {
@@ -97,9 +91,9 @@ KELVORAN_NATIVE(void, requestFederationRestore)(JNIEnv* env, jobject self, jstri
 }
 
 KELVORAN_NATIVE(void, federateRestoreComplete)(JNIEnv* env, jobject self) {
-    withoutArguments<RestoreStepClauses>(env, self, &RTI::RTIambassador::federateRestoreComplete);
+    callService<RestoreStepClauses, &RTI::RTIambassador::federateRestoreComplete>(env, self);
 }
 
 KELVORAN_NATIVE(void, federateRestoreNotComplete)(JNIEnv* env, jobject self) {
-    withoutArguments<RestoreStepClauses>(env, self, &RTI::RTIambassador::federateRestoreNotComplete);
+    callService<RestoreStepClauses, &RTI::RTIambassador::federateRestoreNotComplete>(env, self);
 }

@@ -165,7 +165,7 @@ TEST_F(Support, HandlesAndNamesRoundTrip) {
               std::vector<std::wstring>{L"02 00 00 00 00 00 00 00 02"});
 }
 
-// The edge cases of the spec's support Part: an unknown name.
+// A name the RTI does not know: NameNotFound, null, and the invalid-handle line.
 TEST_F(Diagnostics, UnknownNameWritesTheInvalidHandleLineExactly) {
     connectAndJoin();
     testing::internal::CaptureStderr();

@@ -33,6 +33,18 @@ void forEachElement(JNIEnv* env, jobjectArray array, const char* parameter, Visi
     }
 }
 
+// The handles that the elements of the Java byte[][] parameter `parameter`
+// encode, each once, in the generation's handle set `Set`: decode(element)
+// gives each, in array order. A null element raises RTIinternalError (see
+// nullElement) and stops the native; what decode throws passes to the caller.
+template <class Set, class Decode>
+Set decodeHandleSet(JNIEnv* env, jobjectArray array, const char* parameter, Decode&& decode) {
+    Set handles;
+    forEachElement<jbyteArray>(env, array, parameter,
+                               [&](jsize, jbyteArray element) { handles.insert(decode(element)); });
+    return handles;
+}
+
 // Calls visit(index, name) for each element of the Java String[] that the Java
 // parameter `parameter` holds, in order, with the element's wide-string copy,
 // which is valid only during the visit. A null array raises

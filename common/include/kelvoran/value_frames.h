@@ -1,8 +1,9 @@
 // Frames that the service natives of the 1516 generations share: the tag and
 // optional time that updates, interactions and deletions end with, the values
-// of an update or interaction held until the RTI call returns, and a set of
-// attribute handles back to Java names. Each is templated on the generation's
-// types; the varying step comes in as a lambda.
+// of an update or interaction held until the RTI call returns (in the frame
+// of a service native), and a set of attribute handles back to Java names.
+// Each is templated on the generation's types; the varying step comes in as
+// a lambda.
 #pragma once
 
 #include <cstddef>
@@ -14,6 +15,7 @@
 #include "kelvoran/java_exceptions.h"
 #include "kelvoran/java_values.h"
 #include "kelvoran/pinned_values.h"
+#include "kelvoran/service_native.h"
 #include "kelvoran/text.h"
 
 // Copies the tag (with its added zero byte, `Tag` being the generation's
@@ -47,6 +49,18 @@ void withPinnedValues(JNIEnv* env, jbyteArray handle, const char* handleName, jo
     requireNonNull(env, tag, "tag");
     PinnedValues pinned(env, values, env->GetArrayLength(names));
     body(pinned);
+}
+
+// The frame of updates and interactions: the service native of `Clauses`
+// with the null checks of withPinnedValues, then body(rti, values) with the
+// values held until body (and so the service) has returned.
+template <class Clauses, class Body>
+void withValues(JNIEnv* env, jobject self, jbyteArray handle, const char* handleName, jobjectArray names,
+                const char* namesName, jobjectArray values, jbyteArray tag, Body body) noexcept {
+    serviceNative<Clauses>(env, self, [&](typename RecordOfClauses<Clauses>::Rti& rti) {
+        withPinnedValues(env, handle, handleName, names, namesName, values, tag,
+                         [&](PinnedValues& pinned) { body(rti, pinned); });
+    });
 }
 
 // Pairs names[j] with values[j]: handleOf(name) gives the handle, and its
