@@ -2,7 +2,7 @@
 // points, save and restore.
 #include "Ambassador.h"
 
-#include "Callbacks.h"
+#include "Generation.h"
 #include "Time.h"
 
 namespace standin1516
@@ -59,16 +59,6 @@ void Ambassador::resignFederationExecution(ResignAction resignAction)
     model::resignFederationExecution(call, resignActionOf(resignAction));
 }
 
-void Ambassador::registerFederationSynchronizationPoint(std::wstring const& label,
-                                                        VariableLengthData const& theUserSuppliedTag)
-{
-    if (bare())
-        return;
-    ServiceCall call(*this, "registerFederationSynchronizationPoint", Needs::Membership,
-                     rendered(label, theUserSuppliedTag));
-    model::registerFederationSynchronizationPoint(call, label, bytesOf(theUserSuppliedTag), {});
-}
-
 // Invalid handles in the set name no joined federate: the registration fails.
 void Ambassador::registerFederationSynchronizationPoint(std::wstring const& label,
                                                         VariableLengthData const& theUserSuppliedTag,
@@ -90,68 +80,5 @@ void Ambassador::synchronizationPointAchieved(std::wstring const& label)
     model::synchronizationPointAchieved(call, label, true);
 }
 
-void Ambassador::requestFederationSave(std::wstring const& label)
-{
-    if (bare())
-        return;
-    ServiceCall call(*this, "requestFederationSave", Needs::Membership, rendered(label));
-    model::requestFederationSave(call, label);
-}
-
-void Ambassador::requestFederationSave(std::wstring const& label, LogicalTime const& theTime)
-{
-    if (bare())
-        return;
-    ServiceCall call(*this, "requestFederationSave", Needs::Membership, rendered(label, theTime));
-    model::requestFederationSave(call, label, timeValue(theTime));
-}
-
-void Ambassador::federateSaveBegun()
-{
-    if (bare())
-        return;
-    ServiceCall call(*this, "federateSaveBegun", Needs::Membership, rendered());
-    model::federateSaveBegun(call);
-}
-
-void Ambassador::federateSaveComplete()
-{
-    if (bare())
-        return;
-    ServiceCall call(*this, "federateSaveComplete", Needs::Membership, rendered());
-    model::federateSaveComplete(call);
-}
-
-void Ambassador::federateSaveNotComplete()
-{
-    if (bare())
-        return;
-    ServiceCall call(*this, "federateSaveNotComplete", Needs::Membership, rendered());
-    model::federateSaveNotComplete(call);
-}
-
-void Ambassador::requestFederationRestore(std::wstring const& label)
-{
-    if (bare())
-        return;
-    ServiceCall call(*this, "requestFederationRestore", Needs::Membership, rendered(label));
-    model::requestFederationRestore(call, label);
-}
-
-void Ambassador::federateRestoreComplete()
-{
-    if (bare())
-        return;
-    ServiceCall call(*this, "federateRestoreComplete", Needs::Membership, rendered());
-    model::federateRestoreComplete(call);
-}
-
-void Ambassador::federateRestoreNotComplete()
-{
-    if (bare())
-        return;
-    ServiceCall call(*this, "federateRestoreNotComplete", Needs::Membership, rendered());
-    model::federateRestoreNotComplete(call);
-}
 }
 }

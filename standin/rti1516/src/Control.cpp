@@ -4,7 +4,7 @@
 #include <standin1516/Control.h>
 
 #include "Ambassador.h"
-#include "Callbacks.h"
+#include "Generation.h"
 #include "Exceptions.h"
 #include "Time.h"
 

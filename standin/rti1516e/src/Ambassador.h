@@ -1,14 +1,16 @@
 // The stand-in's RTI ambassador: a thin layer that checks what only this
 // interface asks, converts its types to the model's terms, runs the model's
-// service in a ServiceCall, and converts the answer back.
+// service in a ServiceCall, and converts the answer back. The services
+// that both IEEE 1516 interfaces have to the letter come from the shared
+// base (standin/ieee1516_common); this class holds the rest.
 #pragma once
 
 #include "Codec.h"
-#include "Convert.h"
-#include "Render.h"
+#include "Generation.h"
 
 #include <RTI/RTIambassador.h>
 
+#include <ieee1516/Services.h>
 #include <model/Services.h>
 
 namespace standin1516e
@@ -19,11 +21,15 @@ using standin::model::Needs;
 using standin::model::ServiceCall;
 using standin::model::bare;
 
-class Ambassador final : public rti1516e::RTIambassador, public standin::model::Client
+class Ambassador final : public standin::ieee1516::Services<Generation>
 {
 public:
     Ambassador() = default;
     ~Ambassador() override = default;
+
+    // Overloads of which the shared base has the others.
+    using Services::registerFederationSynchronizationPoint;
+    using Services::requestAttributeValueUpdate;
 
     // Federation management
     void connect(rti1516e::FederateAmbassador& federateAmbassador, rti1516e::CallbackModel theCallbackModel,
@@ -48,93 +54,30 @@ public:
                                                      std::vector<std::wstring> const& additionalFomModules) override;
     void resignFederationExecution(rti1516e::ResignAction resignAction) override;
     void registerFederationSynchronizationPoint(std::wstring const& label,
-                                                rti1516e::VariableLengthData const& theUserSuppliedTag) override;
-    void registerFederationSynchronizationPoint(std::wstring const& label,
                                                 rti1516e::VariableLengthData const& theUserSuppliedTag,
                                                 rti1516e::FederateHandleSet const& synchronizationSet) override;
     void synchronizationPointAchieved(std::wstring const& label, bool successfully) override;
-    void requestFederationSave(std::wstring const& label) override;
-    void requestFederationSave(std::wstring const& label, rti1516e::LogicalTime const& theTime) override;
-    void federateSaveBegun() override;
-    void federateSaveComplete() override;
-    void federateSaveNotComplete() override;
     void abortFederationSave() override;
     void queryFederationSaveStatus() override;
-    void requestFederationRestore(std::wstring const& label) override;
-    void federateRestoreComplete() override;
-    void federateRestoreNotComplete() override;
     void abortFederationRestore() override;
     void queryFederationRestoreStatus() override;
 
     // Declaration management
-    void publishObjectClassAttributes(rti1516e::ObjectClassHandle theClass,
-                                      rti1516e::AttributeHandleSet const& attributeList) override;
-    void unpublishObjectClass(rti1516e::ObjectClassHandle theClass) override;
-    void unpublishObjectClassAttributes(rti1516e::ObjectClassHandle theClass,
-                                        rti1516e::AttributeHandleSet const& attributeList) override;
-    void publishInteractionClass(rti1516e::InteractionClassHandle theInteraction) override;
-    void unpublishInteractionClass(rti1516e::InteractionClassHandle theInteraction) override;
     void subscribeObjectClassAttributes(rti1516e::ObjectClassHandle theClass,
                                         rti1516e::AttributeHandleSet const& attributeList, bool active,
                                         std::wstring const& updateRateDesignator) override;
-    void unsubscribeObjectClass(rti1516e::ObjectClassHandle theClass) override;
-    void unsubscribeObjectClassAttributes(rti1516e::ObjectClassHandle theClass,
-                                          rti1516e::AttributeHandleSet const& attributeList) override;
-    void subscribeInteractionClass(rti1516e::InteractionClassHandle theClass, bool active) override;
-    void unsubscribeInteractionClass(rti1516e::InteractionClassHandle theClass) override;
 
     // Object management
-    void reserveObjectInstanceName(std::wstring const& theObjectInstanceName) override;
     void releaseObjectInstanceName(std::wstring const& theObjectInstanceName) override;
-    rti1516e::ObjectInstanceHandle registerObjectInstance(rti1516e::ObjectClassHandle theClass) override;
-    rti1516e::ObjectInstanceHandle registerObjectInstance(rti1516e::ObjectClassHandle theClass,
-                                                          std::wstring const& theObjectInstanceName) override;
-    void updateAttributeValues(rti1516e::ObjectInstanceHandle theObject,
-                               rti1516e::AttributeHandleValueMap const& theAttributeValues,
-                               rti1516e::VariableLengthData const& theUserSuppliedTag) override;
-    rti1516e::MessageRetractionHandle updateAttributeValues(rti1516e::ObjectInstanceHandle theObject,
-                                                            rti1516e::AttributeHandleValueMap const& theAttributeValues,
-                                                            rti1516e::VariableLengthData const& theUserSuppliedTag,
-                                                            rti1516e::LogicalTime const& theTime) override;
-    void sendInteraction(rti1516e::InteractionClassHandle theInteraction,
-                         rti1516e::ParameterHandleValueMap const& theParameterValues,
-                         rti1516e::VariableLengthData const& theUserSuppliedTag) override;
-    rti1516e::MessageRetractionHandle sendInteraction(rti1516e::InteractionClassHandle theInteraction,
-                                                      rti1516e::ParameterHandleValueMap const& theParameterValues,
-                                                      rti1516e::VariableLengthData const& theUserSuppliedTag,
-                                                      rti1516e::LogicalTime const& theTime) override;
-    void deleteObjectInstance(rti1516e::ObjectInstanceHandle theObject,
-                              rti1516e::VariableLengthData const& theUserSuppliedTag) override;
-    rti1516e::MessageRetractionHandle deleteObjectInstance(rti1516e::ObjectInstanceHandle theObject,
-                                                           rti1516e::VariableLengthData const& theUserSuppliedTag,
-                                                           rti1516e::LogicalTime const& theTime) override;
-    void localDeleteObjectInstance(rti1516e::ObjectInstanceHandle theObject) override;
-    void requestAttributeValueUpdate(rti1516e::ObjectInstanceHandle theObject,
-                                     rti1516e::AttributeHandleSet const& theAttributes,
-                                     rti1516e::VariableLengthData const& theUserSuppliedTag) override;
     void requestAttributeValueUpdate(rti1516e::ObjectClassHandle theClass,
                                      rti1516e::AttributeHandleSet const& theAttributes,
                                      rti1516e::VariableLengthData const& theUserSuppliedTag) override;
 
     // Ownership management
-    void unconditionalAttributeOwnershipDivestiture(rti1516e::ObjectInstanceHandle theObject,
-                                                    rti1516e::AttributeHandleSet const& theAttributes) override;
-    void attributeOwnershipAcquisition(rti1516e::ObjectInstanceHandle theObject,
-                                       rti1516e::AttributeHandleSet const& desiredAttributes,
-                                       rti1516e::VariableLengthData const& theUserSuppliedTag) override;
-    void attributeOwnershipAcquisitionIfAvailable(rti1516e::ObjectInstanceHandle theObject,
-                                                  rti1516e::AttributeHandleSet const& desiredAttributes) override;
     void attributeOwnershipReleaseDenied(rti1516e::ObjectInstanceHandle theObject,
                                          rti1516e::AttributeHandleSet const& theAttributes) override;
-    void attributeOwnershipDivestitureIfWanted(rti1516e::ObjectInstanceHandle theObject,
-                                               rti1516e::AttributeHandleSet const& theAttributes,
-                                               rti1516e::AttributeHandleSet& theDivestedAttributes) override;
     void cancelAttributeOwnershipAcquisition(rti1516e::ObjectInstanceHandle theObject,
                                              rti1516e::AttributeHandleSet const& theAttributes) override;
-    void queryAttributeOwnership(rti1516e::ObjectInstanceHandle theObject,
-                                 rti1516e::AttributeHandle theAttribute) override;
-    bool isAttributeOwnedByFederate(rti1516e::ObjectInstanceHandle theObject,
-                                    rti1516e::AttributeHandle theAttribute) override;
 
     // Time management
     void enableTimeRegulation(rti1516e::LogicalTimeInterval const& theLookahead) override;
@@ -158,19 +101,6 @@ public:
     void changeInteractionOrderType(rti1516e::InteractionClassHandle theClass, rti1516e::OrderType theType) override;
 
     // Support services
-    rti1516e::ObjectClassHandle getObjectClassHandle(std::wstring const& theName) override;
-    std::wstring getObjectClassName(rti1516e::ObjectClassHandle theHandle) override;
-    rti1516e::ObjectClassHandle getKnownObjectClassHandle(rti1516e::ObjectInstanceHandle theObject) override;
-    std::wstring getObjectInstanceName(rti1516e::ObjectInstanceHandle theHandle) override;
-    rti1516e::AttributeHandle getAttributeHandle(rti1516e::ObjectClassHandle whichClass,
-                                                 std::wstring const& theAttributeName) override;
-    std::wstring getAttributeName(rti1516e::ObjectClassHandle whichClass, rti1516e::AttributeHandle theHandle) override;
-    rti1516e::InteractionClassHandle getInteractionClassHandle(std::wstring const& theName) override;
-    std::wstring getInteractionClassName(rti1516e::InteractionClassHandle theHandle) override;
-    rti1516e::ParameterHandle getParameterHandle(rti1516e::InteractionClassHandle whichClass,
-                                                 std::wstring const& theName) override;
-    std::wstring getParameterName(rti1516e::InteractionClassHandle whichClass,
-                                  rti1516e::ParameterHandle theHandle) override;
     std::wstring getFederateName(rti1516e::FederateHandle theHandle) override;
     bool evokeMultipleCallbacks(double approximateMinimumTimeInSeconds,
                                 double approximateMaximumTimeInSeconds) override;
@@ -186,16 +116,6 @@ public:
     rti1516e::MessageRetractionHandle decodeMessageRetractionHandle(
         rti1516e::VariableLengthData const& encodedValue) const override;
 };
-
-// The arguments of a call as the call log shows them.
-template <class... Args>
-std::vector<std::wstring> rendered(Args const&... args)
-{
-    return std::vector<std::wstring>{render(args)...};
-}
-
-// The value of a time of the stand-in; InvalidLogicalTime for another.
-double timeValue(rti1516e::LogicalTime const& time);
 
 // The value of an interval of the stand-in; InvalidLookahead for another.
 double lookaheadValue(rti1516e::LogicalTimeInterval const& lookahead);

@@ -2,7 +2,7 @@
 // synchronization points, save and restore.
 #include "Ambassador.h"
 
-#include "Callbacks.h"
+#include "Generation.h"
 #include "Time.h"
 
 namespace standin1516e
@@ -114,16 +114,6 @@ void Ambassador::resignFederationExecution(ResignAction resignAction)
 }
 
 void Ambassador::registerFederationSynchronizationPoint(std::wstring const& label,
-                                                        VariableLengthData const& theUserSuppliedTag)
-{
-    if (bare())
-        return;
-    ServiceCall call(*this, "registerFederationSynchronizationPoint", Needs::Membership,
-                     rendered(label, theUserSuppliedTag));
-    model::registerFederationSynchronizationPoint(call, label, bytesOf(theUserSuppliedTag), {});
-}
-
-void Ambassador::registerFederationSynchronizationPoint(std::wstring const& label,
                                                         VariableLengthData const& theUserSuppliedTag,
                                                         FederateHandleSet const& synchronizationSet)
 {
@@ -146,46 +136,6 @@ void Ambassador::synchronizationPointAchieved(std::wstring const& label, bool su
     model::synchronizationPointAchieved(call, label, successfully);
 }
 
-void Ambassador::requestFederationSave(std::wstring const& label)
-{
-    if (bare())
-        return;
-    ServiceCall call(*this, "requestFederationSave", Needs::Membership, rendered(label));
-    model::requestFederationSave(call, label);
-}
-
-void Ambassador::requestFederationSave(std::wstring const& label, LogicalTime const& theTime)
-{
-    if (bare())
-        return;
-    ServiceCall call(*this, "requestFederationSave", Needs::Membership, rendered(label, theTime));
-    model::requestFederationSave(call, label, timeValue(theTime));
-}
-
-void Ambassador::federateSaveBegun()
-{
-    if (bare())
-        return;
-    ServiceCall call(*this, "federateSaveBegun", Needs::Membership, rendered());
-    model::federateSaveBegun(call);
-}
-
-void Ambassador::federateSaveComplete()
-{
-    if (bare())
-        return;
-    ServiceCall call(*this, "federateSaveComplete", Needs::Membership, rendered());
-    model::federateSaveComplete(call);
-}
-
-void Ambassador::federateSaveNotComplete()
-{
-    if (bare())
-        return;
-    ServiceCall call(*this, "federateSaveNotComplete", Needs::Membership, rendered());
-    model::federateSaveNotComplete(call);
-}
-
 void Ambassador::abortFederationSave()
 {
     if (bare())
@@ -200,30 +150,6 @@ void Ambassador::queryFederationSaveStatus()
         return;
     ServiceCall call(*this, "queryFederationSaveStatus", Needs::Membership, rendered());
     model::queryFederationSaveStatus(call);
-}
-
-void Ambassador::requestFederationRestore(std::wstring const& label)
-{
-    if (bare())
-        return;
-    ServiceCall call(*this, "requestFederationRestore", Needs::Membership, rendered(label));
-    model::requestFederationRestore(call, label);
-}
-
-void Ambassador::federateRestoreComplete()
-{
-    if (bare())
-        return;
-    ServiceCall call(*this, "federateRestoreComplete", Needs::Membership, rendered());
-    model::federateRestoreComplete(call);
-}
-
-void Ambassador::federateRestoreNotComplete()
-{
-    if (bare())
-        return;
-    ServiceCall call(*this, "federateRestoreNotComplete", Needs::Membership, rendered());
-    model::federateRestoreNotComplete(call);
 }
 
 void Ambassador::abortFederationRestore()

@@ -109,13 +109,5 @@ Handle decodeHandle(rti1516e::VariableLengthData const& data)
         throw rti1516e::CouldNotDecode(std::wstring(L"the bytes hold no valid ") + Traits::word + L" handle value");
     return makeHandle<Handle>(value);
 }
-
-// The value the model knows a handle by: its value without the unencodable
-// bit, or -1 for an invalid handle.
-template <class Handle>
-std::int64_t idOf(Handle const& handle)
-{
-    return standin::model::plain(handleValue(handle));
-}
 }
 }

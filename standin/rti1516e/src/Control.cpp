@@ -3,7 +3,7 @@
 #include <standin1516e/Control.h>
 
 #include "Ambassador.h"
-#include "Callbacks.h"
+#include "Generation.h"
 #include "Codec.h"
 #include "Convert.h"
 #include "Exceptions.h"

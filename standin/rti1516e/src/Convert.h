@@ -7,10 +7,35 @@
 
 #include <RTI/RTI1516.h>
 
+#include <ieee1516/Convert.h>
 #include <model/Types.h>
 
 #include <map>
 #include <set>
+
+// Each handle class through the friend that the stand-in gives it.
+namespace standin
+{
+namespace ieee1516 STANDIN_HIDDEN
+{
+#define STANDIN_HANDLE_ACCESS(Kind, TagByte, Word)                          \
+    template <>                                                           \
+    struct HandleAccess<rti1516e::Kind>                                   \
+    {                                                                     \
+        using Data = rti1516e::VariableLengthData;                        \
+        static rti1516e::Kind make(std::int64_t value)                    \
+        {                                                                 \
+            return standin1516e::detail::makeHandle<rti1516e::Kind>(value); \
+        }                                                                 \
+        static std::int64_t value(rti1516e::Kind const& handle)           \
+        {                                                                 \
+            return standin1516e::detail::handleValue(handle);             \
+        }                                                                 \
+    };
+STANDIN_HANDLE_TABLE(STANDIN_HANDLE_ACCESS)
+#undef STANDIN_HANDLE_ACCESS
+}
+}
 
 namespace standin1516e
 {
@@ -21,77 +46,29 @@ using standin::model::Id;
 using standin::model::IdSet;
 using standin::model::Values;
 
-// The handle of a model number (with the unencodable bit, if it carries it);
-// -1 gives an invalid handle.
-template <class Handle>
-Handle handleOf(Id id)
-{
-    return makeHandle<Handle>(id);
-}
-
-template <class Handle>
-IdSet idsOf(std::set<Handle> const& handles)
-{
-    IdSet ids;
-    for (auto const& handle : handles)
-        ids.insert(idOf(handle));
-    return ids;
-}
-
-template <class Handle>
-std::set<Handle> handlesOf(IdSet const& ids)
-{
-    std::set<Handle> handles;
-    for (Id id : ids)
-        handles.insert(handleOf<Handle>(id));
-    return handles;
-}
+using standin::ieee1516::handleOf;
+using standin::ieee1516::handlesOf;
+using standin::ieee1516::handleValuesOf;
+using standin::ieee1516::idOf;
+using standin::ieee1516::idsOf;
+using standin::ieee1516::resignActionOf;
+using standin::ieee1516::valuesOf;
 
 inline Bytes bytesOf(rti1516e::VariableLengthData const& data)
 {
-    auto first = static_cast<unsigned char const*>(data.data());
-    return first == nullptr ? Bytes() : Bytes(first, first + data.size());
+    return standin::ieee1516::bytesOfData(data);
 }
 
 inline rti1516e::VariableLengthData dataOf(Bytes const& bytes)
 {
-    return rti1516e::VariableLengthData(bytes.data(), bytes.size());
-}
-
-template <class Handle>
-Values valuesOf(std::map<Handle, rti1516e::VariableLengthData> const& values)
-{
-    Values converted;
-    for (auto const& entry : values)
-        converted[idOf(entry.first)] = bytesOf(entry.second);
-    return converted;
-}
-
-template <class Handle>
-std::map<Handle, rti1516e::VariableLengthData> handleValuesOf(Values const& values)
-{
-    std::map<Handle, rti1516e::VariableLengthData> converted;
-    for (auto const& entry : values)
-        converted.emplace(handleOf<Handle>(entry.first), dataOf(entry.second));
-    return converted;
+    return standin::ieee1516::dataOfBytes<rti1516e::VariableLengthData>(bytes);
 }
 
 // Neither order-type service lists InvalidOrderType: a number that names no
 // order type is refused as an internal error.
 standin::model::Order orderOf(rti1516e::OrderType order);
 
-inline rti1516e::OrderType orderTypeOf(standin::model::Order order)
-{
-    return order == standin::model::Order::Timestamp ? rti1516e::TIMESTAMP : rti1516e::RECEIVE;
-}
-
-// InvalidResignAction for a number that names no action.
-standin::model::ResignAction resignActionOf(rti1516e::ResignAction action);
-
-rti1516e::SaveStatus saveStatusOf(standin::model::SaveStatus status);
-rti1516e::RestoreStatus restoreStatusOf(standin::model::RestoreStatus status);
 rti1516e::SaveFailureReason saveFailureOf(standin::model::SaveFailure reason);
 rti1516e::RestoreFailureReason restoreFailureOf(standin::model::RestoreFailure reason);
-rti1516e::SynchronizationPointFailureReason synchronizationFailureOf(standin::model::SynchronizationFailure reason);
 }
 }

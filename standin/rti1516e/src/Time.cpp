@@ -20,6 +20,9 @@ namespace standin1516e
 {
 namespace detail
 {
+using standin::model::formatDouble;
+using standin::model::hexBytes;
+
 const wchar_t* const TimeImplementationName = L"HLAfloat64Time";
 
 namespace
