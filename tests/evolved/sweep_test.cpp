@@ -6,109 +6,102 @@
 // policies_test.cpp over the same table.
 
 #include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "fixture.h"
 #include "natives.h"
+#include "sweep.h"
 
 namespace {
 
-// One replacement for an argument of some kind.
-struct Variant {
-    const char* what;
-    std::function<jobject()> value;
-    bool mustRaise;  // false: the input is valid as such (an empty name, tag or list)
-};
+using sweep::Variant;
 
 std::vector<Variant> variantsOf(char kind) {
+    // Each value is made as an object and handed over as a reference.
+    auto o = [](std::function<jobject()> make) { return [make] { return sweep::ref(make()); }; };
     switch (kind) {
         case 'h':
         case 'H':  // handle bytes, or an array of them
             if (kind == 'H') {
-                return {{"empty handle list", [] { return kt::byteArrays({}); }, false},
-                        {"undecodable handle in the list", [] { return kt::byteArrays({{1, 2, 3}}); }, true},
+                return {{"empty handle list", o([] { return kt::byteArrays({}); }), false},
+                        {"undecodable handle in the list", o([] { return kt::byteArrays({{1, 2, 3}}); }), true},
                         {"null handle in the list",
-                         [] {
+                         o([] {
                              jobjectArray list = kt::byteArrays({{}, {}});
                              kt::env()->SetObjectArrayElement(list, 1, nullptr);
                              kt::env()->SetObjectArrayElement(list, 0, nullptr);
-                             return list;
-                         },
+                             return static_cast<jobject>(list);
+                         }),
                          true}};
             }
-            return {{"empty handle", [] { return kt::bytes({}); }, true},
-                    {"undecodable handle", [] { return kt::bytes({1, 2, 3}); }, true},
-                    {"handle of another kind", [] { return handleArg(standin1516e::parameterHandle(1).encode()); }, true}};
+            return {{"empty handle", o([] { return kt::bytes({}); }), true},
+                    {"undecodable handle", o([] { return kt::bytes({1, 2, 3}); }), true},
+                    {"handle of another kind",
+                     o([] { return handleArg(standin1516e::parameterHandle(1).encode()); }), true}};
         case 't':
         case 'i':  // a time or an interval
-            return {{"empty time", [] { return kt::bytes({}); }, true},
-                    {"time of the wrong length", [] { return kt::bytes({0x10, 1, 2}); }, true},
+            return {{"empty time", o([] { return kt::bytes({}); }), true},
+                    {"time of the wrong length", o([] { return kt::bytes({0x10, 1, 2}); }), true},
                     {"interval where a time belongs or the reverse",
-                     [kind] {
+                     o([kind] {
                          return kind == 't' ? kt::bytes(standin1516e::intervalBytes(1.0))
                                             : kt::bytes(standin1516e::timeBytes(1.0));
-                     },
+                     }),
                      true}};
         case 'n':
         case 'p':  // attribute or parameter names
-            return {{"no names", [] { return kt::strings({}); }, false},
-                    {"unknown name", [] { return kt::strings({"NoSuchName"}); }, true},
+            return {{"no names", o([] { return kt::strings({}); }), false},
+                    {"unknown name", o([] { return kt::strings({"NoSuchName"}); }), true},
                     {"null name after a good one",
-                     [kind] { return kt::strings({kind == 'n' ? "Speed" : "Text", nullptr}); }, true}};
+                     o([kind] { return kt::strings({kind == 'n' ? "Speed" : "Text", nullptr}); }), true}};
         case 'a':  // one attribute name
-            return {{"unknown attribute name", [] { return kt::str("NoSuchName"); }, true},
-                    {"empty attribute name", [] { return kt::str(""); }, true}};
+            return {{"unknown attribute name", o([] { return kt::str("NoSuchName"); }), true},
+                    {"empty attribute name", o([] { return kt::str(""); }), true}};
         case 'v':  // values, one per name
-            return {{"fewer values than names", [] { return kt::byteArrays({}); }, true},
+            return {{"fewer values than names", o([] { return kt::byteArrays({}); }), true},
                     {"null value",
-                     [] {
+                     o([] {
                          jobjectArray values = kt::byteArrays({{1}});
                          kt::env()->SetObjectArrayElement(values, 0, nullptr);
-                         return values;
-                     },
+                         return static_cast<jobject>(values);
+                     }),
                      true}};
         case 'm':  // module paths
-            return {{"no modules", [] { return kt::strings({}); }, false},
-                    {"null module", [] { return kt::strings({"a.xml", nullptr}); }, true}};
+            return {{"no modules", o([] { return kt::strings({}); }), false},
+                    {"null module", o([] { return kt::strings({"a.xml", nullptr}); }), true}};
         case 's':
-            return {{"empty string", [] { return kt::str(""); }, false},
-                    {"non-ASCII string", [] { return kt::str16(u"\u00e9\u20ac\u0000"); }, false}};
+            return {{"empty string", o([] { return kt::str(""); }), false},
+                    {"non-ASCII string", o([] { return kt::str16(u"\u00e9\u20ac\u0000"); }), false}};
         case 'g':
-            return {{"empty tag", [] { return kt::bytes({}); }, false}};
+            return {{"empty tag", o([] { return kt::bytes({}); }), false}};
         default:
             return {};
     }
 }
 
-struct SweepCase {
-    NativeSpec native;
-    int parameter;
-    Variant variant;
-};
-
-void PrintTo(const SweepCase& c, std::ostream* out) {
-    *out << c.native.name << " parameter " << c.parameter << ": " << c.variant.what;
+// The natives' letters, from the one table of serviceNatives.
+const std::map<std::string, std::string>& kinds() {
+    static const std::map<std::string, std::string> table = [] {
+        std::map<std::string, std::string> rows;
+        for (const NativeSpec& native : serviceNatives()) rows.emplace(native.name, native.kinds);
+        return rows;
+    }();
+    return table;
 }
 
-std::vector<SweepCase> sweepCases() {
-    std::vector<SweepCase> cases;
-    for (const NativeSpec& native : serviceNatives()) {
-        const std::string kinds = native.kinds;
-        for (std::size_t i = 0; i < kinds.size(); ++i) {
-            for (const Variant& variant : variantsOf(kinds[i])) {
-                cases.push_back({native, static_cast<int>(i), variant});
-            }
-        }
-    }
-    return cases;
+// The letters of the table stand for every parameter.
+std::vector<int> allPositions(const std::string& native) {
+    std::vector<int> positions;
+    const std::size_t count = referenceParameters(serviceNative(native).signature).size();
+    for (std::size_t i = 0; i < count; ++i) positions.push_back(static_cast<int>(i));
+    return positions;
 }
 
-std::string caseName(const ::testing::TestParamInfo<SweepCase>& info) {
-    std::string name = std::string(info.param.native.name) + "_" + std::to_string(info.param.parameter) + "_";
-    for (const char* p = info.param.variant.what; *p != '\0'; ++p) name += std::isalnum(*p) ? *p : '_';
-    return name;
-}
+std::vector<sweep::Case> sweepCases() { return sweep::cases(kinds(), allPositions, variantsOf); }
 
-class Sweep : public AdapterTest, public ::testing::WithParamInterface<SweepCase> {
+class Sweep : public AdapterTest, public ::testing::WithParamInterface<sweep::Case> {
 protected:
     // A joined federate that knows object instance 1 of HLAobjectRoot.Car, so
     // that the table's ordinary arguments get past every conversion.
@@ -122,29 +115,32 @@ protected:
 };
 
 TEST_P(Sweep, BadArgumentStopsTheNativeCleanly) {
-    const SweepCase& c = GetParam();
+    const sweep::Case& c = GetParam();
+    const NativeSpec& native = serviceNative(c.native);
     // The service the native reaches with its ordinary arguments.
     prepare();
-    callNative(kelvoran, c.native, c.native.arguments());
+    callNative(kelvoran, native, native.arguments());
     kt::takeException();
     const auto ordinary = standin1516e::calls();
     ASSERT_FALSE(ordinary.empty());
     const std::string service = ordinary.back().service;
 
     prepare();
-    std::vector<jvalue> arguments = c.native.arguments();
-    arguments[static_cast<std::size_t>(c.parameter)].l = c.variant.value();
-    callNative(kelvoran, c.native, arguments);
+    std::vector<jvalue> arguments = native.arguments();
+    arguments[static_cast<std::size_t>(c.parameter)] = c.variant.value();
+    callNative(kelvoran, native, arguments);
     std::optional<kt::Thrown> thrown = kt::takeException();
     if (c.variant.mustRaise) {
         ASSERT_TRUE(thrown.has_value()) << "no Java exception";
+        // Strictly an exception class of the API: this library raises no
+        // NullPointerException for a malformed argument.
         EXPECT_TRUE(thrown->className.rfind("krelvo.orvane.api.exceptions.", 0) == 0) << thrown->className;
         const auto calls = standin1516e::calls();
         for (const auto& call : calls) EXPECT_NE(call.service, service) << "the RTI was called after the failure";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryNative, Sweep, ::testing::ValuesIn(sweepCases()), caseName);
+INSTANTIATE_TEST_SUITE_P(EveryNative, Sweep, ::testing::ValuesIn(sweepCases()), sweep::caseName);
 
 }  // namespace
 
