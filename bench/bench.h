@@ -60,6 +60,7 @@ double timeLoop(int count, Body&& body) {
 }
 
 // The command line: kelvoran_bench[_dlc|_hla13] [rounds] [--only PATH] [--count N] [--no-header]
+// (rounds: measured rounds, default 7; the options in any order)
 struct Options {
     int rounds = 7;
     int count = 100000;

@@ -74,9 +74,10 @@ jobjectArray javaValues(const Payload& p) {
 
 Options start(int argc, char** argv, const char* library) {
     Options options;
-    if (argc > 1) options.rounds = std::max(1, std::atoi(argv[1]));
-    for (int i = 2; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--no-header") == 0) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--", 2) != 0) {
+            options.rounds = std::max(1, std::atoi(argv[i]));
+        } else if (std::strcmp(argv[i], "--no-header") == 0) {
             options.header = false;
         } else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc) {
             options.only = argv[++i];
