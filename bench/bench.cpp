@@ -11,10 +11,12 @@
 // the C++ copies and conversions, the exception guard). The JNI figures are
 // estimates: timed outside a native method, in tight loops.
 //
-// usage: kelvoran_bench [rounds] [--only PATH] [--count N]
+// usage: kelvoran_bench [rounds] [--only PATH] [--count N] [--no-header]
 //   PATH: update (10 x 16 bytes), update1k, reflect, interaction
 //   N:    operations per round (default 100000); small counts serve
 //         instruction counts under callgrind (scripts/callgrind.sh)
+//   --no-header: no header line (scripts/bench.sh prints one table of
+//         the three libraries' programs)
 
 #include <jni.h>
 
@@ -31,98 +33,11 @@
 #include <RTI/RTI1516.h>
 #include <standin1516e/Control.h>
 
-#include "vm_start.h"
+#include "bench.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-JNIEnv* env = nullptr;
-
-void check(bool ok, const char* what) {
-    if (ok && !env->ExceptionCheck()) return;
-    if (env->ExceptionCheck()) env->ExceptionDescribe();
-    std::fprintf(stderr, "benchmark setup failed: %s\n", what);
-    std::exit(1);
-}
-
-jclass findClass(const char* name) {
-    jclass cls = env->FindClass(name);
-    check(cls != nullptr, name);
-    return cls;
-}
-
-jobject newObject(const char* className) {
-    jclass cls = findClass(className);
-    jobject object = env->NewObject(cls, env->GetMethodID(cls, "<init>", "()V"));
-    check(object != nullptr, className);
-    return object;
-}
-
-jbyteArray javaBytes(const std::vector<unsigned char>& bytes) {
-    jbyteArray array = env->NewByteArray(static_cast<jsize>(bytes.size()));
-    env->SetByteArrayRegion(array, 0, static_cast<jsize>(bytes.size()), reinterpret_cast<const jbyte*>(bytes.data()));
-    return array;
-}
-
-// One set of named values: what an update or an interaction carries.
-struct Payload {
-    std::vector<std::wstring> names;
-    std::vector<std::vector<unsigned char>> values;
-};
-
-Payload payload(const wchar_t* prefix, int count, std::size_t size) {
-    Payload p;
-    for (int i = 0; i < count; ++i) {
-        p.names.push_back(prefix + std::to_wstring(i));
-        std::vector<unsigned char> value(size);
-        for (std::size_t b = 0; b < size; ++b) value[b] = static_cast<unsigned char>(b + i);
-        p.values.push_back(value);
-    }
-    return p;
-}
-
-jobjectArray javaNames(const Payload& p) {
-    jobjectArray names = env->NewObjectArray(static_cast<jsize>(p.names.size()), findClass("java/lang/String"), nullptr);
-    for (std::size_t i = 0; i < p.names.size(); ++i) {
-        std::string narrow(p.names[i].begin(), p.names[i].end());
-        env->SetObjectArrayElement(names, static_cast<jsize>(i), env->NewStringUTF(narrow.c_str()));
-    }
-    return names;
-}
-
-jobjectArray javaValues(const Payload& p) {
-    jobjectArray values = env->NewObjectArray(static_cast<jsize>(p.values.size()), findClass("[B"), nullptr);
-    for (std::size_t i = 0; i < p.values.size(); ++i) {
-        env->SetObjectArrayElement(values, static_cast<jsize>(i), javaBytes(p.values[i]));
-    }
-    return values;
-}
-
-// Median of `rounds` measurements of ns per operation, after one warm-up round.
-template <class NsPerOp>
-double median(int rounds, NsPerOp&& nsPerOp) {
-    nsPerOp();
-    std::vector<double> samples;
-    for (int i = 0; i < rounds; ++i) samples.push_back(nsPerOp());
-    std::sort(samples.begin(), samples.end());
-    return samples[samples.size() / 2];
-}
-
-template <class Body>
-double timeLoop(int count, Body&& body) {
-    const auto start = Clock::now();
-    for (int i = 0; i < count; ++i) body();
-    return std::chrono::duration<double, std::nano>(Clock::now() - start).count() / count;
-}
-
-void printRow(const char* path, const char* what, double ns, double library) {
-    if (ns == library) {
-        std::printf("%-30s %-34s %10.0f\n", path, what, ns);
-    } else {
-        std::printf("%-30s %-34s %10.0f %8.2fx\n", path, what, ns, library / ns);
-    }
-}
+using namespace bench;
 
 // The tag as the library hands it to the RTI: the bytes and a zero byte,
 // made the way the library makes it (a short tag goes through the stack).
@@ -132,33 +47,6 @@ rti1516e::VariableLengthData rtiTag(const std::vector<unsigned char>& tag) {
     std::memcpy(withZero, tag.data(), tag.size());
     withZero[tag.size()] = 0;
     return rti1516e::VariableLengthData(withZero, tag.size() + 1);
-}
-
-// One group of the JNI calls that the library makes for one operation:
-// `count` times the same calls, `ns` for all of them.
-struct Part {
-    const char* what;
-    int count;
-    double ns;
-};
-
-// "extra over <baseline> X = JNI Y (part n x each, ...) + the rest Z".
-void printExtra(const char* baseline, double library, double base, const std::vector<Part>& parts) {
-    double jni = 0;
-    std::string list;
-    for (const Part& part : parts) {
-        jni += part.ns;
-        char item[96];
-        if (part.count == 1) {
-            std::snprintf(item, sizeof item, "%s %.0f", part.what, part.ns);
-        } else {
-            std::snprintf(item, sizeof item, "%s %d x %.0f", part.what, part.count, part.ns / part.count);
-        }
-        if (!list.empty()) list += ", ";
-        list += item;
-    }
-    std::printf("%-30s extra over %s %.0f = JNI %.0f (%s) + the rest %.0f\n", "", baseline, library - base, jni,
-                list.c_str(), library - base - jni);
 }
 
 // A C++ federate ambassador that does for each reflection the RTI work the
@@ -192,6 +80,7 @@ public:
 long long jniSink = 0;
 
 struct Bench {
+    Options options;
     int rounds;
     jobject adapter;
     jobject callbacks;  // the adapter's Java callback object
@@ -266,23 +155,17 @@ struct Bench {
     }
 
     // Median ns per call of the Java loop `method` of kelvoran.test.Loops
-    // (updates or interactions), which calls its native `count` times.
-    double javaLoop(const char* method, jbyteArray handle, jobjectArray names, jobjectArray values, jbyteArray jtag,
-                    int count) {
-        jmethodID loop = env->GetStaticMethodID(
-            loops, method, "(Lkrelvo/orvane/impl/hla1516eCpp/Kelvoran;[B[Ljava/lang/String;[[B[BI)J");
-        return median(rounds, [&] {
-            jlong ns = env->CallStaticLongMethod(loops, loop, adapter, handle, names, values, jtag, count);
-            check(true, method);
-            return static_cast<double>(ns) / count;
-        });
+    // (updates or interactions), which calls its native options.count times.
+    double javaLoop(const char* method, jbyteArray handle, jobjectArray names, jobjectArray values, jbyteArray jtag) {
+        return bench::javaLoop(options, loops, method,
+                               "(Lkrelvo/orvane/impl/hla1516eCpp/Kelvoran;[B[Ljava/lang/String;[[B[BI)J",
+                               {jobjectValue(adapter), jobjectValue(handle), jobjectValue(names), jobjectValue(values),
+                                jobjectValue(jtag)});
     }
 
     static void printSending(const char* label, double library, double resolving, double resolvedOnce,
                              const std::vector<Part>& jni) {
-        printRow(label, "Java -> library -> RTI", library, library);
-        printRow("", "C++, names resolved each call", resolving, library);
-        printRow("", "C++, handles resolved once", resolvedOnce, library);
+        bench::printSending(label, library, resolving, resolvedOnce);
         printExtra("names resolved each call", library, resolving, jni);
     }
 
@@ -292,7 +175,7 @@ struct Bench {
         jobjectArray names = javaNames(p);
         jobjectArray values = javaValues(p);
         jbyteArray jtag = javaBytes(tag);
-        const double library = javaLoop("updates", instance, names, values, jtag, count);
+        const double library = javaLoop("updates", instance, names, values, jtag);
         // What the library asks of the RTI, made the way the library makes it:
         // each value copied once into its map entry, the tag with its zero byte.
         const double resolving = each(count, [&] {
@@ -325,7 +208,7 @@ struct Bench {
         jobjectArray names = javaNames(p);
         jobjectArray values = javaValues(p);
         jbyteArray jtag = javaBytes(tag);
-        const double library = javaLoop("interactions", interactionClass, names, values, jtag, count);
+        const double library = javaLoop("interactions", interactionClass, names, values, jtag);
         const double resolving = each(count, [&] {
             auto cls = rti->decodeInteractionClassHandle(rti1516e::VariableLengthData(classBytes.data(), classBytes.size()));
             rti1516e::ParameterHandleValueMap map;
@@ -447,18 +330,12 @@ struct Bench {
     }
 
     void reflect(const Payload& p, int count) {
-        jmethodID tick = env->GetStaticMethodID(loops, "tick", "(Lkrelvo/orvane/impl/hla1516eCpp/Kelvoran;)J");
-        const double library = median(rounds, [&] {
-            queueReflections(p, count, kLibraryAmbassador);
-            jlong ns = env->CallStaticLongMethod(loops, tick, adapter);
-            check(true, "tick");
-            return static_cast<double>(ns) / count;
-        });
+        const double library =
+            javaTicks(options, loops, "(Lkrelvo/orvane/impl/hla1516eCpp/Kelvoran;)J", adapter,
+                      [&] { queueReflections(p, count, kLibraryAmbassador); });
         const double empty = evokeAll(p, count, kEmptyAmbassador, rti);
         const double looking = evokeAll(p, count, kLookingUpAmbassador, lookingUp);
-        printRow("reflect, 10 x 16 bytes", "RTI -> library -> Java method", library, library);
-        printRow("", "RTI -> empty C++ ambassador", empty, library);
-        printRow("", "RTI -> C++ ambassador, names", looking, library);
+        printReflecting("reflect, 10 x 16 bytes", library, empty, looking);
         printExtra("the C++ ambassador with names", library, looking, reflectingJni(p));
     }
 
@@ -471,16 +348,8 @@ struct Bench {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
-    std::string only;
-    int count = 100000;
-    for (int i = 2; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--only") == 0) only = argv[i + 1];
-        if (std::strcmp(argv[i], "--count") == 0) count = std::max(1, std::atoi(argv[i + 1]));
-    }
-    auto runs = [&only](const char* path) { return only.empty() || only == path; };
-    env = startJvm(KELVORAN_JAVA_JAR, {{const_cast<char*>("-Xms256m"), nullptr}});
-    loadAdapterLibrary(env, KELVORAN_EVOLVED_LIBRARY);
+    const Options options = start(argc, argv, KELVORAN_EVOLVED_LIBRARY);
+    const int count = options.count;
 
     standin1516e::reset();
     standin1516e::setBare(true);
@@ -508,11 +377,11 @@ int main(int argc, char** argv) {
     lookingUpAmbassador.rti = lookingUp.get();
     lookingUp->connect(lookingUpAmbassador, rti1516e::HLA_EVOKED, L"");
 
-    Bench bench{rounds, adapter, callbacks, findClass("kelvoran/test/Loops"), rti.get(), lookingUp.get()};
-    std::printf("%-30s %-34s %10s %9s\n", "path", "", "ns/op", "library/");
-    if (runs("update")) bench.update("update, 10 x 16 bytes", payload(L"attribute", 10, 16), count);
-    if (runs("update1k")) bench.update("update, 1 x 1 KiB", payload(L"attribute", 1, 1024), count);
-    if (runs("reflect")) bench.reflect(payload(L"attribute", 10, 16), count);
-    if (runs("interaction")) bench.interaction(payload(L"parameter", 5, 16), count);
+    Bench bench{options,   options.rounds, adapter, callbacks, findClass("kelvoran/test/Loops"),
+                rti.get(), lookingUp.get()};
+    if (options.runs("update")) bench.update("update, 10 x 16 bytes", payload(L"attribute", 10, 16), count);
+    if (options.runs("update1k")) bench.update("update, 1 x 1 KiB", payload(L"attribute", 1, 1024), count);
+    if (options.runs("reflect")) bench.reflect(payload(L"attribute", 10, 16), count);
+    if (options.runs("interaction")) bench.interaction(payload(L"parameter", 5, 16), count);
     return 0;
 }

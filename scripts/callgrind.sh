@@ -9,22 +9,28 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 command -v valgrind >/dev/null || { echo "valgrind is needed (Debian package valgrind)" >&2; exit 1; }
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build-bench -j4 --target kelvoran_bench >/dev/null
+cmake --build build-bench -j4 --target kelvoran_bench kelvoran_bench_dlc kelvoran_bench_hla13 >/dev/null
 count=1000  # per round; one warm-up round and one measured round run
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 paths=("$@")
-[ ${#paths[@]} -gt 0 ] || paths=(update update1k reflect interaction dlc-update dlc-update1k dlc-reflect dlc-interaction)
+[ ${#paths[@]} -gt 0 ] || paths=(update update1k reflect interaction dlc-update dlc-update1k dlc-reflect dlc-interaction
+    hla13-update hla13-update1k hla13-reflect hla13-interaction)
 printf '%-18s %12s\n' path 'Ir/op'
 for path in "${paths[@]}"; do
     case "$path" in
-        update | update1k | dlc-update | dlc-update1k) collect='Java_*_updateAttributeValues0' ;;
-        interaction | dlc-interaction) collect='Java_*_sendInteraction0' ;;
-        reflect | dlc-reflect) collect='MyFederateAmbassador::reflectAttributeValues(*' ;;
+        *update | *update1k) collect='Java_*_updateAttributeValues0' ;;
+        *interaction) collect='Java_*_sendInteraction0' ;;
+        *reflect) collect='MyFederateAmbassador::reflectAttributeValues(*' ;;
         *) echo "unknown path $path" >&2; exit 1 ;;
     esac
+    case "$path" in
+        dlc-*) program=kelvoran_bench_dlc ;;
+        hla13-*) program=kelvoran_bench_hla13 ;;
+        *) program=kelvoran_bench ;;
+    esac
     valgrind --tool=callgrind --callgrind-out-file="$out/$path" "--toggle-collect=$collect" \
-        ./build-bench/bench/kelvoran_bench 1 --only "$path" --count "$count" >/dev/null 2>"$out/$path.log"
+        ./build-bench/bench/$program 1 --only "$path" --count "$count" >/dev/null 2>"$out/$path.log"
     ir=$(sed -n 's/^==[0-9]*== Collected : //p' "$out/$path.log")
     printf '%-18s %12d\n' "$path" $((ir / (2 * count)))
 done

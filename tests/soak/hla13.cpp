@@ -7,6 +7,7 @@
 
 #include <standin13/Control.h>
 
+#include "joined_adapter.h"
 #include "soak.h"
 #include "vm_start.h"
 
@@ -66,17 +67,7 @@ public:
 private:
     // A new adapter object, initialised, connected and joined as `type`.
     jobject federate(const char* type, jobject callbacks) {
-        jobject adapter = soakNew(env_, kAdapter);
-        env_->CallVoidMethod(adapter, env_->GetMethodID(adapterClass_, "initInstance", "()V"));
-        soakRequire(true, "initInstance");
-        env_->CallVoidMethod(adapter, env_->GetMethodID(adapterClass_, "connect", "()V"));
-        soakRequire(true, "connect");
-        env_->CallIntMethod(adapter,
-                            env_->GetMethodID(adapterClass_, "joinFederationExecution",
-                                              "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/Object;)I"),
-                            env_->NewStringUTF(type), env_->NewStringUTF("Soak"), callbacks);
-        soakRequire(true, "joinFederationExecution");
-        return adapter;
+        return joinedAdapter(env_, kAdapter, kJoinReturningInt, type, "Soak", callbacks);
     }
 
     JNIEnv* env_;
