@@ -60,6 +60,11 @@ using standin::model::writeTagged;
 // The value bit that makes a valid handle refuse to encode.
 const std::int64_t UnencodableBit = standin::model::UnencodableBit;
 
+// The value bit that makes a valid handle encode into LongEncodedLength
+// bytes: the usual nine, then each further byte its index modulo 256.
+const std::int64_t LongEncodingBit = std::int64_t(1) << 61;
+const size_t LongEncodedLength = 1000;
+
 template <class Handle>
 struct HandleTraits;
 

@@ -13,6 +13,10 @@
 
 #include <stdexcept>
 
+static_assert(standin1516e::UNENCODABLE == standin1516e::detail::UnencodableBit, "one unencodable bit");
+static_assert(standin1516e::LONG_ENCODING == standin1516e::detail::LongEncodingBit, "one long-encoding bit");
+static_assert(standin1516e::LONG_ENCODED_LENGTH == standin1516e::detail::LongEncodedLength, "one long length");
+
 namespace standin1516e
 {
 using namespace detail;

@@ -7,6 +7,7 @@
 #include <model/Format.h>
 
 #include <ostream>
+#include <vector>
 
 namespace standin1516e
 {
@@ -55,9 +56,9 @@ namespace rti1516e
                                                                                                      \
     VariableLengthData Kind::encode() const                                                          \
     {                                                                                                \
-        unsigned char bytes[standin1516e::detail::EncodedLength];                                    \
-        encode(bytes, sizeof bytes);                                                                 \
-        return VariableLengthData(bytes, sizeof bytes);                                              \
+        std::vector<unsigned char> bytes(encodedLength());                                           \
+        encode(bytes.data(), bytes.size());                                                          \
+        return VariableLengthData(bytes.data(), bytes.size());                                       \
     }                                                                                                \
                                                                                                      \
     void Kind::encode(VariableLengthData& buffer) const { buffer = encode(); }                       \
@@ -67,14 +68,22 @@ namespace rti1516e
         if (isValid() && (_value & standin1516e::detail::UnencodableBit) != 0)                       \
             throw CouldNotEncode(L"" Word L" handle " + std::to_wstring(_value) +                    \
                                  L" is marked as not encodable");                                    \
-        if (bufferSize < standin1516e::detail::EncodedLength)                                        \
+        const size_t length = encodedLength();                                                       \
+        if (bufferSize < length)                                                                     \
             throw CouldNotEncode(L"the buffer is too small for the " Word L" handle");               \
-        standin1516e::detail::writeTagged(TagByte, static_cast<std::uint64_t>(_value),               \
-                                          static_cast<unsigned char*>(buffer));                      \
-        return standin1516e::detail::EncodedLength;                                                  \
+        auto* bytes = static_cast<unsigned char*>(buffer);                                           \
+        standin1516e::detail::writeTagged(TagByte, static_cast<std::uint64_t>(_value), bytes);       \
+        for (size_t i = standin1516e::detail::EncodedLength; i < length; ++i)                        \
+            bytes[i] = static_cast<unsigned char>(i & 0xFF);                                         \
+        return length;                                                                               \
     }                                                                                                \
                                                                                                      \
-    size_t Kind::encodedLength() const { return standin1516e::detail::EncodedLength; }               \
+    size_t Kind::encodedLength() const                                                               \
+    {                                                                                                \
+        return isValid() && (_value & standin1516e::detail::LongEncodingBit) != 0                    \
+                   ? standin1516e::detail::LongEncodedLength                                         \
+                   : standin1516e::detail::EncodedLength;                                            \
+    }                                                                                                \
                                                                                                      \
     std::wstring Kind::toString() const { return standin::model::handleText(Word, _value); }         \
                                                                                                      \

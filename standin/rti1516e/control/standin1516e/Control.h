@@ -77,6 +77,7 @@
 
 #include <RTI/RTI1516.h>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -143,6 +144,13 @@ void answerEvoke(std::vector<bool> answers);
 // A handle with this bit set in its value is valid but its encode() throws
 // rti1516e::CouldNotEncode, e.g. objectInstanceHandle(UNENCODABLE | 5).
 const long long UNENCODABLE = 1LL << 62;
+
+// A handle with this bit set in its value is valid and its encodedLength()
+// is LONG_ENCODED_LENGTH: its encoding is the usual nine bytes followed by
+// bytes that each hold their index modulo 256, e.g.
+// federateHandle(LONG_ENCODING | 1). The stand-in does not decode such bytes.
+const long long LONG_ENCODING = 1LL << 61;
+const std::size_t LONG_ENCODED_LENGTH = 1000;
 
 // The next `times` handles that `service` returns (e.g. "joinFederationExecution",
 // "registerObjectInstance", "getObjectClassHandle") carry the UNENCODABLE bit;
