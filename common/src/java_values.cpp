@@ -25,8 +25,7 @@ bool canMake(JNIEnv* env, std::size_t count) {
 
 // Makes each of `arrays` a String[] of `count` null elements, in order, with
 // one lookup of the String class; stops at the first that cannot be made.
-bool makeStringArrays(int count, std::initializer_list<jobjectArray*> arrays) {
-    JNIEnv* env = getThisTreadsEnv();
+bool makeStringArrays(JNIEnv* env, int count, std::initializer_list<jobjectArray*> arrays) {
     if (env->ExceptionCheck()) return false;
     jclass stringClass = env->FindClass("java/lang/String");
     if (stringClass == nullptr) return false;
@@ -53,6 +52,11 @@ jstring getString(JNIEnv* env, const char* bytes, unsigned long count) {
 
 jstring getString(const std::string& bytes) { return getString(bytes.data(), bytes.size()); }
 
+jstring getString(JNIEnv* env, const std::wstring& text) {
+    if (!canMake(env, text.size())) return nullptr;
+    return newBytewiseString(env, text.data(), static_cast<jsize>(text.size()));
+}
+
 jstring getString(const char* bytes) { return getString(bytes, std::strlen(bytes)); }
 
 jstring newJavaString(const std::string& bytes) {
@@ -63,18 +67,25 @@ jstring newJavaString(const std::string& bytes) {
     return getString(text);
 }
 
-jobjectArray getStringArray(int count) {
+jobjectArray getStringArray(int count) { return getStringArray(getThisTreadsEnv(), count); }
+
+jobjectArray getStringArray(JNIEnv* env, int count) {
     jobjectArray array = nullptr;
-    makeStringArrays(count, {&array});
+    makeStringArrays(env, count, {&array});
     return array;
 }
 
 bool getStringArrays(int count, jobjectArray& first, jobjectArray& second) {
-    return makeStringArrays(count, {&first, &second});
+    return getStringArrays(getThisTreadsEnv(), count, first, second);
 }
 
-jbyteArray newByteArray(const void* data, std::size_t size) {
-    JNIEnv* env = getThisTreadsEnv();
+bool getStringArrays(JNIEnv* env, int count, jobjectArray& first, jobjectArray& second) {
+    return makeStringArrays(env, count, {&first, &second});
+}
+
+jbyteArray newByteArray(const void* data, std::size_t size) { return newByteArray(getThisTreadsEnv(), data, size); }
+
+jbyteArray newByteArray(JNIEnv* env, const void* data, std::size_t size) {
     if (!canMake(env, size)) return nullptr;
     const auto length = static_cast<jsize>(size);
     jbyteArray array = env->NewByteArray(length);

@@ -39,7 +39,15 @@ bool isModifiedUtf8(const std::string& bytes) {
     return true;
 }
 
-jstring newBytewiseString(JNIEnv* env, const char* bytes, jsize count) {
+namespace {
+
+// The byte that stands for one unit of text: a byte itself, a wide
+// character's low byte.
+char byteOf(char byte) { return byte; }
+char byteOf(wchar_t wide) { return static_cast<char>(wide & 0xFF); }
+
+template <class Unit>
+jstring bytewise(JNIEnv* env, const Unit* units, jsize count) {
     // Names and most values are short: their characters are built on the stack.
     constexpr jsize kOnStack = 256;
     jchar onStack[kOnStack];
@@ -50,7 +58,13 @@ jstring newBytewiseString(JNIEnv* env, const char* bytes, jsize count) {
         chars = onHeap.get();
     }
     for (jsize i = 0; i < count; ++i) {
-        chars[i] = static_cast<jchar>(static_cast<jshort>(static_cast<signed char>(bytes[i])));
+        chars[i] = static_cast<jchar>(static_cast<jshort>(static_cast<signed char>(byteOf(units[i]))));
     }
     return env->NewString(chars, count);
 }
+
+}  // namespace
+
+jstring newBytewiseString(JNIEnv* env, const char* bytes, jsize count) { return bytewise(env, bytes, count); }
+
+jstring newBytewiseString(JNIEnv* env, const wchar_t* chars, jsize count) { return bytewise(env, chars, count); }

@@ -88,7 +88,7 @@ void MyFederateAmbassador::announceSynchronizationPoint(
     std::wstring const& label, rti1516::VariableLengthData const& theUserSuppliedTag) KELVORAN_CALLBACK_THROWS {
     deliverCallback<DlcRti>(__LINE__, [&](JNIEnv* env) {
         jstring javaLabel = newJavaString(toString(label));
-        jbyteArray tag = getByteArray(theUserSuppliedTag);
+        jbyteArray tag = getByteArray(env, theUserSuppliedTag);
         callbackTarget.callVoid(env, announceSynchronizationPoint_methodID, javaLabel, tag);
     });
 }
@@ -153,7 +153,7 @@ void MyFederateAmbassador::initiateFederateRestore(std::wstring const& label,
                                                    rti1516::FederateHandle handle) KELVORAN_CALLBACK_THROWS {
     deliverCallback<DlcRti>(__LINE__, [&](JNIEnv* env) {
         jstring javaLabel = newJavaString(toString(label));
-        jbyteArray federate = encode(handle);
+        jbyteArray federate = encode(env, handle);
         callbackTarget.callVoid(env, initiateFederateRestore_methodID, javaLabel, federate);
     });
 }

@@ -242,10 +242,10 @@ private:
     // The class of an object instance through the RTI; false, after the
     // callback diagnostic line with `line`, when the RTI does not give it.
     bool classOf(int line, rti1516::ObjectInstanceHandle const& theObject, rti1516::ObjectClassHandle& objectClass);
-    // The narrowed name of an attribute of `objectClass` through the RTI; false
-    // as classOf.
+    // The name of an attribute of `objectClass` through the RTI; false as
+    // classOf.
     bool attributeName(int line, rti1516::ObjectClassHandle const& objectClass,
-                       rti1516::AttributeHandle const& attribute, std::string& name);
+                       rti1516::AttributeHandle const& attribute, std::wstring& name);
 
     // The twenty-five Java callback methods: names, signatures, fields.
     static const CallbackMethod<MyFederateAmbassador> kBindings[25];

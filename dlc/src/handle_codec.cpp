@@ -2,6 +2,7 @@
 
 #include "generation.h"
 #include "kelvoran/handle_codec.h"
+#include "kelvoran/jni_env.h"
 
 namespace {
 
@@ -14,20 +15,24 @@ const char* word(const rti1516::InteractionClassHandle&) { return "InteractionCl
 template <class Handle>
 void reportInvalid() {
     const Handle invalid;
-    codec::encode<DlcRti>(invalid, word(invalid));  // writes the line, makes nothing
+    codec::encode<DlcRti>(getThisTreadsEnv(), invalid, word(invalid));  // writes the line, makes nothing
 }
 
 using Data = rti1516::VariableLengthData;
 
 }  // namespace
 
-jbyteArray encode(const rti1516::FederateHandle& handle) { return codec::encode<DlcRti>(handle, word(handle)); }
-jbyteArray encode(const rti1516::ObjectClassHandle& handle) { return codec::encode<DlcRti>(handle, word(handle)); }
-jbyteArray encode(const rti1516::ObjectInstanceHandle& handle) {
-    return codec::encode<DlcRti>(handle, word(handle));
+jbyteArray encode(JNIEnv* env, const rti1516::FederateHandle& handle) {
+    return codec::encode<DlcRti>(env, handle, word(handle));
 }
-jbyteArray encode(const rti1516::InteractionClassHandle& handle) {
-    return codec::encode<DlcRti>(handle, word(handle));
+jbyteArray encode(JNIEnv* env, const rti1516::ObjectClassHandle& handle) {
+    return codec::encode<DlcRti>(env, handle, word(handle));
+}
+jbyteArray encode(JNIEnv* env, const rti1516::ObjectInstanceHandle& handle) {
+    return codec::encode<DlcRti>(env, handle, word(handle));
+}
+jbyteArray encode(JNIEnv* env, const rti1516::InteractionClassHandle& handle) {
+    return codec::encode<DlcRti>(env, handle, word(handle));
 }
 
 jbyteArray encodeResult(const rti1516::FederateHandle& handle) {

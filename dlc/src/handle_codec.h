@@ -12,10 +12,10 @@
 
 // For callbacks: null for an invalid handle (with its line), and null with a
 // diagnostic line when the handle cannot be encoded.
-jbyteArray encode(const rti1516::FederateHandle& handle);
-jbyteArray encode(const rti1516::ObjectClassHandle& handle);
-jbyteArray encode(const rti1516::ObjectInstanceHandle& handle);
-jbyteArray encode(const rti1516::InteractionClassHandle& handle);
+jbyteArray encode(JNIEnv* env, const rti1516::FederateHandle& handle);
+jbyteArray encode(JNIEnv* env, const rti1516::ObjectClassHandle& handle);
+jbyteArray encode(JNIEnv* env, const rti1516::ObjectInstanceHandle& handle);
+jbyteArray encode(JNIEnv* env, const rti1516::InteractionClassHandle& handle);
 
 // For natives returning a handle the RTI just gave them: as encode(), but a
 // handle that cannot be encoded also raises RTIinternalError "CouldNotEncode: "

@@ -30,9 +30,8 @@ bool MyFederateAmbassador::classOf(int line, rti1516::ObjectInstanceHandle const
 }
 
 bool MyFederateAmbassador::attributeName(int line, rti1516::ObjectClassHandle const& objectClass,
-                                         rti1516::AttributeHandle const& attribute, std::string& name) {
-    return callbackLookup<DlcRti>(line,
-                                  [&] { name = toString(rtiAmbassador->getAttributeName(objectClass, attribute)); });
+                                         rti1516::AttributeHandle const& attribute, std::wstring& name) {
+    return callbackLookup<DlcRti>(line, [&] { name = rtiAmbassador->getAttributeName(objectClass, attribute); });
 }
 
 void MyFederateAmbassador::discoverObjectInstance(rti1516::ObjectInstanceHandle theObject,
@@ -40,8 +39,8 @@ void MyFederateAmbassador::discoverObjectInstance(rti1516::ObjectInstanceHandle 
                                                   std::wstring const& theObjectInstanceName) KELVORAN_CALLBACK_THROWS {
     deliverCallback<DlcRti>(__LINE__, [&](JNIEnv* env) {
         jstring name = newJavaString(toString(theObjectInstanceName));
-        jbyteArray objectClass = encode(theObjectClass);
-        jbyteArray instance = encode(theObject);
+        jbyteArray objectClass = encode(env, theObjectClass);
+        jbyteArray instance = encode(env, theObject);
         callbackTarget.callVoid(env, discoverObjectInstance_methodID, instance, objectClass, name);
     });
 }
@@ -73,7 +72,7 @@ void MyFederateAmbassador::reflectAttributeValues(
     rti1516::TransportationType theType, rti1516::LogicalTime const& theTime,
     rti1516::OrderType receivedOrder) KELVORAN_CALLBACK_THROWS {
     deliverCallback<DlcRti>(__LINE__, [&](JNIEnv* env) {
-        jbyteArray time = getLogicalTime(theTime);
+        jbyteArray time = getLogicalTime(env, theTime);
         reflectAttributeValues0(env, theObject, theAttributeValues, theUserSuppliedTag, sentOrder, theType, time,
                                 static_cast<jint>(receivedOrder));
     });
@@ -113,15 +112,15 @@ void MyFederateAmbassador::reflectAttributeValues0(JNIEnv* env, rti1516::ObjectI
                                                    jbyteArray theTime, jint receivedOrder) {
     jobjectArray names = nullptr;
     jobjectArray values = nullptr;
-    if (!getStringArrays(static_cast<int>(theAttributeValues.size()), names, values)) return;
+    if (!getStringArrays(env, static_cast<int>(theAttributeValues.size()), names, values)) return;
     rti1516::ObjectClassHandle objectClass;
     if (!classOf(kReflectClassLookup, theObject, objectClass)) return;
-    auto nameOf = [&](const rti1516::AttributeHandle& attribute, std::string& name) {
+    auto nameOf = [&](const rti1516::AttributeHandle& attribute, std::wstring& name) {
         return attributeName(kReflectAttributeLookup, objectClass, attribute, name);
     };
-    if (!fillNamesAndValues(env, theAttributeValues, names, values, nameOf)) return;
-    jbyteArray tag = getByteArray(theUserSuppliedTag);
-    jbyteArray instance = encode(theObject);
+    if (!fillNamesAndValues<std::wstring>(env, theAttributeValues, names, values, nameOf)) return;
+    jbyteArray tag = getByteArray(env, theUserSuppliedTag);
+    jbyteArray instance = encode(env, theObject);
     callbackTarget.callVoid(env, reflectAttributeValues_methodID, instance, names, values, tag,
                             static_cast<jint>(sentOrder), static_cast<jint>(theType), theTime, receivedOrder);
 }
@@ -152,7 +151,7 @@ void MyFederateAmbassador::receiveInteraction(
     rti1516::TransportationType theType, rti1516::LogicalTime const& theTime,
     rti1516::OrderType receivedOrder) KELVORAN_CALLBACK_THROWS {
     deliverCallback<DlcRti>(__LINE__, [&](JNIEnv* env) {
-        jbyteArray time = getLogicalTime(theTime);
+        jbyteArray time = getLogicalTime(env, theTime);
         receiveInteraction0(env, theInteraction, theParameterValues, theUserSuppliedTag, sentOrder, theType, time,
                             static_cast<jint>(receivedOrder));
     });
@@ -192,15 +191,14 @@ void MyFederateAmbassador::receiveInteraction0(JNIEnv* env, rti1516::Interaction
                                                jbyteArray theTime, jint receivedOrder) {
     jobjectArray names = nullptr;
     jobjectArray values = nullptr;
-    if (!getStringArrays(static_cast<int>(theParameterValues.size()), names, values)) return;
-    auto nameOf = [&](const rti1516::ParameterHandle& parameter, std::string& name) {
-        return callbackLookup<DlcRti>(kReceiveParameterLookup, [&] {
-            name = toString(rtiAmbassador->getParameterName(theInteraction, parameter));
-        });
+    if (!getStringArrays(env, static_cast<int>(theParameterValues.size()), names, values)) return;
+    auto nameOf = [&](const rti1516::ParameterHandle& parameter, std::wstring& name) {
+        return callbackLookup<DlcRti>(kReceiveParameterLookup,
+                                      [&] { name = rtiAmbassador->getParameterName(theInteraction, parameter); });
     };
-    if (!fillNamesAndValues(env, theParameterValues, names, values, nameOf)) return;
-    jbyteArray tag = getByteArray(theUserSuppliedTag);
-    jbyteArray interaction = encode(theInteraction);
+    if (!fillNamesAndValues<std::wstring>(env, theParameterValues, names, values, nameOf)) return;
+    jbyteArray tag = getByteArray(env, theUserSuppliedTag);
+    jbyteArray interaction = encode(env, theInteraction);
     callbackTarget.callVoid(env, receiveInteraction_methodID, interaction, names, values, tag,
                             static_cast<jint>(sentOrder), static_cast<jint>(theType), theTime, receivedOrder);
 }
@@ -220,7 +218,7 @@ void MyFederateAmbassador::removeObjectInstance(rti1516::ObjectInstanceHandle th
                                                 rti1516::OrderType sentOrder, rti1516::LogicalTime const& theTime,
                                                 rti1516::OrderType receivedOrder) KELVORAN_CALLBACK_THROWS {
     deliverCallback<DlcRti>(__LINE__, [&](JNIEnv* env) {
-        jbyteArray time = getLogicalTime(theTime);
+        jbyteArray time = getLogicalTime(env, theTime);
         removeObjectInstance0(env, theObject, theUserSuppliedTag, sentOrder, time, static_cast<jint>(receivedOrder));
     });
 }
@@ -237,8 +235,8 @@ void MyFederateAmbassador::removeObjectInstance0(JNIEnv* env, rti1516::ObjectIns
                                                  rti1516::VariableLengthData const& theUserSuppliedTag,
                                                  rti1516::OrderType sentOrder, jbyteArray theTime,
                                                  jint receivedOrder) {
-    jbyteArray tag = getByteArray(theUserSuppliedTag);
-    jbyteArray instance = encode(theObject);
+    jbyteArray tag = getByteArray(env, theUserSuppliedTag);
+    jbyteArray instance = encode(env, theObject);
     callbackTarget.callVoid(env, removeObjectInstance_methodID, instance, tag, static_cast<jint>(sentOrder), theTime,
                             receivedOrder);
 }

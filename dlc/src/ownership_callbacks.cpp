@@ -54,20 +54,20 @@ void MyFederateAmbassador::attributeSetCallback(int frameLine, const LookupLines
                                                 rti1516::AttributeHandleSet const& theAttributes,
                                                 rti1516::VariableLengthData const* theUserSuppliedTag) {
     deliverCallback<DlcRti>(frameLine, [&](JNIEnv* env) {
-        jobjectArray names = getStringArray(static_cast<int>(theAttributes.size()));
+        jobjectArray names = getStringArray(env, static_cast<int>(theAttributes.size()));
         if (names == nullptr) return;
         rti1516::ObjectClassHandle objectClass;
         if (!classOf(lines.classLookup, theObject, objectClass)) return;
-        auto nameOf = [&](const rti1516::AttributeHandle& attribute, std::string& name) {
+        auto nameOf = [&](const rti1516::AttributeHandle& attribute, std::wstring& name) {
             return attributeName(lines.attributeLookup, objectClass, attribute, name);
         };
-        if (!fillNames(env, theAttributes, names, nameOf)) return;
+        if (!fillNames<std::wstring>(env, theAttributes, names, nameOf)) return;
         if (theUserSuppliedTag != nullptr) {
-            jbyteArray tag = getByteArray(*theUserSuppliedTag);
-            jbyteArray instance = encode(theObject);
+            jbyteArray tag = getByteArray(env, *theUserSuppliedTag);
+            jbyteArray instance = encode(env, theObject);
             callbackTarget.callVoid(env, method, instance, names, tag);
         } else {
-            jbyteArray instance = encode(theObject);
+            jbyteArray instance = encode(env, theObject);
             callbackTarget.callVoid(env, method, instance, names);
         }
     });
@@ -98,12 +98,12 @@ void MyFederateAmbassador::ownershipInformation(int frameLine, const LookupLines
     deliverCallback<DlcRti>(frameLine, [&](JNIEnv* env) {
         rti1516::ObjectClassHandle objectClass;
         if (!classOf(lines.classLookup, theObject, objectClass)) return;
-        std::string name;
+        std::wstring name;
         if (!attributeName(lines.attributeLookup, objectClass, theAttribute, name)) return;
-        jstring javaName = getString(env, name.data(), name.size());
+        jstring javaName = newNameString(env, name);
         if (javaName == nullptr) return;
-        jbyteArray ownerBytes = owner != nullptr ? encode(*owner) : nullptr;
-        jbyteArray instance = encode(theObject);
+        jbyteArray ownerBytes = owner != nullptr ? encode(env, *owner) : nullptr;
+        jbyteArray instance = encode(env, theObject);
         callbackTarget.callVoid(env, informAttributeOwnership_methodID, instance, javaName, ownedByRti, ownerBytes);
     });
 }

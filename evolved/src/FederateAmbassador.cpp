@@ -29,8 +29,8 @@ bool lookup(int line, Lookup&& run) {
 // The received order handed to Java by the overloads without a time.
 constexpr jint kNoReceivedOrder = -1;
 
-jbyteArray producer(bool hasProducingFederate, const rti1516e::FederateHandle& producingFederate) {
-    return hasProducingFederate ? encode(producingFederate) : nullptr;
+jbyteArray producer(JNIEnv* env, bool hasProducingFederate, const rti1516e::FederateHandle& producingFederate) {
+    return hasProducingFederate ? encode(env, producingFederate) : nullptr;
 }
 
 }  // namespace
@@ -132,7 +132,7 @@ void MyFederateAmbassador::announceSynchronizationPoint(
     std::wstring const& label, rti1516e::VariableLengthData const& theUserSuppliedTag) KELVORAN_CALLBACK_THROWS {
     deliverCallback<EvolvedRti>([&](JNIEnv* env) {
         jstring javaLabel = newJavaString(toString(label));
-        jbyteArray tag = getByteArray(theUserSuppliedTag);
+        jbyteArray tag = getByteArray(env, theUserSuppliedTag);
         callbackTarget.callVoid(env, announceSynchronizationPoint_methodID, javaLabel, tag);
     });
 }
@@ -158,7 +158,7 @@ void MyFederateAmbassador::initiateFederateSave(std::wstring const& label,
                                                 rti1516e::LogicalTime const& theTime) KELVORAN_CALLBACK_THROWS {
     deliverCallback<EvolvedRti>([&](JNIEnv* env) {
         jstring javaLabel = newJavaString(toString(label));
-        jbyteArray time = getLogicalTime(theTime);
+        jbyteArray time = getLogicalTime(env, theTime);
         callbackTarget.callVoid(env, initiateFederateSave_methodID, javaLabel, time);
     });
 }
@@ -201,7 +201,7 @@ void MyFederateAmbassador::initiateFederateRestore(std::wstring const& label, st
     deliverCallback<EvolvedRti>([&](JNIEnv* env) {
         jstring javaLabel = newJavaString(toString(label));
         jstring name = newJavaString(toString(federateName));
-        jbyteArray federate = encode(handle);
+        jbyteArray federate = encode(env, handle);
         callbackTarget.callVoid(env, initiateFederateRestore_methodID, javaLabel, federate, name);
     });
 }
@@ -280,9 +280,9 @@ void MyFederateAmbassador::discoverObjectInstance(rti1516e::ObjectInstanceHandle
                                                   rti1516e::FederateHandle producingFederate) KELVORAN_CALLBACK_THROWS {
     deliverCallback<EvolvedRti>([&](JNIEnv* env) {
         jstring name = newJavaString(toString(theObjectInstanceName));
-        jbyteArray federate = encode(producingFederate);
-        jbyteArray objectClass = encode(theObjectClass);
-        jbyteArray instance = encode(theObject);
+        jbyteArray federate = encode(env, producingFederate);
+        jbyteArray objectClass = encode(env, theObjectClass);
+        jbyteArray instance = encode(env, theObject);
         callbackTarget.callVoid(env, discoverObjectInstance_methodID, instance, objectClass, name, federate);
     });
 }
@@ -291,8 +291,8 @@ void MyFederateAmbassador::reflectAttributeValues(
     rti1516e::ObjectInstanceHandle theObject, rti1516e::AttributeHandleValueMap const& theAttributeValues,
     rti1516e::VariableLengthData const& theUserSuppliedTag, rti1516e::OrderType sentOrder,
     rti1516e::TransportationType theType, rti1516e::SupplementalReflectInfo theReflectInfo) KELVORAN_CALLBACK_THROWS {
-    deliverCallback<EvolvedRti>([&](JNIEnv*) {
-        reflectAttributeValues0(theObject, theAttributeValues, theUserSuppliedTag, sentOrder, theType, nullptr,
+    deliverCallback<EvolvedRti>([&](JNIEnv* env) {
+        reflectAttributeValues0(env, theObject, theAttributeValues, theUserSuppliedTag, sentOrder, theType, nullptr,
                                 kNoReceivedOrder, theReflectInfo);
     });
 }
@@ -303,10 +303,9 @@ void MyFederateAmbassador::reflectAttributeValues(
     rti1516e::TransportationType theType, rti1516e::LogicalTime const& theTime, rti1516e::OrderType receivedOrder,
     rti1516e::SupplementalReflectInfo theReflectInfo) KELVORAN_CALLBACK_THROWS {
     deliverCallback<EvolvedRti>([&](JNIEnv* env) {
-        jbyteArray time = getLogicalTime(theTime);
-        reflectAttributeValues0(theObject, theAttributeValues, theUserSuppliedTag, sentOrder, theType, time,
+        jbyteArray time = getLogicalTime(env, theTime);
+        reflectAttributeValues0(env, theObject, theAttributeValues, theUserSuppliedTag, sentOrder, theType, time,
                                 receivedOrder, theReflectInfo);
-        env->DeleteLocalRef(time);
     });
 }
 
@@ -319,29 +318,26 @@ void MyFederateAmbassador::reflectAttributeValues(
                            receivedOrder, theReflectInfo);
 }
 
-void MyFederateAmbassador::reflectAttributeValues0(rti1516e::ObjectInstanceHandle theObject,
+void MyFederateAmbassador::reflectAttributeValues0(JNIEnv* env, rti1516e::ObjectInstanceHandle theObject,
                                                    rti1516e::AttributeHandleValueMap const& theAttributeValues,
                                                    rti1516e::VariableLengthData const& theUserSuppliedTag,
                                                    rti1516e::OrderType sentOrder, rti1516e::TransportationType theType,
                                                    jbyteArray theTime, jint receivedOrder,
                                                    rti1516e::SupplementalReflectInfo theReflectInfo) {
-    JNIEnv* env = getThisTreadsEnv();
-    const auto count = static_cast<jint>(theAttributeValues.size());
     jobjectArray names = nullptr;
     jobjectArray values = nullptr;
-    if (!getStringArrays(count, names, values)) return;
+    if (!getStringArrays(env, static_cast<jint>(theAttributeValues.size()), names, values)) return;
     rti1516e::ObjectClassHandle objectClass;
     if (!lookup(kReflectClassLookup, [&] { objectClass = rtiAmbassador->getKnownObjectClassHandle(theObject); })) {
         return;
     }
-    auto attributeName = [&](const rti1516e::AttributeHandle& attribute, std::string& name) {
-        return lookup(kReflectAttributeLookup,
-                      [&] { name = toString(rtiAmbassador->getAttributeName(objectClass, attribute)); });
+    auto attributeName = [&](const rti1516e::AttributeHandle& attribute, std::wstring& name) {
+        return lookup(kReflectAttributeLookup, [&] { name = rtiAmbassador->getAttributeName(objectClass, attribute); });
     };
-    if (!fillNamesAndValues(env, theAttributeValues, names, values, attributeName)) return;
-    jbyteArray tag = getByteArray(theUserSuppliedTag);
-    jbyteArray federate = producer(theReflectInfo.hasProducingFederate, theReflectInfo.producingFederate);
-    jbyteArray instance = encode(theObject);
+    if (!fillNamesAndValues<std::wstring>(env, theAttributeValues, names, values, attributeName)) return;
+    jbyteArray tag = getByteArray(env, theUserSuppliedTag);
+    jbyteArray federate = producer(env, theReflectInfo.hasProducingFederate, theReflectInfo.producingFederate);
+    jbyteArray instance = encode(env, theObject);
     callbackTarget.callVoid(env, reflectAttributeValues_methodID, instance, names, values, tag,
                             static_cast<jint>(sentOrder), static_cast<jint>(theType), theTime, receivedOrder, federate);
 }
@@ -350,8 +346,8 @@ void MyFederateAmbassador::receiveInteraction(
     rti1516e::InteractionClassHandle theInteraction, rti1516e::ParameterHandleValueMap const& theParameterValues,
     rti1516e::VariableLengthData const& theUserSuppliedTag, rti1516e::OrderType sentOrder,
     rti1516e::TransportationType theType, rti1516e::SupplementalReceiveInfo theReceiveInfo) KELVORAN_CALLBACK_THROWS {
-    deliverCallback<EvolvedRti>([&](JNIEnv*) {
-        receiveInteraction0(theInteraction, theParameterValues, theUserSuppliedTag, sentOrder, theType, nullptr,
+    deliverCallback<EvolvedRti>([&](JNIEnv* env) {
+        receiveInteraction0(env, theInteraction, theParameterValues, theUserSuppliedTag, sentOrder, theType, nullptr,
                             kNoReceivedOrder, theReceiveInfo);
     });
 }
@@ -362,10 +358,9 @@ void MyFederateAmbassador::receiveInteraction(
     rti1516e::TransportationType theType, rti1516e::LogicalTime const& theTime, rti1516e::OrderType receivedOrder,
     rti1516e::SupplementalReceiveInfo theReceiveInfo) KELVORAN_CALLBACK_THROWS {
     deliverCallback<EvolvedRti>([&](JNIEnv* env) {
-        jbyteArray time = getLogicalTime(theTime);
-        receiveInteraction0(theInteraction, theParameterValues, theUserSuppliedTag, sentOrder, theType, time,
+        jbyteArray time = getLogicalTime(env, theTime);
+        receiveInteraction0(env, theInteraction, theParameterValues, theUserSuppliedTag, sentOrder, theType, time,
                             receivedOrder, theReceiveInfo);
-        env->DeleteLocalRef(time);
     });
 }
 
@@ -378,25 +373,23 @@ void MyFederateAmbassador::receiveInteraction(
                        receivedOrder, theReceiveInfo);
 }
 
-void MyFederateAmbassador::receiveInteraction0(rti1516e::InteractionClassHandle theInteraction,
+void MyFederateAmbassador::receiveInteraction0(JNIEnv* env, rti1516e::InteractionClassHandle theInteraction,
                                                rti1516e::ParameterHandleValueMap const& theParameterValues,
                                                rti1516e::VariableLengthData const& theUserSuppliedTag,
                                                rti1516e::OrderType sentOrder, rti1516e::TransportationType theType,
                                                jbyteArray theTime, jint receivedOrder,
                                                rti1516e::SupplementalReceiveInfo theReceiveInfo) {
-    JNIEnv* env = getThisTreadsEnv();
-    const auto count = static_cast<jint>(theParameterValues.size());
     jobjectArray names = nullptr;
     jobjectArray values = nullptr;
-    if (!getStringArrays(count, names, values)) return;
-    auto parameterName = [&](const rti1516e::ParameterHandle& parameter, std::string& name) {
+    if (!getStringArrays(env, static_cast<jint>(theParameterValues.size()), names, values)) return;
+    auto parameterName = [&](const rti1516e::ParameterHandle& parameter, std::wstring& name) {
         return lookup(kReceiveParameterLookup,
-                      [&] { name = toString(rtiAmbassador->getParameterName(theInteraction, parameter)); });
+                      [&] { name = rtiAmbassador->getParameterName(theInteraction, parameter); });
     };
-    if (!fillNamesAndValues(env, theParameterValues, names, values, parameterName)) return;
-    jbyteArray tag = getByteArray(theUserSuppliedTag);
-    jbyteArray federate = producer(theReceiveInfo.hasProducingFederate, theReceiveInfo.producingFederate);
-    jbyteArray interaction = encode(theInteraction);
+    if (!fillNamesAndValues<std::wstring>(env, theParameterValues, names, values, parameterName)) return;
+    jbyteArray tag = getByteArray(env, theUserSuppliedTag);
+    jbyteArray federate = producer(env, theReceiveInfo.hasProducingFederate, theReceiveInfo.producingFederate);
+    jbyteArray interaction = encode(env, theInteraction);
     callbackTarget.callVoid(env, receiveInteraction_methodID, interaction, names, values, tag,
                             static_cast<jint>(sentOrder), static_cast<jint>(theType), theTime, receivedOrder, federate);
 }
@@ -404,8 +397,8 @@ void MyFederateAmbassador::receiveInteraction0(rti1516e::InteractionClassHandle 
 void MyFederateAmbassador::removeObjectInstance(
     rti1516e::ObjectInstanceHandle theObject, rti1516e::VariableLengthData const& theUserSuppliedTag,
     rti1516e::OrderType sentOrder, rti1516e::SupplementalRemoveInfo theRemoveInfo) KELVORAN_CALLBACK_THROWS {
-    deliverCallback<EvolvedRti>([&](JNIEnv*) {
-        removeObjectInstance0(theObject, theUserSuppliedTag, sentOrder, nullptr, kNoReceivedOrder, theRemoveInfo);
+    deliverCallback<EvolvedRti>([&](JNIEnv* env) {
+        removeObjectInstance0(env, theObject, theUserSuppliedTag, sentOrder, nullptr, kNoReceivedOrder, theRemoveInfo);
     });
 }
 
@@ -414,9 +407,8 @@ void MyFederateAmbassador::removeObjectInstance(
     rti1516e::OrderType sentOrder, rti1516e::LogicalTime const& theTime, rti1516e::OrderType receivedOrder,
     rti1516e::SupplementalRemoveInfo theRemoveInfo) KELVORAN_CALLBACK_THROWS {
     deliverCallback<EvolvedRti>([&](JNIEnv* env) {
-        jbyteArray time = getLogicalTime(theTime);
-        removeObjectInstance0(theObject, theUserSuppliedTag, sentOrder, time, receivedOrder, theRemoveInfo);
-        env->DeleteLocalRef(time);
+        jbyteArray time = getLogicalTime(env, theTime);
+        removeObjectInstance0(env, theObject, theUserSuppliedTag, sentOrder, time, receivedOrder, theRemoveInfo);
     });
 }
 
@@ -427,14 +419,13 @@ void MyFederateAmbassador::removeObjectInstance(
     removeObjectInstance(theObject, theUserSuppliedTag, sentOrder, theTime, receivedOrder, theRemoveInfo);
 }
 
-void MyFederateAmbassador::removeObjectInstance0(rti1516e::ObjectInstanceHandle theObject,
+void MyFederateAmbassador::removeObjectInstance0(JNIEnv* env, rti1516e::ObjectInstanceHandle theObject,
                                                  rti1516e::VariableLengthData const& theUserSuppliedTag,
                                                  rti1516e::OrderType sentOrder, jbyteArray theTime, jint receivedOrder,
                                                  rti1516e::SupplementalRemoveInfo theRemoveInfo) {
-    JNIEnv* env = getThisTreadsEnv();
-    jbyteArray tag = getByteArray(theUserSuppliedTag);
-    jbyteArray federate = producer(theRemoveInfo.hasProducingFederate, theRemoveInfo.producingFederate);
-    jbyteArray instance = encode(theObject);
+    jbyteArray tag = getByteArray(env, theUserSuppliedTag);
+    jbyteArray federate = producer(env, theRemoveInfo.hasProducingFederate, theRemoveInfo.producingFederate);
+    jbyteArray instance = encode(env, theObject);
     callbackTarget.callVoid(env, removeObjectInstance_methodID, instance, tag, static_cast<jint>(sentOrder), theTime,
                             receivedOrder, federate);
 }
@@ -539,20 +530,20 @@ void MyFederateAmbassador::attributeSetCallback(jmethodID method, rti1516e::Obje
                                                 rti1516e::AttributeHandleSet const& theAttributes,
                                                 rti1516e::VariableLengthData const* theUserSuppliedTag) {
     deliverCallback<EvolvedRti>([&](JNIEnv* env) {
-        jobjectArray names = getStringArray(static_cast<jint>(theAttributes.size()));
+        jobjectArray names = getStringArray(env, static_cast<jint>(theAttributes.size()));
         if (names == nullptr) return;
         rti1516e::ObjectClassHandle objectClass;
         if (!lookup(kAttributeSetClassLookup,
                     [&] { objectClass = rtiAmbassador->getKnownObjectClassHandle(theObject); }))
             return;
-        auto attributeName = [&](const rti1516e::AttributeHandle& attribute, std::string& name) {
+        auto attributeName = [&](const rti1516e::AttributeHandle& attribute, std::wstring& name) {
             return lookup(kAttributeSetAttributeLookup,
-                          [&] { name = toString(rtiAmbassador->getAttributeName(objectClass, attribute)); });
+                          [&] { name = rtiAmbassador->getAttributeName(objectClass, attribute); });
         };
-        if (!fillNames(env, theAttributes, names, attributeName)) return;
-        jbyteArray instance = encode(theObject);
+        if (!fillNames<std::wstring>(env, theAttributes, names, attributeName)) return;
+        jbyteArray instance = encode(env, theObject);
         if (theUserSuppliedTag != nullptr) {
-            jbyteArray tag = getByteArray(*theUserSuppliedTag);
+            jbyteArray tag = getByteArray(env, *theUserSuppliedTag);
             callbackTarget.callVoid(env, method, instance, names, tag);
         } else {
             callbackTarget.callVoid(env, method, instance, names);
@@ -584,15 +575,15 @@ void MyFederateAmbassador::ownershipInformation(rti1516e::ObjectInstanceHandle t
         rti1516e::ObjectClassHandle objectClass;
         if (!lookup(kOwnershipClassLookup, [&] { objectClass = rtiAmbassador->getKnownObjectClassHandle(theObject); }))
             return;
-        std::string name;
+        std::wstring name;
         if (!lookup(kOwnershipAttributeLookup,
-                    [&] { name = toString(rtiAmbassador->getAttributeName(objectClass, theAttribute)); })) {
+                    [&] { name = rtiAmbassador->getAttributeName(objectClass, theAttribute); })) {
             return;
         }
-        jstring javaName = getString(name);
+        jstring javaName = newNameString(env, name);
         if (javaName == nullptr) return;
-        jbyteArray ownerBytes = owner != nullptr ? encode(*owner) : nullptr;
-        jbyteArray instance = encode(theObject);
+        jbyteArray ownerBytes = owner != nullptr ? encode(env, *owner) : nullptr;
+        jbyteArray instance = encode(env, theObject);
         callbackTarget.callVoid(env, informAttributeOwnership_methodID, instance, javaName, ownedByRti, ownerBytes);
     });
 }
@@ -614,7 +605,8 @@ void MyFederateAmbassador::timeAdvanceGrant(rti1516e::LogicalTime const& theTime
 }
 
 void MyFederateAmbassador::timeCallback(jmethodID method, rti1516e::LogicalTime const& theTime) {
-    deliverCallback<EvolvedRti>([&](JNIEnv* env) { callbackTarget.callVoid(env, method, getLogicalTime(theTime)); });
+    deliverCallback<EvolvedRti>(
+        [&](JNIEnv* env) { callbackTarget.callVoid(env, method, getLogicalTime(env, theTime)); });
 }
 
 void MyFederateAmbassador::requestRetraction(rti1516e::MessageRetractionHandle) KELVORAN_CALLBACK_THROWS {

@@ -190,17 +190,17 @@ public:
     // The bodies that overloads share; the RTI does not see them. The received
     // order is -1 for the overloads without a time.
     void federationSynchronized(std::wstring const& label);
-    void reflectAttributeValues0(rti1516e::ObjectInstanceHandle theObject,
+    void reflectAttributeValues0(JNIEnv* env, rti1516e::ObjectInstanceHandle theObject,
                                  rti1516e::AttributeHandleValueMap const& theAttributeValues,
                                  rti1516e::VariableLengthData const& theUserSuppliedTag, rti1516e::OrderType sentOrder,
                                  rti1516e::TransportationType theType, jbyteArray theTime,
                                  jint receivedOrder, rti1516e::SupplementalReflectInfo theReflectInfo);
-    void receiveInteraction0(rti1516e::InteractionClassHandle theInteraction,
+    void receiveInteraction0(JNIEnv* env, rti1516e::InteractionClassHandle theInteraction,
                              rti1516e::ParameterHandleValueMap const& theParameterValues,
                              rti1516e::VariableLengthData const& theUserSuppliedTag, rti1516e::OrderType sentOrder,
                              rti1516e::TransportationType theType, jbyteArray theTime,
                              jint receivedOrder, rti1516e::SupplementalReceiveInfo theReceiveInfo);
-    void removeObjectInstance0(rti1516e::ObjectInstanceHandle theObject,
+    void removeObjectInstance0(JNIEnv* env, rti1516e::ObjectInstanceHandle theObject,
                                rti1516e::VariableLengthData const& theUserSuppliedTag, rti1516e::OrderType sentOrder,
                                jbyteArray theTime, jint receivedOrder,
                                rti1516e::SupplementalRemoveInfo theRemoveInfo);

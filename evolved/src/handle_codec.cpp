@@ -3,15 +3,17 @@
 #include "generation.h"
 #include "kelvoran/handle_codec.h"
 
-jbyteArray encode(rti1516e::ObjectInstanceHandle handle) {
-    return codec::encode<EvolvedRti>(handle, "ObjectInstanceHandle");
+jbyteArray encode(JNIEnv* env, const rti1516e::ObjectInstanceHandle& handle) {
+    return codec::encode<EvolvedRti>(env, handle, "ObjectInstanceHandle");
 }
-jbyteArray encode(rti1516e::FederateHandle handle) { return codec::encode<EvolvedRti>(handle, "FederateHandle"); }
-jbyteArray encode(rti1516e::InteractionClassHandle handle) {
-    return codec::encode<EvolvedRti>(handle, "InteractionClassHandle");
+jbyteArray encode(JNIEnv* env, const rti1516e::FederateHandle& handle) {
+    return codec::encode<EvolvedRti>(env, handle, "FederateHandle");
 }
-jbyteArray encode(rti1516e::ObjectClassHandle handle) {
-    return codec::encode<EvolvedRti>(handle, "ObjectClassHandle");
+jbyteArray encode(JNIEnv* env, const rti1516e::InteractionClassHandle& handle) {
+    return codec::encode<EvolvedRti>(env, handle, "InteractionClassHandle");
+}
+jbyteArray encode(JNIEnv* env, const rti1516e::ObjectClassHandle& handle) {
+    return codec::encode<EvolvedRti>(env, handle, "ObjectClassHandle");
 }
 
 jbyteArray encodeResult(rti1516e::ObjectInstanceHandle handle) {

@@ -9,10 +9,10 @@
 
 // For callbacks: null for an invalid handle, and null with a diagnostic line
 // when the handle cannot be encoded.
-jbyteArray encode(rti1516e::ObjectInstanceHandle handle);
-jbyteArray encode(rti1516e::FederateHandle handle);
-jbyteArray encode(rti1516e::InteractionClassHandle handle);
-jbyteArray encode(rti1516e::ObjectClassHandle handle);
+jbyteArray encode(JNIEnv* env, const rti1516e::ObjectInstanceHandle& handle);
+jbyteArray encode(JNIEnv* env, const rti1516e::FederateHandle& handle);
+jbyteArray encode(JNIEnv* env, const rti1516e::InteractionClassHandle& handle);
+jbyteArray encode(JNIEnv* env, const rti1516e::ObjectClassHandle& handle);
 
 // For natives returning a handle the RTI just gave them: as encode(), but a
 // handle that cannot be encoded also raises RTIinternalError "CouldNotEncode: "

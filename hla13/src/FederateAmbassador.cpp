@@ -85,7 +85,7 @@ void MyFederateAmbassador::announceSynchronizationPoint(const char* label, const
     KELVORAN13_THROWS(RTI::FederateInternalError) {
     deliverCallback<Hla13Rti>(__LINE__, [&](JNIEnv* env) {
         jstring javaLabel = javaText(label);
-        jbyteArray tag = getByteArray(theTag);
+        jbyteArray tag = getByteArray(env, theTag);
         callbackTarget.callVoid(env, announceSynchronizationPoint_methodID, javaLabel, tag);
     });
 }

@@ -178,10 +178,11 @@ private:
     // The class of an instance through the RTI; false, after the callback
     // diagnostic line with `line`, when the RTI does not give it.
     bool classOf(int line, RTI::ObjectHandle theObject, RTI::ObjectClassHandle& objectClass);
-    // The name of an attribute of `objectClass` through the RTI; false as
-    // classOf, and false without a line when the RTI gives no text.
+    // The name of an attribute of `objectClass` through the RTI, the RTI's own
+    // text (which it keeps); false as classOf, and false without a line when
+    // the RTI gives no text.
     bool attributeName(int line, RTI::AttributeHandle theAttribute, RTI::ObjectClassHandle objectClass,
-                       std::string& name);
+                       const char*& name);
 
     // A label, reason or instance name the RTI gave, as a Java string; null
     // for a null text.

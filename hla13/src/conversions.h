@@ -13,9 +13,9 @@
 
 // A user-supplied tag as a Java byte[] of its bytes up to its terminating
 // zero; null for a null tag, and when the VM cannot make the array.
-inline jbyteArray getByteArray(const char* tag) {
+inline jbyteArray getByteArray(JNIEnv* env, const char* tag) {
     if (tag == nullptr) return nullptr;
-    return newByteArray(tag, std::strlen(tag));
+    return newByteArray(env, tag, std::strlen(tag));
 }
 
 // The order and transport type of a received value set, read at its first

@@ -33,13 +33,6 @@ bool arrayLength(int line, RTI::ULong size, int& length) {
     return true;
 }
 
-// A name the RTI gave, kept in `name`; false for a null name, which no Java
-// string can stand for. The RTI keeps its text; the library never frees it.
-bool keepName(const char* text, std::string& name) {
-    if (text == nullptr) return false;
-    name = text;
-    return true;
-}
 
 }  // namespace
 
@@ -47,13 +40,15 @@ bool MyFederateAmbassador::classOf(int line, RTI::ObjectHandle theObject, RTI::O
     return callbackLookup<Hla13Rti>(line, [&] { objectClass = rtiAmbassador->getObjectClass(theObject); });
 }
 
+// A null name is no text that a Java string could stand for. The RTI keeps
+// its text; the library never frees it.
 bool MyFederateAmbassador::attributeName(int line, RTI::AttributeHandle theAttribute,
-                                         RTI::ObjectClassHandle objectClass, std::string& name) {
-    const char* text = nullptr;
-    if (!callbackLookup<Hla13Rti>(line, [&] { text = rtiAmbassador->getAttributeName(theAttribute, objectClass); })) {
+                                         RTI::ObjectClassHandle objectClass, const char*& name) {
+    name = nullptr;
+    if (!callbackLookup<Hla13Rti>(line, [&] { name = rtiAmbassador->getAttributeName(theAttribute, objectClass); })) {
         return false;
     }
-    return keepName(text, name);
+    return name != nullptr;
 }
 
 void MyFederateAmbassador::discoverObjectInstance(RTI::ObjectHandle theObject, RTI::ObjectClassHandle theObjectClass,
@@ -87,14 +82,14 @@ void MyFederateAmbassador::reflectAttributeValues(RTI::ObjectHandle theObject,
         if (!arrayLength(__LINE__, theAttributes.size(), count)) return;
         jobjectArray names = nullptr;
         jobjectArray values = nullptr;
-        if (!getStringArrays(count, names, values)) return;
+        if (!getStringArrays(env, count, names, values)) return;
         RTI::ObjectClassHandle objectClass = 0;
         if (!classOf(kReflectClassLookup, theObject, objectClass)) return;
-        auto nameOf = [&](RTI::AttributeHandle attribute, std::string& name) {
+        auto nameOf = [&](RTI::AttributeHandle attribute, const char*& name) {
             return attributeName(kReflectAttributeLookup, attribute, objectClass, name);
         };
-        if (!fillNamesAndValues(env, pairsOf(theAttributes), names, values, nameOf)) return;
-        jbyteArray tag = getByteArray(theTag);
+        if (!fillNamesAndValues<const char*>(env, pairsOf(theAttributes), names, values, nameOf)) return;
+        jbyteArray tag = getByteArray(env, theTag);
         const jint orderType = getFirstOrderType(theAttributes);
         const jint transportType = getFirstTransportType(theAttributes);
         callbackTarget.callVoid(env, reflectAttributeValues_methodID, toJavaHandle(theObject), names, values, tag,
@@ -122,18 +117,17 @@ void MyFederateAmbassador::receiveInteraction(RTI::InteractionClassHandle theInt
         if (!arrayLength(__LINE__, theParameters.size(), count)) return;
         jobjectArray names = nullptr;
         jobjectArray values = nullptr;
-        if (!getStringArrays(count, names, values)) return;
-        auto nameOf = [&](RTI::ParameterHandle parameter, std::string& name) {
-            const char* text = nullptr;
-            if (!callbackLookup<Hla13Rti>(kReceiveParameterLookup, [&] {
-                    text = rtiAmbassador->getParameterName(parameter, theInteraction);
-                })) {
+        if (!getStringArrays(env, count, names, values)) return;
+        auto nameOf = [&](RTI::ParameterHandle parameter, const char*& name) {
+            name = nullptr;
+            if (!callbackLookup<Hla13Rti>(kReceiveParameterLookup,
+                                          [&] { name = rtiAmbassador->getParameterName(parameter, theInteraction); })) {
                 return false;
             }
-            return keepName(text, name);
+            return name != nullptr;  // no text, as attributeName
         };
-        if (!fillNamesAndValues(env, pairsOf(theParameters), names, values, nameOf)) return;
-        jbyteArray tag = getByteArray(theTag);
+        if (!fillNamesAndValues<const char*>(env, pairsOf(theParameters), names, values, nameOf)) return;
+        jbyteArray tag = getByteArray(env, theTag);
         const jint orderType = getFirstOrderType(theParameters);
         const jint transportType = getFirstTransportType(theParameters);
         callbackTarget.callVoid(env, receiveInteraction_methodID, toJavaHandle(theInteraction), names, values, tag,
@@ -152,7 +146,7 @@ void MyFederateAmbassador::removeObjectInstance(RTI::ObjectHandle theObject, con
 void MyFederateAmbassador::removeObjectInstance(RTI::ObjectHandle theObject, const char* theTag)
     KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::FederateInternalError) {
     deliverCallback<Hla13Rti>(__LINE__, [&](JNIEnv* env) {
-        callbackTarget.callVoid(env, removeObjectInstance_methodID, toJavaHandle(theObject), getByteArray(theTag),
+        callbackTarget.callVoid(env, removeObjectInstance_methodID, toJavaHandle(theObject), getByteArray(env, theTag),
                                 nullptr);
     });
 }
@@ -245,16 +239,16 @@ void MyFederateAmbassador::attributeSetCallback(int frameLine, const LookupLines
     deliverCallback<Hla13Rti>(frameLine, [&](JNIEnv* env) {
         int count = 0;
         if (!arrayLength(frameLine, theAttributes.size(), count)) return;
-        jobjectArray names = getStringArray(count);
+        jobjectArray names = getStringArray(env, count);
         if (names == nullptr) return;
         RTI::ObjectClassHandle objectClass = 0;
         if (!classOf(lines.classLookup, theObject, objectClass)) return;
-        auto nameOf = [&](RTI::AttributeHandle attribute, std::string& name) {
+        auto nameOf = [&](RTI::AttributeHandle attribute, const char*& name) {
             return attributeName(lines.attributeLookup, attribute, objectClass, name);
         };
-        if (!fillNames(env, handlesOf(theAttributes), names, nameOf)) return;
+        if (!fillNames<const char*>(env, handlesOf(theAttributes), names, nameOf)) return;
         if (withTag) {
-            callbackTarget.callVoid(env, method, toJavaHandle(theObject), names, getByteArray(theTag));
+            callbackTarget.callVoid(env, method, toJavaHandle(theObject), names, getByteArray(env, theTag));
         } else {
             callbackTarget.callVoid(env, method, toJavaHandle(theObject), names);
         }
@@ -284,9 +278,9 @@ void MyFederateAmbassador::ownershipInformation(int frameLine, const LookupLines
     deliverCallback<Hla13Rti>(frameLine, [&](JNIEnv* env) {
         RTI::ObjectClassHandle objectClass = 0;
         if (!classOf(lines.classLookup, theObject, objectClass)) return;
-        std::string name;
+        const char* name = nullptr;
         if (!attributeName(lines.attributeLookup, theAttribute, objectClass, name)) return;
-        jstring javaName = getString(env, name.data(), name.size());
+        jstring javaName = newNameString(env, name);
         if (javaName == nullptr) return;
         callbackTarget.callVoid(env, informAttributeOwnership_methodID, toJavaHandle(theObject), javaName, ownedByRti,
                                 owner);

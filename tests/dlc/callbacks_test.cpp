@@ -423,4 +423,47 @@ TEST_F(Callbacks, TenThousandReflectionsInOneTickKeepNoLocalReferences) {
                                  kt::rendered(standin1516::timeBytes(4)) + ", 1)");
 }
 
+// A map and a set whose strings take several of the batches in which a
+// callback holds their local references: every name and value arrives in its
+// place, and -Xcheck:jni sees no frame overrun (see TearDown).
+TEST_F(Callbacks, LargeMapsAndSetsArriveWhole) {
+    const int count = 150;
+    std::vector<std::wstring> attributeNames, parameterNames;
+    for (int i = 0; i < count; ++i) {
+        attributeNames.push_back(L"A" + std::to_wstring(i));
+        parameterNames.push_back(L"P" + std::to_wstring(i));
+    }
+    standin1516::defineObjectClass(L"HLAobjectRoot.Car", attributeNames);  // Attribute(5) ...
+    const InteractionClassHandle message =
+        standin1516::defineInteractionClass(L"HLAinteractionRoot.Message", parameterNames);  // Parameter(3) ...
+    AttributeHandleSet set;
+    AttributeHandleValueMap attributes;
+    ParameterHandleValueMap parameters;
+    std::string names, parameterList, values;
+    for (int i = 0; i < count; ++i) {
+        const std::string digits = std::to_string(i);
+        const VariableLengthData value = standin1516::data({digits.begin(), digits.end()});
+        set.insert(standin1516::attributeHandle(5 + i));
+        attributes[standin1516::attributeHandle(5 + i)] = value;
+        parameters[standin1516::parameterHandle(3 + i)] = value;
+        names += std::string(i > 0 ? "," : "") + "\"A" + digits + "\"";
+        parameterList += std::string(i > 0 ? "," : "") + "\"P" + digits + "\"";
+        values += std::string(i > 0 ? "," : "") + "\"" + digits + "\"";
+    }
+    const std::string I = hexOf(car);
+    deliver({[&](FederateAmbassador& fa) { fa.reflectAttributeValues(car, attributes, {}, RECEIVE, RELIABLE); },
+             [&](FederateAmbassador& fa) { fa.receiveInteraction(message, parameters, {}, RECEIVE, RELIABLE); },
+             [&](FederateAmbassador& fa) { fa.provideAttributeValueUpdate(car, set, {}); },
+             [&](FederateAmbassador& fa) { fa.attributeOwnershipUnavailable(car, set); }});
+    EXPECT_NO_JAVA_EXCEPTION();
+    EXPECT_EQ(received(),
+              (std::vector<std::string>{
+                  "reflectAttributeValues(" + I + ", {" + names + "}, {" + values + "}, [], 0, 0, null, -1)",
+                  "receiveInteraction(" + hexOf(message) + ", {" + parameterList + "}, {" + values +
+                      "}, [], 0, 0, null, -1)",
+                  "provideAttributeValueUpdate(" + I + ", {" + names + "}, [])",
+                  "attributeOwnershipUnavailable(" + I + ", {" + names + "})",
+              }));
+}
+
 }  // namespace

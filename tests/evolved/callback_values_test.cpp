@@ -520,4 +520,36 @@ TEST_F(CallbackValues, UnencodableHandlesArriveAsNullWithOneLine) {
     }
 }
 
+// Handles whose encoding is longer than the library keeps on its stack
+// arrive whole, each byte in its place.
+TEST_F(CallbackValues, LongHandleEncodingsArriveWhole) {
+    const auto instance = standin1516e::objectInstanceHandle(standin1516e::LONG_ENCODING | 5);
+    const auto federate = standin1516e::federateHandle(standin1516e::LONG_ENCODING | 1);
+    const auto interaction = standin1516e::interactionClassHandle(standin1516e::LONG_ENCODING | 2);
+    const auto goodClass = standin1516e::objectClassHandle(2);
+    const std::vector<unsigned char> bytes = standin1516e::bytes(federate.encode());
+    ASSERT_EQ(bytes.size(), standin1516e::LONG_ENCODED_LENGTH);
+    EXPECT_EQ(bytes.back(), static_cast<unsigned char>((standin1516e::LONG_ENCODED_LENGTH - 1) & 0xFF));
+    const std::vector<std::pair<Delivery, std::string>> table = {
+        {[&](FederateAmbassador& fa) { fa.discoverObjectInstance(instance, goodClass, L"c", federate); },
+         "discoverObjectInstance(" + hexOf(instance) + ", " + hexOf(goodClass) + ", \"c\", " + hexOf(federate) + ")"},
+        {[&](FederateAmbassador& fa) {
+             fa.reflectAttributeValues(car, {}, {}, RECEIVE, RELIABLE, SupplementalReflectInfo(federate));
+         },
+         "reflectAttributeValues(" + hexOf(car) + ", {}, {}, [], 1, 1, null, -1, " + hexOf(federate) + ")"},
+        {[&](FederateAmbassador& fa) {
+             fa.receiveInteraction(interaction, {}, {}, RECEIVE, RELIABLE, SupplementalReceiveInfo());
+         },
+         "receiveInteraction(" + hexOf(interaction) + ", {}, {}, [], 1, 1, null, -1, null)"},
+    };
+    for (const auto& [delivery, javaCall] : table) {
+        SCOPED_TRACE(javaCall.substr(0, javaCall.find('(')));
+        testing::internal::CaptureStderr();
+        deliver(delivery);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_NO_JAVA_EXCEPTION();
+        EXPECT_EQ(received(), std::vector<std::string>{javaCall});
+    }
+}
+
 }  // namespace

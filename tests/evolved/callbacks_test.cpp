@@ -292,63 +292,111 @@ TEST_F(Callbacks, MethodsInheritedFromSuperclassesAreBound) {
                           }));
 }
 
-// Sets and maps far larger than a callback's local frame: each name and value
-// must give its local reference back as soon as it is in its array, or
+// Sets and maps of every size around the batches in which a callback holds
+// the local references of its strings (64 references: 32 entries of a map,
+// one name and one value each, or 64 of a set), and far beyond: every name
+// and value arrives in its place, and the references stay bounded, or
 // -Xcheck:jni reports the frame overrun (see TearDown).
-TEST_F(Callbacks, LargeSetsAndMapsStayWithinTheCallbacksFrame) {
-    const int count = 200;
+TEST_F(Callbacks, SetsAndMapsOfEverySizeArriveWhole) {
+    const int most = 200;
     std::vector<std::wstring> attributeNames, parameterNames;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < most; ++i) {
         attributeNames.push_back(L"A" + std::to_wstring(i));
         parameterNames.push_back(L"P" + std::to_wstring(i));
     }
     standin1516e::defineObjectClass(L"HLAobjectRoot.Car", attributeNames);  // Attribute(5) ...
     const InteractionClassHandle message =
         standin1516e::defineInteractionClass(L"HLAinteractionRoot.Message", parameterNames);  // Parameter(3) ...
+    const std::string I = hexOf(car), M = hexOf(message);
+    const std::string orders = std::to_string(static_cast<int>(RECEIVE)) + ", " +
+                               std::to_string(static_cast<int>(RELIABLE)) + ", null, -1, null)";
+    for (int count : {31, 32, 33, 63, 64, 65, 129, most}) {
+        AttributeHandleSet set;
+        AttributeHandleValueMap attributes;
+        ParameterHandleValueMap parameters;
+        std::string names, parameterList, values;
+        for (int i = 0; i < count; ++i) {
+            const std::string digits = std::to_string(i);
+            const VariableLengthData value = standin1516e::data({digits.begin(), digits.end()});
+            set.insert(standin1516e::attributeHandle(5 + i));
+            attributes[standin1516e::attributeHandle(5 + i)] = value;
+            parameters[standin1516e::parameterHandle(3 + i)] = value;
+            names += std::string(i > 0 ? "," : "") + "\"A" + digits + "\"";
+            parameterList += std::string(i > 0 ? "," : "") + "\"P" + digits + "\"";
+            values += std::string(i > 0 ? "," : "") + "\"" + digits + "\"";
+        }
+        const std::vector<std::pair<Delivery, std::string>> table = {
+            {[&](FederateAmbassador& fa) { fa.provideAttributeValueUpdate(car, set, {}); },
+             "provideAttributeValueUpdate(" + I + ", {" + names + "}, [])"},
+            {[&](FederateAmbassador& fa) { fa.requestAttributeOwnershipAssumption(car, set, {}); },
+             "requestAttributeOwnershipAssumption(" + I + ", {" + names + "}, [])"},
+            {[&](FederateAmbassador& fa) { fa.attributeOwnershipAcquisitionNotification(car, set, {}); },
+             "attributeOwnershipAcquisitionNotification(" + I + ", {" + names + "}, [])"},
+            {[&](FederateAmbassador& fa) { fa.requestAttributeOwnershipRelease(car, set, {}); },
+             "requestAttributeOwnershipRelease(" + I + ", {" + names + "}, [])"},
+            {[&](FederateAmbassador& fa) { fa.attributeOwnershipUnavailable(car, set); },
+             "attributeOwnershipUnavailable(" + I + ", {" + names + "})"},
+            {[&](FederateAmbassador& fa) { fa.confirmAttributeOwnershipAcquisitionCancellation(car, set); },
+             "confirmAttributeOwnershipAcquisitionCancellation(" + I + ", {" + names + "})"},
+            {[&](FederateAmbassador& fa) {
+                 fa.reflectAttributeValues(car, attributes, {}, RECEIVE, RELIABLE, SupplementalReflectInfo());
+             },
+             "reflectAttributeValues(" + I + ", {" + names + "}, {" + values + "}, [], " + orders},
+            {[&](FederateAmbassador& fa) {
+                 fa.receiveInteraction(message, parameters, {}, RECEIVE, RELIABLE, SupplementalReceiveInfo());
+             },
+             "receiveInteraction(" + M + ", {" + parameterList + "}, {" + values + "}, [], " + orders},
+        };
+        for (const auto& [delivery, javaCall] : table) {
+            SCOPED_TRACE(javaCall.substr(0, javaCall.find('(')) + " of " + std::to_string(count));
+            // Twice in one tick: the second finds the references of the first given back.
+            deliver({delivery, delivery});
+            EXPECT_NO_JAVA_EXCEPTION();
+            EXPECT_EQ(received(), (std::vector<std::string>{javaCall, javaCall}));
+        }
+    }
+}
+
+// A name lookup that fails in a later batch of strings, whose local frame is
+// open: the callback is dropped with its one line, the frames are given back,
+// and the next callback of the tick arrives.
+TEST_F(Callbacks, FailedLookupInALaterBatchDropsOnlyItsCallback) {
+    std::vector<std::wstring> attributeNames;
+    for (int i = 0; i < 100; ++i) attributeNames.push_back(L"A" + std::to_wstring(i));
+    standin1516e::defineObjectClass(L"HLAobjectRoot.Car", attributeNames);  // Attribute(5) ... (104)
     AttributeHandleSet set;
     AttributeHandleValueMap attributes;
-    ParameterHandleValueMap parameters;
-    std::string names, parameterList, values;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < 100; ++i) {
         set.insert(standin1516e::attributeHandle(5 + i));
         attributes[standin1516e::attributeHandle(5 + i)] = standin1516e::data({0x41});
-        parameters[standin1516e::parameterHandle(3 + i)] = standin1516e::data({0x41});
-        names += std::string(i > 0 ? "," : "") + "\"A" + std::to_string(i) + "\"";
-        parameterList += std::string(i > 0 ? "," : "") + "\"P" + std::to_string(i) + "\"";
-        values += std::string(i > 0 ? "," : "") + "\"A\"";
     }
-    const std::string I = hexOf(car), M = hexOf(message);
-    const std::vector<std::pair<Delivery, std::string>> table = {
-        {[&](FederateAmbassador& fa) { fa.provideAttributeValueUpdate(car, set, {}); },
-         "provideAttributeValueUpdate(" + I + ", {" + names + "}, [])"},
-        {[&](FederateAmbassador& fa) { fa.requestAttributeOwnershipAssumption(car, set, {}); },
-         "requestAttributeOwnershipAssumption(" + I + ", {" + names + "}, [])"},
-        {[&](FederateAmbassador& fa) { fa.attributeOwnershipAcquisitionNotification(car, set, {}); },
-         "attributeOwnershipAcquisitionNotification(" + I + ", {" + names + "}, [])"},
-        {[&](FederateAmbassador& fa) { fa.requestAttributeOwnershipRelease(car, set, {}); },
-         "requestAttributeOwnershipRelease(" + I + ", {" + names + "}, [])"},
-        {[&](FederateAmbassador& fa) { fa.attributeOwnershipUnavailable(car, set); },
-         "attributeOwnershipUnavailable(" + I + ", {" + names + "})"},
-        {[&](FederateAmbassador& fa) { fa.confirmAttributeOwnershipAcquisitionCancellation(car, set); },
-         "confirmAttributeOwnershipAcquisitionCancellation(" + I + ", {" + names + "})"},
-        {[&](FederateAmbassador& fa) {
-             fa.reflectAttributeValues(car, attributes, {}, RECEIVE, RELIABLE, SupplementalReflectInfo());
-         },
-         "reflectAttributeValues(" + I + ", {" + names + "}, {" + values + "}, [], " +
-             std::to_string(static_cast<int>(RECEIVE)) + ", " + std::to_string(static_cast<int>(RELIABLE)) +
-             ", null, -1, null)"},
-        {[&](FederateAmbassador& fa) {
-             fa.receiveInteraction(message, parameters, {}, RECEIVE, RELIABLE, SupplementalReceiveInfo());
-         },
-         "receiveInteraction(" + M + ", {" + parameterList + "}, {" + values + "}, [], " +
-             std::to_string(static_cast<int>(RECEIVE)) + ", " + std::to_string(static_cast<int>(RELIABLE)) +
-             ", null, -1, null)"},
+    const std::vector<Delivery> callbacks = {
+        [&](FederateAmbassador& fa) {
+            fa.reflectAttributeValues(car, attributes, {}, RECEIVE, RELIABLE, SupplementalReflectInfo());
+        },
+        [&](FederateAmbassador& fa) { fa.provideAttributeValueUpdate(car, set, {}); },
     };
-    for (const auto& [delivery, javaCall] : table) {
-        SCOPED_TRACE(javaCall.substr(0, javaCall.find('(')));
-        deliver(delivery);
+    for (const Delivery& callback : callbacks) {
+        // The number of the name lookup, from a failure of the first name.
+        standin1516e::throwOn("getAttributeName", "AttributeNotDefined", L"first");
+        testing::internal::CaptureStderr();
+        deliver(callback);
+        const int nameLookup = lookupDiagnosticNumber(testing::internal::GetCapturedStderr(), "first");
+        ASSERT_GT(nameLookup, 0);
+        attributes[standin1516e::attributeHandle(200)] = standin1516e::data({0x41});
+        set.insert(standin1516e::attributeHandle(200));  // no attribute of the car: the 101st lookup fails
+        const std::size_t before = standin1516e::calls("getAttributeName").size();
+        testing::internal::CaptureStderr();
+        deliver({callback, [](FederateAmbassador& fa) { fa.federationSaved(); }});
+        const std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(lookupDiagnosticNumber(errors, "the attribute Attribute(200) is not defined for ObjectClass(2)"),
+                  nameLookup)
+            << errors;
         EXPECT_NO_JAVA_EXCEPTION();
-        EXPECT_EQ(received(), std::vector<std::string>{javaCall});
+        EXPECT_EQ(received(), std::vector<std::string>{"federationSaved()"});
+        EXPECT_EQ(standin1516e::calls("getAttributeName").size() - before, 101u);
+        attributes.erase(standin1516e::attributeHandle(200));
+        set.erase(standin1516e::attributeHandle(200));
     }
 }
 

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <exception>
 #include <limits>
 #include <string>
@@ -32,6 +33,13 @@ struct CallbackFrameLines {
     int other;
 };
 
+// The local references a callback may hold at once: its own objects (the
+// arrays, handles, tag and time it hands to Java) and one batch of strings
+// (see ReferenceBatches). Its frame is pushed with room for both.
+constexpr jint kCallbackOwnReferences = 16;
+constexpr jint kBatchReferences = 64;
+constexpr jint kCallbackFrameCapacity = kCallbackOwnReferences + kBatchReferences;
+
 // Runs body(env) with the calling thread's JNI environment inside one local
 // frame, popped on every exit. A Java exception of an earlier callback of the
 // same tick is kept aside, so this callback may use JNI, and raised again
@@ -45,7 +53,7 @@ void deliverCallback(const CallbackFrameLines& lines, Body&& body) noexcept {
     jthrowable earlier = env->ExceptionOccurred();
     if (earlier != nullptr) env->ExceptionClear();
     {
-        LocalFrame frame(env, 16);
+        LocalFrame frame(env, kCallbackFrameCapacity);
         if (frame.pushed()) {
             try {
                 try {
@@ -100,69 +108,113 @@ bool callbackLookup(int line, Lookup&& run) {
 
 namespace callback_detail {
 
-// A Java string of one character per byte, for the loops below: they check
-// once, before the first string, that no Java exception is pending, and stop
-// at the first string that cannot be made, so no check per string is needed
-// (the size check is the only one left, and makes no JNI call).
-inline jstring bytewise(JNIEnv* env, const char* bytes, std::size_t count) {
+// A Java string of one character per byte (or per low byte of a wide
+// character), for the loops below: they check once, before the first string,
+// that no Java exception is pending, and stop at the first string that
+// cannot be made, so no check per string is needed (the size check is the
+// only one left, and makes no JNI call).
+template <class Unit>
+jstring bytewise(JNIEnv* env, const Unit* units, std::size_t count) {
     if (count > static_cast<std::size_t>(std::numeric_limits<jsize>::max())) {
         throwOutOfMemory(env, "data too large for a Java array or string");
         return nullptr;
     }
-    return newBytewiseString(env, bytes, static_cast<jsize>(count));
+    return newBytewiseString(env, units, static_cast<jsize>(count));
 }
 
 }  // namespace callback_detail
 
+// The Java string of an attribute or parameter name as the RTI gives it: a
+// wide string (IEEE 1516 generations), one character per low byte, or the
+// RTI's own zero-terminated text (HLA 1.3), one character per byte; each
+// sign-extended. Null when it cannot be made. The caller has checked that no
+// Java exception is pending.
+inline jstring newNameString(JNIEnv* env, const std::wstring& name) {
+    return callback_detail::bytewise(env, name.data(), name.size());
+}
+inline jstring newNameString(JNIEnv* env, const char* name) {
+    return callback_detail::bytewise(env, name, std::strlen(name));
+}
+
+// Room for the local references of a loop that makes strings, in batches of
+// at most kBatchReferences: the first batch lives in the callback's own
+// frame, which has room for it, and each later batch in a local frame of its
+// own, popped when the next one begins or this object goes. So the strings
+// need no DeleteLocalRef each, and any number of them holds a bounded number
+// of references.
+class ReferenceBatches {
+public:
+    explicit ReferenceBatches(JNIEnv* env) : env_(env) {}
+    ~ReferenceBatches() {
+        if (framed_) env_->PopLocalFrame(nullptr);
+    }
+    ReferenceBatches(const ReferenceBatches&) = delete;
+    ReferenceBatches& operator=(const ReferenceBatches&) = delete;
+
+    // Room for `count` more references (at most kBatchReferences); false,
+    // with the VM's error pending, when the frame of a new batch cannot be
+    // pushed.
+    bool reserve(jint count) {
+        if (used_ + count <= kBatchReferences) {
+            used_ += count;
+            return true;
+        }
+        if (framed_) env_->PopLocalFrame(nullptr);
+        framed_ = env_->PushLocalFrame(kBatchReferences) == 0;
+        used_ = count;
+        return framed_;
+    }
+
+private:
+    JNIEnv* env_;
+    bool framed_ = false;
+    jint used_ = 0;
+};
+
 // Fills `names` and `values` from a handle-value map in the map's order:
 // values[i] holds the bytes of entry i, one character per byte, and names[i]
-// the name that nameOf(handle, name) gives for its handle. For each entry the
-// value string is made first, then the name looked up. False when a lookup
-// failed (nameOf has written its line) or a string could not be made; the
-// arrays are then left as far as they were filled. Each element's local
-// reference is given back once it is in its array.
-template <class Map, class NameOf>
+// the name that nameOf(handle, name) looks up into a `Name` (see
+// newNameString). For each entry the value string is made first, then
+// the name looked up. False when a lookup failed (nameOf has written its
+// line) or a string could not be made; the arrays are then left as far as
+// they were filled. The strings' local references go in batches
+// (ReferenceBatches).
+template <class Name, class Map, class NameOf>
 bool fillNamesAndValues(JNIEnv* env, const Map& map, jobjectArray names, jobjectArray values, NameOf&& nameOf) {
     if (env->ExceptionCheck()) return false;
+    ReferenceBatches batches(env);
     jsize i = 0;
-    std::string nameBytes;  // every name passes through this one buffer
+    Name name{};  // every name passes through this one variable
     for (const auto& entry : map) {
+        if (!batches.reserve(2)) return false;
         jstring value =
             callback_detail::bytewise(env, static_cast<const char*>(entry.second.data()), entry.second.size());
-        nameBytes.clear();
-        if (!nameOf(entry.first, nameBytes)) {
-            if (value != nullptr) env->DeleteLocalRef(value);
-            return false;
-        }
+        if (!nameOf(entry.first, name)) return false;
         if (value == nullptr) return false;
-        jstring name = callback_detail::bytewise(env, nameBytes.data(), nameBytes.size());
-        if (name == nullptr) {
-            env->DeleteLocalRef(value);
-            return false;
-        }
+        jstring javaName = newNameString(env, name);
+        if (javaName == nullptr) return false;
         env->SetObjectArrayElement(values, i, value);
-        env->SetObjectArrayElement(names, i, name);
-        env->DeleteLocalRef(value);
-        env->DeleteLocalRef(name);
+        env->SetObjectArrayElement(names, i, javaName);
         ++i;
     }
     return true;
 }
 
 // Fills `names` from a set of handles in the set's order, names[i] being the
-// name that nameOf(handle, name) gives. False as fillNamesAndValues.
-template <class Set, class NameOf>
+// name that nameOf(handle, name) looks up into a `Name`. False as
+// fillNamesAndValues.
+template <class Name, class Set, class NameOf>
 bool fillNames(JNIEnv* env, const Set& set, jobjectArray names, NameOf&& nameOf) {
     if (env->ExceptionCheck()) return false;
+    ReferenceBatches batches(env);
     jsize i = 0;
-    std::string nameBytes;
+    Name name{};
     for (const auto& handle : set) {
-        nameBytes.clear();
-        if (!nameOf(handle, nameBytes)) return false;
-        jstring name = callback_detail::bytewise(env, nameBytes.data(), nameBytes.size());
-        if (name == nullptr) return false;
-        env->SetObjectArrayElement(names, i++, name);
-        env->DeleteLocalRef(name);
+        if (!batches.reserve(1)) return false;
+        if (!nameOf(handle, name)) return false;
+        jstring javaName = newNameString(env, name);
+        if (javaName == nullptr) return false;
+        env->SetObjectArrayElement(names, i++, javaName);
     }
     return true;
 }

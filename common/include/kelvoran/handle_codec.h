@@ -6,7 +6,8 @@
 //
 // `Generation` names the RTI's exception base class and its text as the
 // clauses do (see clauses.h), and besides:
-//   using CouldNotEncode = ...;          the exception of a handle's encode()
+//   using CouldNotEncode = ...;          the exception of a handle's
+//                                        encode(buffer, size)
 //   static constexpr bool kInvalidHandleLine   whether encoding an invalid
 //                                        handle writes a diagnostic line
 #pragma once
@@ -17,16 +18,19 @@
 
 #include <jni.h>
 
+#include "kelvoran/encoded_bytes.h"
 #include "kelvoran/java_exceptions.h"
 #include "kelvoran/java_values.h"
+#include "kelvoran/jni_env.h"
 #include "kelvoran/wrappers.h"
 
 namespace codec {
 
-// Encodes `handle`; null for an invalid handle. When the handle cannot be
-// encoded, writes the diagnostic line, sets `failed` and `text`, and returns null.
+// Encodes `handle` (through its encode(buffer, size), see encodedBytes);
+// null for an invalid handle. When the handle cannot be encoded, writes the
+// diagnostic line, sets `failed` and `text`, and returns null.
 template <class Generation, class Handle>
-jbyteArray encode(const Handle& handle, const char* word, bool& failed, std::string& text) {
+jbyteArray encode(JNIEnv* env, const Handle& handle, const char* word, bool& failed, std::string& text) {
     if (!handle.isValid()) {
         if (Generation::kInvalidHandleLine) {
             std::cerr << "Internal Exception in FederateAmbassador callback. Failed to encode " << word
@@ -35,8 +39,7 @@ jbyteArray encode(const Handle& handle, const char* word, bool& failed, std::str
         return nullptr;
     }
     try {
-        const auto data = handle.encode();
-        return newByteArray(data.data(), data.size());
+        return encodedBytes(env, handle);
     } catch (const typename Generation::CouldNotEncode& e) {
         text = Generation::text(e);
         failed = true;
@@ -49,10 +52,10 @@ jbyteArray encode(const Handle& handle, const char* word, bool& failed, std::str
 // For callbacks: null for an invalid handle, and null with a diagnostic line
 // when the handle cannot be encoded.
 template <class Generation, class Handle>
-jbyteArray encode(const Handle& handle, const char* word) {
+jbyteArray encode(JNIEnv* env, const Handle& handle, const char* word) {
     bool failed = false;
     std::string text;
-    return encode<Generation>(handle, word, failed, text);
+    return encode<Generation>(env, handle, word, failed, text);
 }
 
 // For natives returning a handle the RTI just gave them: as encode(), but a
@@ -63,7 +66,7 @@ template <class Generation, class Handle>
 jbyteArray encodeResult(const Handle& handle, const char* word) {
     bool failed = false;
     std::string text;
-    jbyteArray bytes = encode<Generation>(handle, word, failed, text);
+    jbyteArray bytes = encode<Generation>(getThisTreadsEnv(), handle, word, failed, text);
     if (failed) {
         throwInternalJavaException("CouldNotEncode", text);
         throw JavaExceptionPending{};

@@ -20,6 +20,9 @@ jstring getString(const char* bytes, unsigned long count);
 jstring getString(JNIEnv* env, const char* bytes, unsigned long count);
 jstring getString(const std::string& bytes);
 jstring getString(const char* bytes);
+// The same for a wide string, one character per low byte of each wide
+// character: the string of getString(toString(text)), without the narrow copy.
+jstring getString(JNIEnv* env, const std::wstring& text);
 inline jstring createString(const char* bytes, unsigned long count) { return getString(bytes, count); }
 inline jstring createString(const std::string& bytes) { return getString(bytes); }
 
@@ -30,11 +33,14 @@ jstring newJavaString(const std::string& bytes);
 
 // A Java String[] of `count` null elements; null when it cannot be made.
 jobjectArray getStringArray(int count);
+jobjectArray getStringArray(JNIEnv* env, int count);
 // Two such arrays (a callback's names and values) made with one lookup of the
 // String class; false, with a Java exception pending, when either cannot be
 // made (the second is not tried when the first fails).
 bool getStringArrays(int count, jobjectArray& first, jobjectArray& second);
+bool getStringArrays(JNIEnv* env, int count, jobjectArray& first, jobjectArray& second);
 inline jobjectArray createStringArray(int count) { return getStringArray(count); }
 
 // A Java byte[] holding the `size` bytes at `data`; null when the VM cannot make it.
 jbyteArray newByteArray(const void* data, std::size_t size);
+jbyteArray newByteArray(JNIEnv* env, const void* data, std::size_t size);

@@ -25,3 +25,7 @@ bool isModifiedUtf8(const std::string& bytes);
 // sign-extended to 16 bits; null when the VM cannot make it. The caller has
 // checked that no Java exception is pending and that `count` fits a jsize.
 jstring newBytewiseString(JNIEnv* env, const char* bytes, jsize count);
+// The same for the `count` wide characters of an RTI name, each narrowed to
+// its low byte first, as toString narrows: the Java string of toString(text)
+// without the narrow copy.
+jstring newBytewiseString(JNIEnv* env, const wchar_t* chars, jsize count);

@@ -80,7 +80,7 @@ Map toValueMap(JNIEnv* env, jobjectArray names, const char* namesName, PinnedVal
 
 // The names of a set of attribute handles as a Java String[], in the set's
 // order, nameOf(handle) giving each name as the RTI's wide string, each one
-// Java character per byte. A Java array or string the VM cannot make raises
+// Java character per low byte. A Java array or string the VM cannot make raises
 // RTIinternalError "Failed to allocate array" / "Failed to allocate string"
 // and stops the native.
 template <class HandleSet, class NameOf>
@@ -92,7 +92,7 @@ jobjectArray toNameArray(JNIEnv* env, const HandleSet& handles, NameOf&& nameOf)
     }
     jsize index = 0;
     for (const auto& handle : handles) {
-        jstring name = createString(toString(nameOf(handle)));
+        jstring name = getString(env, nameOf(handle));
         if (name == nullptr) {
             throwInternalJavaException("Failed to allocate string");
             throw JavaExceptionPending{};
