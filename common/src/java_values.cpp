@@ -75,15 +75,9 @@ jobjectArray getStringArray(JNIEnv* env, int count) {
     return array;
 }
 
-bool getStringArrays(int count, jobjectArray& first, jobjectArray& second) {
-    return getStringArrays(getThisTreadsEnv(), count, first, second);
-}
-
 bool getStringArrays(JNIEnv* env, int count, jobjectArray& first, jobjectArray& second) {
     return makeStringArrays(env, count, {&first, &second});
 }
-
-jbyteArray newByteArray(const void* data, std::size_t size) { return newByteArray(getThisTreadsEnv(), data, size); }
 
 jbyteArray newByteArray(JNIEnv* env, const void* data, std::size_t size) {
     if (!canMake(env, size)) return nullptr;

@@ -8,19 +8,14 @@
 
 #include "kelvoran/encoded_bytes.h"
 #include "kelvoran/java_values.h"
-#include "kelvoran/jni_env.h"
 #include "kelvoran/text.h"
 
 // A Java byte[] holding the data's bytes; null when the VM cannot make it.
 inline jbyteArray getByteArray(JNIEnv* env, const rti1516::VariableLengthData& data) {
     return newByteArray(env, data.data(), data.size());
 }
-inline jbyteArray getByteArray(const rti1516::VariableLengthData& data) {
-    return newByteArray(data.data(), data.size());
-}
 
 // The time's own encoding as a Java byte[] (see encodedBytes).
 inline jbyteArray getLogicalTime(JNIEnv* env, const rti1516::LogicalTime& time) { return encodedBytes(env, time); }
-inline jbyteArray getLogicalTime(const rti1516::LogicalTime& time) { return getLogicalTime(getThisTreadsEnv(), time); }
 
 inline bool getBoolean(jboolean value) { return value != 0; }

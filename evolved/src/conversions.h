@@ -15,9 +15,6 @@
 inline jbyteArray getByteArray(JNIEnv* env, const rti1516e::VariableLengthData& data) {
     return newByteArray(env, data.data(), data.size());
 }
-inline jbyteArray getByteArray(const rti1516e::VariableLengthData& data) {
-    return newByteArray(data.data(), data.size());
-}
 
 // The time's own encoding as a Java byte[] (see encodedBytes).
 inline jbyteArray getLogicalTime(JNIEnv* env, const rti1516e::LogicalTime& time) { return encodedBytes(env, time); }

@@ -37,10 +37,8 @@ jobjectArray getStringArray(JNIEnv* env, int count);
 // Two such arrays (a callback's names and values) made with one lookup of the
 // String class; false, with a Java exception pending, when either cannot be
 // made (the second is not tried when the first fails).
-bool getStringArrays(int count, jobjectArray& first, jobjectArray& second);
 bool getStringArrays(JNIEnv* env, int count, jobjectArray& first, jobjectArray& second);
 inline jobjectArray createStringArray(int count) { return getStringArray(count); }
 
 // A Java byte[] holding the `size` bytes at `data`; null when the VM cannot make it.
-jbyteArray newByteArray(const void* data, std::size_t size);
 jbyteArray newByteArray(JNIEnv* env, const void* data, std::size_t size);
