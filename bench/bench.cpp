@@ -107,51 +107,41 @@ struct Bench {
             env->DeleteLocalRef(cls);
             jniSink += env->GetLongField(adapter, field);
         });
-        const double classes = each(kJniCount, [&] {
-            for (const char* name : {"java/lang/String", "[B"}) {
-                jclass cls = env->FindClass(name);
-                env->DeleteLocalRef(cls);
-            }
-        });
+        // The library holds the two element classes from its first use on.
         jclass stringClass = env->FindClass("java/lang/String");
         jclass bytesClass = env->FindClass("[B");
+        char utf[256];
         const double nameCopies = each(kJniCount, [&] {
             for (jsize i = 0; i < n; ++i) {
                 auto name = static_cast<jstring>(env->GetObjectArrayElement(names, i));
                 jniSink += env->IsInstanceOf(name, stringClass);
-                const char* utf = env->GetStringUTFChars(name, nullptr);
+                const jsize length = env->GetStringLength(name);
+                env->GetStringUTFRegion(name, 0, length, utf);
                 jniSink += utf[0];
-                env->ReleaseStringUTFChars(name, utf);
                 env->DeleteLocalRef(name);
             }
         });
-        std::vector<std::pair<jbyteArray, jbyte*>> held;
-        held.reserve(static_cast<std::size_t>(n));
-        const double valuePins = each(kJniCount, [&] {
-            env->PushLocalFrame(n + 16);
+        std::vector<jbyte> copy;
+        const double valueCopies = each(kJniCount, [&] {
             for (jsize i = 0; i < n; ++i) {
                 auto value = static_cast<jbyteArray>(env->GetObjectArrayElement(values, i));
-                jniSink += env->IsInstanceOf(value, bytesClass) + env->GetArrayLength(value);
-                held.emplace_back(value, env->GetByteArrayElements(value, nullptr));
+                jniSink += env->IsInstanceOf(value, bytesClass);
+                const jsize length = env->GetArrayLength(value);
+                copy.resize(static_cast<std::size_t>(length) + 1);
+                env->GetByteArrayRegion(value, 0, length, copy.data());
+                env->DeleteLocalRef(value);
             }
-            for (const auto& value : held) env->ReleaseByteArrayElements(value.first, value.second, JNI_ABORT);
-            held.clear();
-            env->PopLocalFrame(nullptr);
         });
         const double byteCopies = each(kJniCount, [&] {
             for (jbyteArray array : {handle, jtag}) {
-                jniSink += env->GetArrayLength(array);
-                jbyte* bytes = env->GetByteArrayElements(array, nullptr);
-                env->ReleaseByteArrayElements(array, bytes, JNI_ABORT);
+                const jsize length = env->GetArrayLength(array);
+                copy.resize(static_cast<std::size_t>(length) + 1);
+                env->GetByteArrayRegion(array, 0, length, copy.data());
             }
         });
         env->DeleteLocalRef(stringClass);
         env->DeleteLocalRef(bytesClass);
-        return {{"state", 1, state},
-                {"classes", 2, classes},
-                {"names", n, nameCopies},
-                {"values", n, valuePins},
-                {"handle+tag", 2, byteCopies}};
+        return {{"state", 1, state}, {"names", n, nameCopies}, {"values", n, valueCopies}, {"handle+tag", 2, byteCopies}};
     }
 
     // Median ns per call of the Java loop `method` of kelvoran.test.Loops
@@ -177,14 +167,14 @@ struct Bench {
         jbyteArray jtag = javaBytes(tag);
         const double library = javaLoop("updates", instance, names, values, jtag);
         // What the library asks of the RTI, made the way the library makes it:
-        // each value copied once into its map entry, the tag with its zero byte.
+        // each map entry refers to the value's bytes, the tag with its zero byte.
         const double resolving = each(count, [&] {
             rti1516e::VariableLengthData encoded(instanceBytes.data(), instanceBytes.size());
             auto object = rti->decodeObjectInstanceHandle(encoded);
             auto objectClass = rti->getKnownObjectClassHandle(object);
             rti1516e::AttributeHandleValueMap map;
             for (std::size_t i = 0; i < p.names.size(); ++i) {
-                map[rti->getAttributeHandle(objectClass, p.names[i])].setData(p.values[i].data(), p.values[i].size());
+                map[rti->getAttributeHandle(objectClass, p.names[i])].setDataPointer(bytesOf(p, i), p.values[i].size());
             }
             rti->updateAttributeValues(object, map, rtiTag(tag));
         });
@@ -195,7 +185,7 @@ struct Bench {
         const double resolvedOnce = each(count, [&] {
             rti1516e::AttributeHandleValueMap map;
             for (std::size_t i = 0; i < handles.size(); ++i) {
-                map[handles[i]].setData(p.values[i].data(), p.values[i].size());
+                map[handles[i]].setDataPointer(bytesOf(p, i), p.values[i].size());
             }
             rti->updateAttributeValues(object, map, rtiTag(tag));
         });
@@ -213,7 +203,7 @@ struct Bench {
             auto cls = rti->decodeInteractionClassHandle(rti1516e::VariableLengthData(classBytes.data(), classBytes.size()));
             rti1516e::ParameterHandleValueMap map;
             for (std::size_t i = 0; i < p.names.size(); ++i) {
-                map[rti->getParameterHandle(cls, p.names[i])].setData(p.values[i].data(), p.values[i].size());
+                map[rti->getParameterHandle(cls, p.names[i])].setDataPointer(bytesOf(p, i), p.values[i].size());
             }
             rti->sendInteraction(cls, map, rtiTag(tag));
         });
@@ -223,7 +213,7 @@ struct Bench {
         const double resolvedOnce = each(count, [&] {
             rti1516e::ParameterHandleValueMap map;
             for (std::size_t i = 0; i < handles.size(); ++i) {
-                map[handles[i]].setData(p.values[i].data(), p.values[i].size());
+                map[handles[i]].setDataPointer(bytesOf(p, i), p.values[i].size());
             }
             rti->sendInteraction(cls, map, rtiTag(tag));
         });

@@ -35,6 +35,11 @@ struct Payload {
     std::vector<std::vector<unsigned char>> values;
 };
 
+// The bytes of value i, for a map entry that refers to them as the library's
+// entries refer to its copies of the Java values (setDataPointer takes them
+// as non-const; the RTI does not write them).
+inline void* bytesOf(const Payload& p, std::size_t i) { return const_cast<unsigned char*>(p.values[i].data()); }
+
 // `count` names prefix0, prefix1, ... with values of `size` bytes.
 Payload payload(const wchar_t* prefix, int count, std::size_t size);
 // The names as Java strings, narrowed as the HLA 1.3 interface takes them.

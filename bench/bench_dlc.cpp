@@ -109,7 +109,7 @@ struct Bench {
             auto objectClass = rti->getKnownObjectClassHandle(object);
             rti1516::AttributeHandleValueMap map;
             for (std::size_t i = 0; i < p.names.size(); ++i) {
-                map[rti->getAttributeHandle(objectClass, p.names[i])].setData(p.values[i].data(), p.values[i].size());
+                map[rti->getAttributeHandle(objectClass, p.names[i])].setDataPointer(bytesOf(p, i), p.values[i].size());
             }
             rti->updateAttributeValues(object, map, rtiTag(tag));
         });
@@ -121,7 +121,7 @@ struct Bench {
         const double resolvedOnce = each([&] {
             rti1516::AttributeHandleValueMap map;
             for (std::size_t i = 0; i < handles.size(); ++i) {
-                map[handles[i]].setData(p.values[i].data(), p.values[i].size());
+                map[handles[i]].setDataPointer(bytesOf(p, i), p.values[i].size());
             }
             rti->updateAttributeValues(object, map, rtiTag(tag));
         });
@@ -136,7 +136,7 @@ struct Bench {
                 rti->decodeInteractionClassHandle(rti1516::VariableLengthData(classBytes.data(), classBytes.size()));
             rti1516::ParameterHandleValueMap map;
             for (std::size_t i = 0; i < p.names.size(); ++i) {
-                map[rti->getParameterHandle(cls, p.names[i])].setData(p.values[i].data(), p.values[i].size());
+                map[rti->getParameterHandle(cls, p.names[i])].setDataPointer(bytesOf(p, i), p.values[i].size());
             }
             rti->sendInteraction(cls, map, rtiTag(tag));
         });
@@ -146,7 +146,7 @@ struct Bench {
         const double resolvedOnce = each([&] {
             rti1516::ParameterHandleValueMap map;
             for (std::size_t i = 0; i < handles.size(); ++i) {
-                map[handles[i]].setData(p.values[i].data(), p.values[i].size());
+                map[handles[i]].setDataPointer(bytesOf(p, i), p.values[i].size());
             }
             rti->sendInteraction(cls, map, rtiTag(tag));
         });

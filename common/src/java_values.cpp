@@ -6,6 +6,7 @@
 
 #include "kelvoran/java_exceptions.h"
 #include "kelvoran/jni_env.h"
+#include "kelvoran/known_classes.h"
 #include "kelvoran/text.h"
 
 namespace {
@@ -24,21 +25,16 @@ bool canMake(JNIEnv* env, std::size_t count) {
 }
 
 // Makes each of `arrays` a String[] of `count` null elements, in order, with
-// one lookup of the String class; stops at the first that cannot be made.
+// the String class held by the library; stops at the first that cannot be made.
 bool makeStringArrays(JNIEnv* env, int count, std::initializer_list<jobjectArray*> arrays) {
     if (env->ExceptionCheck()) return false;
-    jclass stringClass = env->FindClass("java/lang/String");
+    jclass stringClass = knownClass(env, KnownClass::String);
     if (stringClass == nullptr) return false;
-    bool made = true;
     for (jobjectArray* array : arrays) {
         *array = env->NewObjectArray(count, stringClass, nullptr);
-        if (*array == nullptr) {
-            made = false;
-            break;
-        }
+        if (*array == nullptr) return false;
     }
-    env->DeleteLocalRef(stringClass);
-    return made;
+    return true;
 }
 
 }  // namespace

@@ -34,11 +34,11 @@ KELVORAN_NATIVE(void, updateAttributeValues0)(JNIEnv* env, jobject self, jbyteAr
                                               jbyteArray time) {
     withValues<UpdateClauses>(
         env, self, objectInstance, "objectInstance", attributeNames, "attributeNames", values, tag,
-        [&](rti1516e::RTIambassador& rti, PinnedValues& pinned) {
+        [&](rti1516e::RTIambassador& rti, ValueCopies& copies) {
             const rti1516e::ObjectInstanceHandle instance = decodeObjectInstanceHandle(env, &rti, objectInstance);
             const rti1516e::ObjectClassHandle cls = rti.getKnownObjectClassHandle(instance);
             const auto map = toValueMap<rti1516e::AttributeHandleValueMap>(
-                env, attributeNames, "attributeNames", pinned,
+                env, attributeNames, "attributeNames", copies,
                 [&](const std::wstring& name) { return rti.getAttributeHandle(cls, name); });
             withTagAndTime(env, rti, tag, time, [&](const rti1516e::VariableLengthData& userTag, const auto&... when) {
                 rti.updateAttributeValues(instance, map, userTag, when...);
@@ -52,10 +52,10 @@ KELVORAN_NATIVE(void, sendInteraction0)(JNIEnv* env, jobject self, jbyteArray in
                                         jbyteArray time) {
     withValues<SendClauses>(
         env, self, interactionClass, "interactionClass", parameterNames, "parameterNames", values, tag,
-        [&](rti1516e::RTIambassador& rti, PinnedValues& pinned) {
+        [&](rti1516e::RTIambassador& rti, ValueCopies& copies) {
             const rti1516e::InteractionClassHandle cls = decodeInteractionClassHandle(env, &rti, interactionClass);
             const auto map = toValueMap<rti1516e::ParameterHandleValueMap>(
-                env, parameterNames, "parameterNames", pinned,
+                env, parameterNames, "parameterNames", copies,
                 [&](const std::wstring& name) { return rti.getParameterHandle(cls, name); });
             withTagAndTime(env, rti, tag, time, [&](const rti1516e::VariableLengthData& userTag, const auto&... when) {
                 rti.sendInteraction(cls, map, userTag, when...);

@@ -65,9 +65,9 @@ KELVORAN_NATIVE(void, updateAttributeValues0)(JNIEnv* env, jobject self, jint ob
         requireNonNull(env, values, "values");
         const RTI::ObjectHandle instance = toHandle(objectInstance);
         const RTI::ObjectClassHandle cls = rti.getObjectClass(instance);
-        PinnedValues pinned(env, values, count);  // given back after the service
+        ValueCopies copies(env, values, count);  // kept until after the service
         const auto set = toAttributeHandleValuePairSet(
-            env, attributeNames, "attributeNames", pinned,
+            env, attributeNames, "attributeNames", copies,
             [&](const char* name) { return rti.getAttributeHandle(name, cls); });
         JavaByteArrayWrapper userTag(env, tag, "tag");
         if (!userTag.valid) return;
@@ -87,9 +87,9 @@ KELVORAN_NATIVE(void, sendInteraction0)(JNIEnv* env, jobject self, jint interact
         const jsize count = requireArrayLength(env, parameterNames, "parameterNames");
         requireNonNull(env, values, "values");
         const RTI::InteractionClassHandle cls = toHandle(interactionClass);
-        PinnedValues pinned(env, values, count);  // given back after the service
+        ValueCopies copies(env, values, count);  // kept until after the service
         const auto set = toParameterHandleValuePairSet(
-            env, parameterNames, "parameterNames", pinned,
+            env, parameterNames, "parameterNames", copies,
             [&](const char* name) { return rti.getParameterHandle(name, cls); });
         JavaByteArrayWrapper userTag(env, tag, "tag");
         if (!userTag.valid) return;

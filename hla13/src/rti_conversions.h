@@ -16,7 +16,7 @@
 
 #include "kelvoran/arrays.h"
 #include "kelvoran/java_exceptions.h"
-#include "kelvoran/pinned_values.h"
+#include "kelvoran/value_copies.h"
 #include "wrappers.h"
 
 // Calls visit(index, name) for each element of the Java String[] parameter
@@ -27,12 +27,12 @@
 // String "element <i> of <parameter> is not a String"; each stops the native.
 template <class Visit>
 void forEachName(JNIEnv* env, jobjectArray names, const char* parameter, Visit&& visit) {
-    ElementType stringType(env, "java/lang/String", "String", parameter);
-    std::string name;  // every element is copied into this one buffer in turn
+    ElementType stringType(env, KnownClass::String, "String", parameter);
     forEachElement<jstring>(env, names, parameter, [&](jsize i, jstring element) {
         if (!stringType.fits(element, i)) throw JavaExceptionPending{};
-        if (!withStringUtfChars(env, element, [&](const char* utf) { name = utf; })) throw JavaExceptionPending{};
-        visit(i, static_cast<const char*>(name.c_str()));
+        const StringUtfCopy name(env, element);
+        if (!name.valid) throw JavaExceptionPending{};
+        visit(i, name.c_str());
     });
 }
 
@@ -67,14 +67,14 @@ inline RTI::ParameterHandleValuePairSet* createPairSet(RTI::ParameterHandleValue
 
 // Names and values to a value-pair set of type Set (see below).
 template <class Set, class Lookup>
-std::unique_ptr<Set> toValuePairSet(JNIEnv* env, jobjectArray names, const char* parameter, PinnedValues& values,
+std::unique_ptr<Set> toValuePairSet(JNIEnv* env, jobjectArray names, const char* parameter, ValueCopies& values,
                                     Lookup&& lookup) {
     const jsize count = env->GetArrayLength(names);
     std::unique_ptr<Set> set(createPairSet(static_cast<Set*>(nullptr), static_cast<RTI::ULong>(count)));
     if (!set) throw RTI::RTIinternalError("The RTI's value-pair set factory gave no set");
     forEachName(env, names, parameter, [&](jsize i, const char* name) {
         const RTI::Handle handle = lookup(name);
-        const PinnedValues::Bytes value = values.pin(i);
+        const ValueCopies::Bytes value = values.copy(i);
         set->add(handle, reinterpret_cast<const char*>(value.data), static_cast<RTI::ULong>(value.length));
     });
     return set;
@@ -85,13 +85,13 @@ std::unique_ptr<Set> toValuePairSet(JNIEnv* env, jobjectArray names, const char*
 // The names of the Java String[] parameter `parameter` (not null) paired by
 // index with the values that `values` holds for them (made for that many
 // names), as a set from the attribute set factory: lookup(name) and the
-// value's bytes, all of them, zero bytes included. Each value stays pinned in
-// `values` until the holder goes, after the RTI service. The natives look
+// value's bytes, all of them, zero bytes included. Each value is copied into
+// `values`, which keeps it until the holder goes, after the RTI service. The natives look
 // names up with getAttributeHandle on the instance's class.
 template <class Lookup>
 std::unique_ptr<RTI::AttributeHandleValuePairSet> toAttributeHandleValuePairSet(JNIEnv* env, jobjectArray names,
                                                                                 const char* parameter,
-                                                                                PinnedValues& values,
+                                                                                ValueCopies& values,
                                                                                 Lookup&& lookup) {
     return detail::toValuePairSet<RTI::AttributeHandleValuePairSet>(env, names, parameter, values, lookup);
 }
@@ -101,7 +101,7 @@ std::unique_ptr<RTI::AttributeHandleValuePairSet> toAttributeHandleValuePairSet(
 template <class Lookup>
 std::unique_ptr<RTI::ParameterHandleValuePairSet> toParameterHandleValuePairSet(JNIEnv* env, jobjectArray names,
                                                                                 const char* parameter,
-                                                                                PinnedValues& values,
+                                                                                ValueCopies& values,
                                                                                 Lookup&& lookup) {
     return detail::toValuePairSet<RTI::ParameterHandleValuePairSet>(env, names, parameter, values, lookup);
 }

@@ -1,11 +1,13 @@
 // Copies of Java strings, byte arrays and int arrays in the forms the HLA 1.3
 // interface takes: zero-terminated narrow text, and zero-terminated bytes for
-// tags and times. Each copy takes the Java data into memory of its own and
-// gives it back to the VM at once. A copy that cannot be made has raised the
+// tags and times. Each copy takes the Java data into memory of its own in one
+// region copy. A copy that cannot be made has raised the
 // Java exception and says so through `valid`; the native only returns.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -25,7 +27,10 @@ public:
             throwNullArgument(env, parameter);
             return;
         }
-        valid = withStringUtfChars(env, string, [&](const char* utf) { text_ = utf; });
+        const StringUtfCopy copy(env, string);
+        if (!copy.valid) return;
+        text_.assign(copy.c_str(), copy.size());
+        valid = true;
     }
     NarrowStringWrapper(const NarrowStringWrapper&) = delete;
     NarrowStringWrapper& operator=(const NarrowStringWrapper&) = delete;
@@ -53,10 +58,19 @@ public:
             throwNullArgument(env, parameter);
             return;
         }
-        valid = withByteArrayElements(env, array, [&](const jbyte* elements, std::size_t count) {
-            bytes_.assign(count + 1, '\0');
-            for (std::size_t i = 0; i < count && elements[i] != 0; ++i) bytes_[i] = static_cast<char>(elements[i]);
-        });
+        const jsize count = env->GetArrayLength(array);
+        bytes_.assign(static_cast<std::size_t>(count) + 1, '\0');
+        env->GetByteArrayRegion(array, 0, count, reinterpret_cast<jbyte*>(bytes_.data()));
+        if (env->ExceptionCheck()) {
+            // Like every failed copy, this replaces an error that the VM raised.
+            bytes_.clear();
+            throwInternalJavaException("Failed to allocate byte array");
+            return;
+        }
+        // Everything after the first zero byte becomes zero too.
+        const std::size_t end = std::strlen(bytes_.data());
+        std::fill(bytes_.begin() + static_cast<std::ptrdiff_t>(end), bytes_.end(), '\0');
+        valid = true;
     }
     JavaByteArrayWrapper(const JavaByteArrayWrapper&) = delete;
     JavaByteArrayWrapper& operator=(const JavaByteArrayWrapper&) = delete;
@@ -81,18 +95,13 @@ public:
             return;
         }
         const jsize length = env->GetArrayLength(array);
-        jint* elements = env->GetIntArrayElements(array, nullptr);
-        if (elements == nullptr) {
+        ints_.resize(static_cast<std::size_t>(length));
+        env->GetIntArrayRegion(array, 0, length, ints_.data());
+        if (env->ExceptionCheck()) {
+            ints_.clear();
             throwInternalJavaException("Failed to allocate int array");
             return;
         }
-        struct Release {
-            JNIEnv* env;
-            jintArray array;
-            jint* elements;
-            ~Release() { env->ReleaseIntArrayElements(array, elements, JNI_ABORT); }
-        } release{env, array, elements};
-        ints_.assign(elements, elements + length);
         valid = true;
     }
     JavaIntArrayWrapper(const JavaIntArrayWrapper&) = delete;

@@ -1,8 +1,8 @@
-// A spy on the copies that the adapter makes of Java data: GetStringUTFChars
-// and GetByteArrayElements reach the VM through a copy of the test thread's
+// A spy on the copies that the adapter makes of Java data: GetStringUTFRegion
+// and GetByteArrayRegion reach the VM through a copy of the test thread's
 // JNI function table, which counts them and lets the test decide about each:
-// deliver it, fail it the way the VM fails it (null, with or without an
-// OutOfMemoryError pending), or run code of its own first. It also notes
+// deliver it, or fail it with an error raised instead of the copy (the
+// region's own out-of-bounds exception, or an OutOfMemoryError). It also notes
 // what happened after a failed copy: the RTI calls logged by then (as the
 // stand-in RTI that `rtiCalls` counts them) and the copies asked for
 // afterwards. Each library's tests give it their stand-in's call count.
@@ -18,6 +18,10 @@
 
 namespace kt {
 
+// Puts the spy's pass-through for the JNI function `name` into its table.
+#define KT_SPY_NESTED(name) \
+    table_.name = &Nested<decltype(table_.name)>::template call<&JNINativeInterface_::name>
+
 class CopySpyBase {
 public:
     enum Kind { String, ByteArray };
@@ -27,16 +31,16 @@ public:
         jobject source;  // the string or the byte array
     };
     enum Outcome {
-        Deliver,          // the VM's own answer
-        Fail,             // null, nothing pending
-        FailWithVmError,  // null with OutOfMemoryError pending, as the VM fails
+        Deliver,          // the VM's own copy
+        Fail,             // no copy; the region's out-of-bounds exception pending
+        FailWithVmError,  // no copy; OutOfMemoryError pending
     };
 
     // Decides about each copy; delivers all by default.
     std::function<Outcome(const Copy&)> decide = [](const Copy&) { return Deliver; };
 
-    int strings = 0;     // GetStringUTFChars calls seen
-    int byteArrays = 0;  // GetByteArrayElements calls seen
+    int strings = 0;     // GetStringUTFRegion calls seen
+    int byteArrays = 0;  // GetByteArrayRegion calls seen
 
     // After the first failed copy: the RTI calls logged when it failed, and
     // the copies asked for after it.
@@ -48,8 +52,18 @@ public:
         JNIEnv* e = env();
         original_ = e->functions;
         table_ = *original_;
-        table_.GetStringUTFChars = &getStringUTFChars;
-        table_.GetByteArrayElements = &getByteArrayElements;
+        table_.GetStringUTFRegion = &getStringUTFRegion;
+        table_.GetByteArrayRegion = &getByteArrayRegion;
+        // The VM's own code, run inside these (class loading, exception
+        // constructors), copies strings through the same table: its copies
+        // are not the adapter's and pass unseen. (The Java methods that the
+        // tests call natives through are not among them.)
+        KT_SPY_NESTED(FindClass);
+        KT_SPY_NESTED(ThrowNew);
+        KT_SPY_NESTED(GetMethodID);
+        KT_SPY_NESTED(GetFieldID);
+        KT_SPY_NESTED(NewObjectV);
+        KT_SPY_NESTED(NewObjectA);
         active_ = this;
         e->functions = &table_;
     }
@@ -61,6 +75,20 @@ public:
     CopySpyBase& operator=(const CopySpyBase&) = delete;
 
 private:
+    // A function of the original table, called with the spy looking away.
+    template <class Function>
+    struct Nested;
+    template <class R, class... A>
+    struct Nested<R(JNICALL*)(JNIEnv*, A...)> {
+        template <R(JNICALL* JNINativeInterface_::*member)(JNIEnv*, A...)>
+        static R JNICALL call(JNIEnv* e, A... a) {
+            struct Away {
+                Away() { ++active_->nested_; }
+                ~Away() { --active_->nested_; }
+            } away;
+            return (active_->original_->*member)(e, a...);
+        }
+    };
     // Whether the copy goes ahead; on a failure, raises what the VM would.
     bool proceed(JNIEnv* e, Kind kind, int number, jobject source) {
         if (failed) ++copiesAfterFailure;
@@ -70,29 +98,33 @@ private:
             failed = true;
             rtiCallsAtFailure = rtiCalls_();
         }
-        if (outcome == FailWithVmError) {
-            jclass error = original_->FindClass(e, "java/lang/OutOfMemoryError");
-            original_->ThrowNew(e, error, "spy: no memory for the copy");
-            original_->DeleteLocalRef(e, error);
-        }
+        const char* error = outcome == FailWithVmError ? "java/lang/OutOfMemoryError"
+                            : kind == String           ? "java/lang/StringIndexOutOfBoundsException"
+                                                       : "java/lang/ArrayIndexOutOfBoundsException";
+        jclass cls = table_.FindClass(e, error);
+        table_.ThrowNew(e, cls, "spy: no copy");
+        original_->DeleteLocalRef(e, cls);
         return false;
     }
 
-    static const char* JNICALL getStringUTFChars(JNIEnv* e, jstring string, jboolean* isCopy) {
+    static void JNICALL getStringUTFRegion(JNIEnv* e, jstring string, jsize start, jsize length, char* buffer) {
         CopySpyBase& spy = *active_;
-        if (!spy.proceed(e, String, ++spy.strings, string)) return nullptr;
-        return spy.original_->GetStringUTFChars(e, string, isCopy);
+        if (spy.nested_ == 0 && !spy.proceed(e, String, ++spy.strings, string)) return;
+        spy.original_->GetStringUTFRegion(e, string, start, length, buffer);
     }
-    static jbyte* JNICALL getByteArrayElements(JNIEnv* e, jbyteArray array, jboolean* isCopy) {
+    static void JNICALL getByteArrayRegion(JNIEnv* e, jbyteArray array, jsize start, jsize length, jbyte* buffer) {
         CopySpyBase& spy = *active_;
-        if (!spy.proceed(e, ByteArray, ++spy.byteArrays, array)) return nullptr;
-        return spy.original_->GetByteArrayElements(e, array, isCopy);
+        if (spy.nested_ == 0 && !spy.proceed(e, ByteArray, ++spy.byteArrays, array)) return;
+        spy.original_->GetByteArrayRegion(e, array, start, length, buffer);
     }
 
     static inline CopySpyBase* active_ = nullptr;
     std::function<std::size_t()> rtiCalls_;
     const JNINativeInterface_* original_ = nullptr;
+    int nested_ = 0;  // calls of the original table under way
     JNINativeInterface_ table_{};
 };
+
+#undef KT_SPY_NESTED
 
 }  // namespace kt

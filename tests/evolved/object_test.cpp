@@ -1,12 +1,12 @@
 // Object management natives: registration, deletion, updates and
-// interactions (what the RTI receives, and that every fetched value is given
-// back), and the data exchange between two adapter objects through the
+// interactions (what the RTI receives, and when the values are copied), and the data exchange between two adapter objects through the
 // stand-in's federation model.
 
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstring>
+#include <cwchar>
 #include <sstream>
 
 #include "copy_spy.h"
@@ -134,29 +134,23 @@ struct ValuesNative {
 
 std::ostream& operator<<(std::ostream& out, const ValuesNative& v) { return out << v.native; }
 
-// Counts what the adapter does with the elements of Java byte arrays:
-// GetByteArrayElements and ReleaseByteArrayElements reach the VM through a
-// copy of this thread's JNI function table that records them on the way.
+// Notes the copies that the adapter makes of Java byte arrays:
+// GetByteArrayRegion reaches the VM through a copy of this thread's JNI
+// function table that records each call on the way.
 class ByteArraySpy {
 public:
-    struct Fetch {
-        int watched;  // index into the watched arrays, -1 for another array
-        jbyte* elements;
-    };
-    struct Release {
-        int fetch;  // index into fetches of the fetch it gives back, -1 for none
-        jint mode;
+    struct Copy {
+        int watched;               // index into the watched arrays, -1 for another array
         std::size_t serviceCalls;  // calls of the service logged by then
     };
 
     ByteArraySpy(const std::vector<jbyteArray>& watched, std::string service) : service_(std::move(service)) {
         JNIEnv* env = kt::env();
-        // Global references: the hooks compare them inside the native's own frame.
+        // Global references: the hook compares them inside the native's own frame.
         for (jbyteArray array : watched) watched_.push_back(static_cast<jbyteArray>(env->NewGlobalRef(array)));
         original_ = env->functions;
         table_ = *original_;
-        table_.GetByteArrayElements = &get;
-        table_.ReleaseByteArrayElements = &release;
+        table_.GetByteArrayRegion = &copy;
         active_ = this;
         env->functions = &table_;
     }
@@ -169,44 +163,25 @@ public:
     ByteArraySpy(const ByteArraySpy&) = delete;
     ByteArraySpy& operator=(const ByteArraySpy&) = delete;
 
-    std::vector<Fetch> fetches;
-    std::vector<Release> releases;
+    std::vector<Copy> copies;
 
-    // The fetches of watched arrays, in order.
-    std::vector<int> watchedFetches() const {
+    // The copies of watched arrays, in order.
+    std::vector<int> watchedCopies() const {
         std::vector<int> order;
-        for (const Fetch& f : fetches) {
-            if (f.watched >= 0) order.push_back(f.watched);
+        for (const Copy& c : copies) {
+            if (c.watched >= 0) order.push_back(c.watched);
         }
         return order;
     }
 
 private:
-    bool isReleased(int fetch) const {
-        for (const Release& r : releases) {
-            if (r.fetch == fetch) return true;
-        }
-        return false;
-    }
-
-    static jbyte* JNICALL get(JNIEnv* env, jbyteArray array, jboolean* isCopy) {
-        jbyte* elements = active_->original_->GetByteArrayElements(env, array, isCopy);
+    static void JNICALL copy(JNIEnv* env, jbyteArray array, jsize start, jsize length, jbyte* buffer) {
         int watched = -1;
         for (std::size_t i = 0; i < active_->watched_.size(); ++i) {
             if (active_->original_->IsSameObject(env, array, active_->watched_[i])) watched = static_cast<int>(i);
         }
-        if (elements != nullptr) active_->fetches.push_back({watched, elements});
-        return elements;
-    }
-    static void JNICALL release(JNIEnv* env, jbyteArray array, jbyte* elements, jint mode) {
-        // The newest fetch of these elements not given back yet (the VM may
-        // hand out an address again once it has been given back).
-        int fetch = -1;
-        for (int i = static_cast<int>(active_->fetches.size()) - 1; i >= 0 && fetch < 0; --i) {
-            if (active_->fetches[i].elements == elements && !active_->isReleased(i)) fetch = i;
-        }
-        active_->releases.push_back({fetch, mode, standin1516e::calls(active_->service_).size()});
-        active_->original_->ReleaseByteArrayElements(env, array, elements, mode);
+        active_->copies.push_back({watched, standin1516e::calls(active_->service_).size()});
+        active_->original_->GetByteArrayRegion(env, array, start, length, buffer);
     }
 
     static ByteArraySpy* active_;
@@ -278,8 +253,54 @@ TEST_P(ValuesTest, NullTimeSelectsTheUntimedServiceAndTheTagGetsItsZeroByte) {
     }
 }
 
-// Many values stay fetched at once; their local references must stay within
-// what the native reserved (-Xcheck:jni warns otherwise, and the fixture fails).
+// Values around the sizes where the library's storage for them changes (a
+// shared buffer on the stack, shared blocks on the heap, a block of its own
+// for a large value), byte for byte: the pairs of names 0 and 1 repeat, and
+// the last two values reach the RTI.
+TEST_P(ValuesTest, ValuesOfEverySizeReachTheRtiByteForByte) {
+    auto pattern = [](std::size_t length, int seed) {
+        std::vector<std::uint8_t> bytes(length);
+        for (std::size_t i = 0; i < length; ++i) bytes[i] = static_cast<std::uint8_t>(i * 131 + seed);
+        return bytes;
+    };
+    auto hex = [](const std::vector<std::uint8_t>& bytes) {
+        std::wstring text;
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            wchar_t pair[4];
+            std::swprintf(pair, 4, L"%02x", bytes[i]);
+            text += (i > 0 ? L" " : L"") + std::wstring(pair);
+        }
+        return text;
+    };
+    const std::vector<std::vector<std::size_t>> cases = {
+        {2048, 0},           {2047, 1},   {2046, 1, 1, 2}, {2049, 7},           {4095, 4096},
+        {16384, 16385},      {20000, 3},  {1, 16383, 1},   std::vector<std::size_t>(40, 1000),
+        {3000, 3000, 3000, 3000, 3000, 3000, 5000, 1},
+    };
+    JNIEnv* env = kt::env();
+    jclass objectClass = env->FindClass("java/lang/Object");
+    for (const auto& lengths : cases) {
+        SCOPED_TRACE("values of " + std::to_string(lengths.size()) + ", first " + std::to_string(lengths[0]) +
+                     " bytes");
+        const auto count = static_cast<jsize>(lengths.size());
+        jobjectArray names = env->NewObjectArray(count, objectClass, nullptr);
+        jobjectArray values = env->NewObjectArray(count, objectClass, nullptr);
+        std::vector<std::uint8_t> last[2];
+        for (jsize i = 0; i < count; ++i) {
+            last[i % 2] = pattern(lengths[static_cast<std::size_t>(i)], i);
+            env->SetObjectArrayElement(names, i, name(i % 2));
+            env->SetObjectArrayElement(values, i, kt::bytes(last[i % 2]));
+        }
+        call(names, values, kt::bytes({}), nullptr);
+        EXPECT_NO_JAVA_EXCEPTION();
+        std::wstring expected = L"{" + entry(0, "") + hex(last[0]);
+        if (count > 1) expected += L"," + entry(1, "") + hex(last[1]);
+        EXPECT_EQ(lastArgs().at(1), expected + L"}");
+    }
+}
+
+// Many values are copied in one call; the local references must stay within
+// what the native may hold (-Xcheck:jni warns otherwise, and the fixture fails).
 TEST_P(ValuesTest, ManyValuesAtOnce) {
     const jsize count = 300;
     JNIEnv* env = kt::env();
@@ -295,7 +316,7 @@ TEST_P(ValuesTest, ManyValuesAtOnce) {
     call(names, values, kt::bytes({}), nullptr);
     EXPECT_NO_JAVA_EXCEPTION();
     EXPECT_EQ(lastArgs().at(1), L"{" + entry(0, "2b") + L"}");  // 299 = 0x12b, as a byte 2b
-    EXPECT_EQ(spy.releases.size(), spy.fetches.size());
+    EXPECT_EQ(spy.copies.size(), static_cast<std::size_t>(count) + 2) << "each value, the handle and the tag";
 }
 
 // More values than the VM gives local references to at once (its limit is
@@ -322,18 +343,18 @@ TEST_P(ValuesTest, AnyNumberOfValuesIsSentAtLinearCost) {
     const auto args = lastArgs();
     ASSERT_GE(args.size(), 2u) << "nothing was sent";
     EXPECT_EQ(args[1], L"{" + entry(0, "01 86 9f") + L"}");  // the last value, 99999
-    EXPECT_EQ(spy.byteArrays, count + 2) << "each value fetched once, with the handle and the tag";
+    EXPECT_EQ(spy.byteArrays, count + 2) << "each value copied once, with the handle and the tag";
     EXPECT_LT(seconds, 30.0);
 }
 
-// Every way out of the native: whatever it fetched of the values it gave back,
-// with JNI_ABORT, and the Java arrays hold what they held.
-TEST_P(ValuesTest, EveryWayOutReleasesEveryFetchedValue) {
+// Every way out of the native: the values are copied in order up to the way
+// out, all before the service is called, and the Java arrays hold what they held.
+TEST_P(ValuesTest, EveryWayOutCopiesTheValuesInOrderBeforeTheService) {
     struct WayOut {
         const char* what;
         const char* javaClass;  // nullptr: success
         std::string message;    // "": any
-        int fetched;            // values fetched before the way out
+        int copied;             // values copied before the way out
     };
     const std::string namesParameter = GetParam().namesParameter;
     const WayOut ways[] = {
@@ -371,22 +392,12 @@ TEST_P(ValuesTest, EveryWayOutReleasesEveryFetchedValue) {
         {
             ByteArraySpy spy({v0, v1}, GetParam().service);
             call(names, values, kt::bytes({}), time, handle);
-            std::vector<int> fetchedInOrder;
-            for (int i = 0; i < way.fetched; ++i) fetchedInOrder.push_back(i);
-            EXPECT_EQ(spy.watchedFetches(), fetchedInOrder);
-            // Every fetch given back once, with JNI_ABORT.
-            ASSERT_EQ(spy.releases.size(), spy.fetches.size());
-            std::vector<int> releasedOf(spy.fetches.size(), 0);
-            for (const auto& release : spy.releases) {
-                ASSERT_GE(release.fetch, 0) << "elements given back that were not fetched";
-                ++releasedOf[static_cast<std::size_t>(release.fetch)];
-                EXPECT_EQ(release.mode, JNI_ABORT);
-                // Values are held until the service has been called.
-                if (way.javaClass == nullptr && spy.fetches[static_cast<std::size_t>(release.fetch)].watched >= 0) {
-                    EXPECT_EQ(release.serviceCalls, serviceBefore + 1);
-                }
+            std::vector<int> copiedInOrder;
+            for (int i = 0; i < way.copied; ++i) copiedInOrder.push_back(i);
+            EXPECT_EQ(spy.watchedCopies(), copiedInOrder);
+            for (const auto& copy : spy.copies) {
+                if (copy.watched >= 0) EXPECT_EQ(copy.serviceCalls, serviceBefore);
             }
-            EXPECT_EQ(releasedOf, std::vector<int>(spy.fetches.size(), 1));
         }
         if (way.javaClass == nullptr) {
             EXPECT_NO_JAVA_EXCEPTION();
@@ -514,14 +525,14 @@ TEST_F(DataExchange, ReservedNameNamesTheDiscoveredInstance) {
 
 // ---------------------------------------------------------------------------
 // A failed step ends the native: the RTI is asked nothing after it, and a tag
-// that the native would copy later is never fetched.
+// that the native would copy later is never copied.
 
 class FailedStep : public AdapterTest, public ::testing::WithParamInterface<NativeSpec> {
 protected:
     // Calls the native with its ordinary arguments, `handle` in place of the
-    // first, and gives what the RTI was asked meanwhile; `tagFetches` counts the
-    // fetches of the tag's bytes.
-    std::vector<std::string> run(jobject handle, std::size_t& tagFetches) {
+    // first, and gives what the RTI was asked meanwhile; `tagCopies` counts the
+    // copies of the tag's bytes.
+    std::vector<std::string> run(jobject handle, std::size_t& tagCopies) {
         const NativeSpec& native = GetParam();
         std::vector<jvalue> arguments = native.arguments();
         if (handle != nullptr) arguments[0].l = handle;
@@ -532,7 +543,7 @@ protected:
         {
             ByteArraySpy spy(watched, "");
             callNative(kelvoran, native, arguments);
-            tagFetches = spy.watchedFetches().size();
+            tagCopies = spy.watchedCopies().size();
         }
         const std::vector<std::string> all = services();
         return std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
@@ -542,24 +553,26 @@ protected:
 TEST_P(FailedStep, NothingFollowsAFailedDecodeOrAnUnknownInstance) {
     connectAndJoin();
     standin1516e::knownInstance(standin1516e::objectClassHandle(2), L"car");
-    std::size_t tagFetches = 0;
-    const std::vector<std::string> ordinary = run(nullptr, tagFetches);
+    std::size_t tagCopies = 0;
+    const std::vector<std::string> ordinary = run(nullptr, tagCopies);
     kt::takeException();
+    const bool hasTag = std::string(GetParam().kinds).find('g') != std::string::npos;
+    EXPECT_EQ(tagCopies, hasTag ? 1u : 0u) << "the spy sees the tag's copy";
     ASSERT_FALSE(ordinary.empty());
     const std::string decode = ordinary.front();
     ASSERT_EQ(decode.rfind("decode", 0), 0u) << "the native starts with " << decode;
 
     // Bytes that decode to no handle: no name lookup, no service, no tag.
-    EXPECT_EQ(run(kt::bytes({1, 2, 3}), tagFetches), std::vector<std::string>{decode});
+    EXPECT_EQ(run(kt::bytes({1, 2, 3}), tagCopies), std::vector<std::string>{decode});
     EXPECT_JAVA_EXCEPTION("RTIinternalError", "CouldNotDecode: *");
-    EXPECT_EQ(tagFetches, 0u);
+    EXPECT_EQ(tagCopies, 0u);
 
     // An instance the federate does not know: the class lookup is the last question.
     if (std::find(ordinary.begin(), ordinary.end(), "getKnownObjectClassHandle") == ordinary.end()) return;
     standin1516e::throwOn("getKnownObjectClassHandle", "ObjectInstanceNotKnown", L"gone");
-    EXPECT_EQ(run(nullptr, tagFetches), (std::vector<std::string>{decode, "getKnownObjectClassHandle"}));
+    EXPECT_EQ(run(nullptr, tagCopies), (std::vector<std::string>{decode, "getKnownObjectClassHandle"}));
     EXPECT_JAVA_EXCEPTION("ObjectInstanceNotKnown", "gone");
-    EXPECT_EQ(tagFetches, 0u);
+    EXPECT_EQ(tagCopies, 0u);
 }
 
 // The natives whose first argument is handle bytes.

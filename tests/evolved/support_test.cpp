@@ -16,15 +16,52 @@ std::wstring widened(std::initializer_list<unsigned char> bytes) {
 
 jbyteArray javaBytes(const rti1516e::VariableLengthData& data) { return kt::bytes(standin1516e::bytes(data)); }
 
+// The modified UTF-8 bytes of Java text, each widened as the adapter widens them.
+std::wstring widenedUtf(const std::u16string& java) {
+    std::wstring text;
+    auto put = [&](unsigned b) { text.push_back(static_cast<wchar_t>(static_cast<signed char>(b))); };
+    for (const char16_t c : java) {
+        if (c != 0 && c < 0x80) {
+            put(c);
+        } else if (c < 0x800) {
+            put(0xC0 | (c >> 6));
+            put(0x80 | (c & 0x3F));
+        } else {
+            put(0xE0 | (c >> 12));
+            put(0x80 | ((c >> 6) & 0x3F));
+            put(0x80 | (c & 0x3F));
+        }
+    }
+    return text;
+}
+
+// Java text of `length` characters, repeating `unit`.
+std::u16string repeated(const std::u16string& unit, std::size_t length) {
+    std::u16string text;
+    while (text.size() < length) text += unit;
+    return text.substr(0, length);
+}
+
 using Strings = AdapterTest;
 
+// Also around the length where the copy moves from the stack (85 characters
+// of three bytes each fit with the zero byte, 86 do not) to the heap.
 TEST_F(Strings, JavaTextReachesTheRtiOneWideCharacterPerByte) {
     struct Case {
         std::u16string java;
         std::wstring rti;
     };
-    for (const Case& c : {Case{u"\u00e9", widened({0xC3, 0xA9})}, Case{std::u16string(1, u'\0'), widened({0xC0, 0x80})},
-                          Case{u"A~", L"A~"}, Case{u"", L""}}) {
+    std::vector<Case> cases = {Case{u"\u00e9", widened({0xC3, 0xA9})},
+                               Case{std::u16string(1, u'\0'), widened({0xC0, 0x80})}, Case{u"A~", L"A~"},
+                               Case{u"", L""}};
+    for (const std::u16string& unit : {std::u16string(u"\u20ac"), std::u16string(u"a"),
+                                       std::u16string(u"a\u00e9\u20ac", 3) + std::u16string(1, u'\0')}) {
+        for (std::size_t length : {84, 85, 86, 87, 255, 256, 257, 5000}) {
+            const std::u16string java = repeated(unit, length);
+            cases.push_back(Case{java, widenedUtf(java)});
+        }
+    }
+    for (const Case& c : cases) {
         standin1516e::reset();
         kt::callVoid(kelvoran, "connect", kConnectSig, recorder, kt::strings({}), kt::str16(c.java));
         EXPECT_NO_JAVA_EXCEPTION();

@@ -212,8 +212,8 @@ TEST_F(Conversions, ManyNamesHoldFewLocalReferences) {
     EXPECT_EQ(handles, "{3}");
     std::string pairs;
     EXPECT_TRUE(convert([&] {
-        PinnedValues pinned(env, values, kCount);
-        pairs = standin13::render(*toParameterHandleValuePairSet(env, names, "parameterNames", pinned, lookUp));
+        ValueCopies copies(env, values, kCount);
+        pairs = standin13::render(*toParameterHandleValuePairSet(env, names, "parameterNames", copies, lookUp));
     }));
     EXPECT_EQ(pairs.substr(0, 12), "{3=2a,3=2a,3");
     EXPECT_EQ(pairs.size(), 1 + kCount * 5 - 1 + 1);
@@ -225,18 +225,18 @@ TEST_F(Conversions, ManyNamesHoldFewLocalReferences) {
 struct PairForm {
     const char* what;
     const char* parameter;
-    std::function<std::string(jobjectArray names, PinnedValues& values)> convert;  // the set, rendered
+    std::function<std::string(jobjectArray names, ValueCopies& values)> convert;  // the set, rendered
 };
 
 std::vector<PairForm> pairForms() {
     return {
         {"attributes", "attributeNames",
-         [](jobjectArray names, PinnedValues& values) {
+         [](jobjectArray names, ValueCopies& values) {
              auto set = toAttributeHandleValuePairSet(kt::env(), names, "attributeNames", values, lookUp);
              return standin13::render(*set);
          }},
         {"parameters", "parameterNames",
-         [](jobjectArray names, PinnedValues& values) {
+         [](jobjectArray names, ValueCopies& values) {
              auto set = toParameterHandleValuePairSet(kt::env(), names, "parameterNames", values, lookUp);
              return standin13::render(*set);
          }},
@@ -264,7 +264,7 @@ TEST_F(Conversions, ValuesReachTheSetWithEveryByte) {
         for (Case& c : cases) {
             std::string rendered;
             EXPECT_TRUE(convert([&] {
-                PinnedValues values(kt::env(), c.values, kt::env()->GetArrayLength(c.names));
+                ValueCopies values(kt::env(), c.values, kt::env()->GetArrayLength(c.names));
                 rendered = form.convert(c.names, values);
             }));
             EXPECT_EQ(rendered, c.set);
@@ -292,7 +292,7 @@ TEST_F(Conversions, ValuePairSetStopsAtANullValueOrNameAndIsFreed) {
         };
         for (Case& c : cases) {
             EXPECT_FALSE(convert([&] {
-                PinnedValues values(kt::env(), c.values, kt::env()->GetArrayLength(c.names));
+                ValueCopies values(kt::env(), c.values, kt::env()->GetArrayLength(c.names));
                 form.convert(c.names, values);
                 ADD_FAILURE() << "the conversion went on";
             }));
@@ -310,7 +310,7 @@ TEST_F(Conversions, ValuePairSetFactoryFailureReachesTheClauses) {
     for (const PairForm& form : pairForms()) {
         SCOPED_TRACE(form.what);
         EXPECT_FALSE(convert([&] {
-            PinnedValues values(kt::env(), kt::byteArrays({{1}}), 1);
+            ValueCopies values(kt::env(), kt::byteArrays({{1}}), 1);
             form.convert(kt::strings({"Name"}), values);
         }));
         EXPECT_JAVA_EXCEPTION("RTIinternalError", "ValueCountExceeded: too many");

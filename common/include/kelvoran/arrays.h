@@ -55,7 +55,7 @@ Set decodeHandleSet(JNIEnv* env, jobjectArray array, const char* parameter, Deco
 template <class Visit>
 void forEachString(JNIEnv* env, jobjectArray strings, const char* parameter, Visit&& visit) {
     requireNonNull(env, strings, parameter);
-    ElementType stringType(env, "java/lang/String", "String", parameter);
+    ElementType stringType(env, KnownClass::String, "String", parameter);
     std::wstring copy;  // every element is copied into this one buffer in turn
     forEachElement<jstring>(env, strings, parameter, [&](jsize i, jstring element) {
         if (!stringType.fits(element, i)) throw JavaExceptionPending{};

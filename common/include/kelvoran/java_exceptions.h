@@ -10,6 +10,8 @@
 
 #include <jni.h>
 
+#include "kelvoran/known_classes.h"
+
 // Thrown inside the library (never out of it) once a Java exception has been
 // raised and the native must stop: the native guard returns its failure value.
 struct JavaExceptionPending {};
@@ -38,21 +40,12 @@ inline void requireNonNull(JNIEnv* env, jobject ref, const char* parameter) {
 
 // The type that every element of an Object[] argument must have. Arrays
 // declared Object[] in Java can hold anything, and JNI must never see an
-// element of the wrong type. The class is found on the first check and held
-// as a local reference until this object goes (the end of the conversion), so
-// an array costs one class lookup, not one per element; nothing is kept
-// across native calls.
+// element of the wrong type.
 class ElementType {
 public:
-    // `className` in JNI form (e.g. "java/lang/String"); `javaType` and
-    // `array` name the type and the parameter in the error message.
-    ElementType(JNIEnv* env, const char* className, const char* javaType, const char* array)
-        : env_(env), className_(className), javaType_(javaType), array_(array) {}
-    ~ElementType() {
-        if (class_ != nullptr) env_->DeleteLocalRef(class_);
-    }
-    ElementType(const ElementType&) = delete;
-    ElementType& operator=(const ElementType&) = delete;
+    // `javaType` and `array` name the type and the parameter in the error message.
+    ElementType(JNIEnv* env, KnownClass type, const char* javaType, const char* array)
+        : env_(env), type_(type), javaType_(javaType), array_(array) {}
 
     // Whether `element` (not null) is an instance of the class. When it is
     // not, RTIinternalError "element <index> of <array> is not a <javaType>"
@@ -61,8 +54,7 @@ public:
 
 private:
     JNIEnv* env_;
-    const char* className_;
+    KnownClass type_;
     const char* javaType_;
     const char* array_;
-    jclass class_ = nullptr;
 };

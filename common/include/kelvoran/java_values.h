@@ -34,7 +34,7 @@ jstring newJavaString(const std::string& bytes);
 // A Java String[] of `count` null elements; null when it cannot be made.
 jobjectArray getStringArray(int count);
 jobjectArray getStringArray(JNIEnv* env, int count);
-// Two such arrays (a callback's names and values) made with one lookup of the
+// Two such arrays (a callback's names and values) made of the same
 // String class; false, with a Java exception pending, when either cannot be
 // made (the second is not tried when the first fails).
 bool getStringArrays(JNIEnv* env, int count, jobjectArray& first, jobjectArray& second);

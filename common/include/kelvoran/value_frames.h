@@ -14,9 +14,9 @@
 #include "kelvoran/arrays.h"
 #include "kelvoran/java_exceptions.h"
 #include "kelvoran/java_values.h"
-#include "kelvoran/pinned_values.h"
 #include "kelvoran/service_native.h"
 #include "kelvoran/text.h"
+#include "kelvoran/value_copies.h"
 
 // Copies the tag (with its added zero byte, `Tag` being the generation's
 // TagCopy) and calls send(tag) when `time` is null, send(tag, *decoded.time)
@@ -37,43 +37,44 @@ void withTagAndTime(JNIEnv* env, jbyteArray tag, jbyteArray time, DecodeTime&& d
 }
 
 // The null checks of an update or interaction, then body(values) with the
-// values pinned as they are converted and released (JNI_ABORT) after body,
-// and so the RTI service, has returned, whichever way it returns. Only the
-// first names.length values are ever read.
+// values copied as they are converted and kept until body, and so the RTI
+// service, has returned, whichever way it returns. Only the first
+// names.length values are ever read.
 template <class Body>
-void withPinnedValues(JNIEnv* env, jbyteArray handle, const char* handleName, jobjectArray names,
-                      const char* namesName, jobjectArray values, jbyteArray tag, Body&& body) {
+void withValueCopies(JNIEnv* env, jbyteArray handle, const char* handleName, jobjectArray names,
+                     const char* namesName, jobjectArray values, jbyteArray tag, Body&& body) {
     requireNonNull(env, handle, handleName);
     requireNonNull(env, names, namesName);
     requireNonNull(env, values, "values");
     requireNonNull(env, tag, "tag");
-    PinnedValues pinned(env, values, env->GetArrayLength(names));
-    body(pinned);
+    ValueCopies copies(env, values, env->GetArrayLength(names));
+    body(copies);
 }
 
 // The frame of updates and interactions: the service native of `Clauses`
-// with the null checks of withPinnedValues, then body(rti, values) with the
-// values held until body (and so the service) has returned.
+// with the null checks of withValueCopies, then body(rti, values) with the
+// values kept until body (and so the service) has returned.
 template <class Clauses, class Body>
 void withValues(JNIEnv* env, jobject self, jbyteArray handle, const char* handleName, jobjectArray names,
                 const char* namesName, jobjectArray values, jbyteArray tag, Body body) noexcept {
     serviceNative<Clauses>(env, self, [&](typename RecordOfClauses<Clauses>::Rti& rti) {
-        withPinnedValues(env, handle, handleName, names, namesName, values, tag,
-                         [&](PinnedValues& pinned) { body(rti, pinned); });
+        withValueCopies(env, handle, handleName, names, namesName, values, tag,
+                        [&](ValueCopies& copies) { body(rti, copies); });
     });
 }
 
 // Pairs names[j] with values[j]: handleOf(name) gives the handle, and its
-// map entry gets a copy of the value's pinned bytes (a repeated name keeps
-// the value of its last occurrence). Each name is looked up before its value
-// is fetched. `namesName` is the names' Java parameter.
+// map entry refers to the value's copy in `values`, which outlives the map's
+// use by the service (a repeated name keeps the value of its last
+// occurrence). Each name is looked up before its value is copied.
+// `namesName` is the names' Java parameter.
 template <class Map, class HandleOf>
-Map toValueMap(JNIEnv* env, jobjectArray names, const char* namesName, PinnedValues& values, HandleOf&& handleOf) {
+Map toValueMap(JNIEnv* env, jobjectArray names, const char* namesName, ValueCopies& values, HandleOf&& handleOf) {
     Map map;
     forEachString(env, names, namesName, [&](jsize index, const std::wstring& name) {
         const auto handle = handleOf(name);
-        const PinnedValues::Bytes value = values.pin(index);
-        map[handle].setData(value.data, static_cast<std::size_t>(value.length));
+        const ValueCopies::Bytes value = values.copy(index);
+        map[handle].setDataPointer(value.data, static_cast<std::size_t>(value.length));
     });
     return map;
 }

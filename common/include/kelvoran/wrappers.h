@@ -1,12 +1,11 @@
 // Copies of Java strings and byte arrays for the duration of a native call.
 //
-// Each copy takes the Java data into memory of its own and gives the Java
-// data back to the VM before it returns, so nothing stays pinned while the
-// RTI is called. A copy that cannot be made has raised RTIinternalError in
-// Java and says so (false, or a wrapper's `valid`); it never throws into the
+// Each copy takes the Java data into memory of its own with one region copy
+// (GetStringUTFRegion, GetByteArrayRegion), so nothing of Java's is fetched,
+// pinned or given back. A copy that cannot be made has raised RTIinternalError
+// in Java and says so (false, or a copy's `valid`); it never throws into the
 // native for that. The wrappers are templated on the byte buffer that the
-// RTI takes (`Data`, with setData(const void*, size)); the routines under
-// them take any destination.
+// RTI takes (`Data`, with setData(const void*, size)).
 #pragma once
 
 #include <cstddef>
@@ -18,55 +17,59 @@
 
 #include "kelvoran/java_exceptions.h"
 
-// Calls use(chars) with the zero-terminated modified UTF-8 bytes of `string`
-// (not null), which go back to the VM when use returns or throws. False, with
-// RTIinternalError "Failed to allocate string" pending, when the VM does not
-// deliver them.
-template <class Use>
-bool withStringUtfChars(JNIEnv* env, jstring string, Use&& use) {
-    const char* utf = env->GetStringUTFChars(string, nullptr);
-    if (utf == nullptr) {
-        throwInternalJavaException("Failed to allocate string");
-        return false;
-    }
-    struct Release {
-        JNIEnv* env;
-        jstring string;
-        const char* utf;
-        ~Release() { env->ReleaseStringUTFChars(string, utf); }
-    } release{env, string, utf};
-    use(static_cast<const char*>(utf));
-    return true;
-}
+// The modified UTF-8 bytes of a Java string (not null), zero-terminated,
+// copied in one GetStringUTFRegion into a buffer of the copy's own (on the
+// stack when the string is short). Not valid, with RTIinternalError "Failed
+// to allocate string" pending, when the VM raised an error instead.
+class StringUtfCopy {
+public:
+    StringUtfCopy(JNIEnv* env, jstring string);
+    StringUtfCopy(const StringUtfCopy&) = delete;
+    StringUtfCopy& operator=(const StringUtfCopy&) = delete;
 
-// Calls use(bytes, count) with the elements of `array` (not null), which go
-// back to the VM unchanged (JNI_ABORT) when use returns or throws. False, with
-// RTIinternalError "Failed to allocate byte array" pending, when the VM does
-// not deliver them.
-template <class Use>
-bool withByteArrayElements(JNIEnv* env, jbyteArray array, Use&& use) {
-    const auto count = static_cast<std::size_t>(env->GetArrayLength(array));
-    jbyte* elements = env->GetByteArrayElements(array, nullptr);
-    if (elements == nullptr) {
-        throwInternalJavaException("Failed to allocate byte array");
-        return false;
-    }
-    struct Release {
-        JNIEnv* env;
-        jbyteArray array;
-        jbyte* elements;
-        ~Release() { env->ReleaseByteArrayElements(array, elements, JNI_ABORT); }
-    } release{env, array, elements};
-    use(static_cast<const jbyte*>(elements), count);
-    return true;
-}
+    // The bytes, zero-terminated; the empty text when not valid.
+    const char* c_str() const { return chars_; }
+    std::size_t size() const { return size_; }
+
+    bool valid = false;
+
+private:
+    static constexpr std::size_t kOnStack = 256;
+    char onStack_[kOnStack];
+    std::unique_ptr<char[]> onHeap_;
+    const char* chars_ = "";
+    std::size_t size_ = 0;
+};
+
+// The elements of a Java byte array (not null) followed by `zeros` zero
+// bytes, copied in one GetByteArrayRegion into a buffer of the copy's own (on
+// the stack when the array is short). Not valid, with RTIinternalError
+// "Failed to allocate byte array" pending, when the VM raised an error instead.
+class ByteRegionCopy {
+public:
+    ByteRegionCopy(JNIEnv* env, jbyteArray array, std::size_t zeros = 0);
+    ByteRegionCopy(const ByteRegionCopy&) = delete;
+    ByteRegionCopy& operator=(const ByteRegionCopy&) = delete;
+
+    // The array's bytes and the zeros after them; empty when not valid.
+    const jbyte* data() const { return bytes_; }
+    std::size_t size() const { return size_; }
+
+    bool valid = false;
+
+private:
+    static constexpr std::size_t kOnStack = 256;
+    jbyte onStack_[kOnStack];
+    std::unique_ptr<jbyte[]> onHeap_;
+    jbyte* bytes_ = onStack_;
+    std::size_t size_ = 0;
+};
 
 // Copies a Java string (not null) into `text`, one wide character per byte of
-// its modified UTF-8 bytes, sign-extended; the string's bytes go back to the
-// VM at once. `text` keeps its storage, so a loop that copies many strings
+// its modified UTF-8 bytes (see StringUtfCopy), sign-extended. `text` keeps its storage, so a loop that copies many strings
 // into one buffer allocates only when a string is longer than any before it.
 // False, with RTIinternalError "Failed to allocate string" pending, when the
-// VM does not deliver the bytes.
+// copy fails.
 bool copyJavaString(JNIEnv* env, jstring string, std::wstring& text);
 
 // A Java string as a wide string (see copyJavaString). A null string raises
@@ -85,23 +88,6 @@ public:
 private:
     std::wstring text_;
 };
-
-// Calls use(bytes, count + 1) with the `count` bytes at `bytes` followed by
-// one zero byte, in a buffer of its own (on the stack when it is short).
-template <class Use>
-void withZeroByteAppended(const jbyte* bytes, std::size_t count, Use&& use) {
-    constexpr std::size_t kOnStack = 256;
-    jbyte onStack[kOnStack];
-    std::unique_ptr<jbyte[]> onHeap;
-    jbyte* buffer = onStack;
-    if (count + 1 > kOnStack) {
-        onHeap.reset(new jbyte[count + 1]);
-        buffer = onHeap.get();
-    }
-    if (count > 0) std::memcpy(buffer, bytes, count);
-    buffer[count] = 0;
-    use(static_cast<const jbyte*>(buffer), count + 1);
-}
 
 // A Java byte array as the RTI's byte buffer (each library names it
 // JavaByteArrayWrapper). A null array raises NullPointerException.
@@ -124,16 +110,10 @@ protected:
             throwNullArgument(env, "byte array argument");
             return;
         }
-        // The bytes go straight into the RTI's form; only a tag, which needs
-        // its zero byte after them, passes through a buffer of its own.
-        valid = withByteArrayElements(env, array, [&](const jbyte* bytes, std::size_t count) {
-            if (!zeroByte) {
-                data_.setData(bytes, count);
-                return;
-            }
-            withZeroByteAppended(bytes, count,
-                                 [&](const jbyte* tagged, std::size_t size) { data_.setData(tagged, size); });
-        });
+        ByteRegionCopy copy(env, array, zeroByte ? 1 : 0);
+        if (!copy.valid) return;
+        data_.setData(copy.data(), copy.size());
+        valid = true;
     }
 
 private:

@@ -1,0 +1,14 @@
+// The two classes that the conversions check array elements against and make
+// arrays of: java.lang.String and byte[]. Both belong to the boot class
+// loader and are never unloaded, so each is found once and then held by a
+// global reference for the life of the library, instead of a class lookup by
+// name on every native call and every callback.
+#pragma once
+
+#include <jni.h>
+
+enum class KnownClass { String, ByteArray };
+
+// The class, as a global reference that the caller must not delete. Null,
+// with the VM's error pending, when it cannot be found (the first call only).
+jclass knownClass(JNIEnv* env, KnownClass which);

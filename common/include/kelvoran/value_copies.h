@@ -1,0 +1,57 @@
+// The values of one update or interaction, copied out of Java and held in
+// memory of the native call until the RTI call has returned.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include <jni.h>
+
+#include "kelvoran/java_exceptions.h"
+
+// The byte[] elements of a Java values array, each copied with one
+// GetByteArrayRegion when its turn comes into storage that the holder keeps
+// until it is destroyed, which the native arranges to happen after the RTI
+// call: so the RTI's buffers may refer to the copies instead of copying them
+// again. Short values share one buffer on the stack; the rest go to the heap
+// in a few large blocks. Each element's local reference is deleted at once,
+// so any number of values costs one local reference at a time.
+class ValueCopies {
+public:
+    struct Bytes {
+        jbyte* data;  // the holder's copy; never null, also for an empty value
+        jsize length;
+    };
+
+    // A holder for the first `count` elements of `values` (not null). Raises
+    // RTIinternalError "values has <n> elements for <count> names" and stops
+    // the native (JavaExceptionPending) when `values` has fewer than `count`
+    // elements, so no element beyond its end is ever read; the values after
+    // `count` are ignored.
+    ValueCopies(JNIEnv* env, jobjectArray values, jsize count);
+    ValueCopies(const ValueCopies&) = delete;
+    ValueCopies& operator=(const ValueCopies&) = delete;
+
+    // Copies element `index`; the copy stays until the holder goes. A null
+    // element raises RTIinternalError "Failed to allocate array: element
+    // <index> of values is null", one whose bytes the VM does not deliver
+    // "Failed to allocate array: the bytes of element <index> of values could
+    // not be fetched", an element that is not a byte[] "element <index> of
+    // values is not a byte[]"; each stops the native.
+    Bytes copy(jsize index);
+
+private:
+    jbyte* reserve(std::size_t size);
+
+    static constexpr std::size_t kOnStack = 2048;
+    static constexpr std::size_t kBlock = 16384;
+
+    JNIEnv* env_;
+    jobjectArray values_;
+    ElementType byteArrayType_;
+    alignas(8) jbyte onStack_[kOnStack];
+    jbyte* free_ = onStack_;  // the unused rest of the current buffer
+    std::size_t left_ = kOnStack;
+    std::vector<std::unique_ptr<jbyte[]>> blocks_;
+};

@@ -1,0 +1,54 @@
+#include "kelvoran/value_copies.h"
+
+#include <string>
+
+#include "kelvoran/arrays.h"
+
+ValueCopies::ValueCopies(JNIEnv* env, jobjectArray values, jsize count)
+    : env_(env), values_(values), byteArrayType_(env, KnownClass::ByteArray, "byte[]", "values") {
+    const jsize available = env->GetArrayLength(values);
+    if (available < count) {
+        throwInternalJavaException("values has " + std::to_string(available) + " elements for " +
+                                   std::to_string(count) + " names");
+        throw JavaExceptionPending{};
+    }
+}
+
+jbyte* ValueCopies::reserve(std::size_t size) {
+    if (size > left_) {
+        // A value larger than a block gets a block of its own; the current
+        // block keeps its rest for the values after it.
+        if (size >= kBlock / 4) {
+            blocks_.emplace_back(new jbyte[size]);
+            return blocks_.back().get();
+        }
+        blocks_.emplace_back(new jbyte[kBlock]);
+        free_ = blocks_.back().get();
+        left_ = kBlock;
+    }
+    jbyte* bytes = free_;
+    free_ += size;
+    left_ -= size;
+    return bytes;
+}
+
+ValueCopies::Bytes ValueCopies::copy(jsize index) {
+    auto array = static_cast<jbyteArray>(env_->GetObjectArrayElement(values_, index));
+    if (array == nullptr) nullElement(env_, "values", index);
+    struct Release {
+        JNIEnv* env;
+        jobject ref;
+        ~Release() { env->DeleteLocalRef(ref); }
+    } release{env_, array};
+    if (!byteArrayType_.fits(array, index)) throw JavaExceptionPending{};
+    const jsize length = env_->GetArrayLength(array);
+    jbyte* bytes = reserve(static_cast<std::size_t>(length));
+    env_->GetByteArrayRegion(array, 0, length, bytes);
+    if (env_->ExceptionCheck()) {
+        // Like every failed copy, this replaces an error that the VM raised.
+        throwInternalJavaException("Failed to allocate array: the bytes of element " + std::to_string(index) +
+                                   " of values could not be fetched");
+        throw JavaExceptionPending{};
+    }
+    return Bytes{bytes, length};
+}
