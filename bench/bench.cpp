@@ -264,32 +264,32 @@ struct Bench {
             found->PushLocalFrame(16);
             found->PopLocalFrame(nullptr);
         });
+        // The library holds the String class (a global reference).
+        jclass stringClass = findClass("java/lang/String");
         const double arrays = each(kJniCount, [&] {
-            jclass stringClass = env->FindClass("java/lang/String");
+            jniSink += env->ExceptionCheck();
             jobjectArray first = env->NewObjectArray(n, stringClass, nullptr);
             jobjectArray second = env->NewObjectArray(n, stringClass, nullptr);
             env->DeleteLocalRef(first);
             env->DeleteLocalRef(second);
-            env->DeleteLocalRef(stringClass);
         });
-        jclass stringClass = findClass("java/lang/String");
         jobjectArray names = env->NewObjectArray(n, stringClass, nullptr);
         jobjectArray values = env->NewObjectArray(n, stringClass, nullptr);
         std::vector<std::vector<jchar>> valueChars;
         for (const auto& value : p.values) valueChars.emplace_back(value.begin(), value.end());
         const std::vector<jchar> nameChars{'b', 'a', 'r', 'e'};  // what the bare stand-in names every attribute
+        // The strings' references go with a frame, as in the library (there
+        // the callback's own frame, for up to 32 entries).
         const double strings = each(kJniCount, [&] {
+            env->PushLocalFrame(2 * n);
             for (jsize i = 0; i < n; ++i) {
                 const auto& chars = valueChars[static_cast<std::size_t>(i)];
-                jniSink += env->ExceptionCheck();
                 jstring value = env->NewString(chars.data(), static_cast<jsize>(chars.size()));
-                jniSink += env->ExceptionCheck();
                 jstring name = env->NewString(nameChars.data(), static_cast<jsize>(nameChars.size()));
                 env->SetObjectArrayElement(values, i, value);
                 env->SetObjectArrayElement(names, i, name);
-                env->DeleteLocalRef(value);
-                env->DeleteLocalRef(name);
             }
+            env->PopLocalFrame(nullptr);
         });
         const auto handleBytes = standin1516e::bytes(standin1516e::objectInstanceHandle(1).encode());
         const std::vector<unsigned char> tagBytes{1, 2, 3, 4, 0};
