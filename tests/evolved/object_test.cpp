@@ -396,7 +396,9 @@ TEST_P(ValuesTest, EveryWayOutCopiesTheValuesInOrderBeforeTheService) {
             for (int i = 0; i < way.copied; ++i) copiedInOrder.push_back(i);
             EXPECT_EQ(spy.watchedCopies(), copiedInOrder);
             for (const auto& copy : spy.copies) {
-                if (copy.watched >= 0) EXPECT_EQ(copy.serviceCalls, serviceBefore);
+                if (copy.watched >= 0) {
+                    EXPECT_EQ(copy.serviceCalls, serviceBefore);
+                }
             }
         }
         if (way.javaClass == nullptr) {
