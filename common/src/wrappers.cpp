@@ -44,7 +44,7 @@ StringUtfCopy::StringUtfCopy(JNIEnv* env, jstring string) {
     valid = true;
 }
 
-ByteRegionCopy::ByteRegionCopy(JNIEnv* env, jbyteArray array, std::size_t zeros) {
+bool ByteRegionCopy::copy(JNIEnv* env, jbyteArray array, std::size_t zeros) {
     const jsize length = env->GetArrayLength(array);
     const std::size_t size = static_cast<std::size_t>(length) + zeros;
     if (size > kOnStack) {
@@ -54,11 +54,11 @@ ByteRegionCopy::ByteRegionCopy(JNIEnv* env, jbyteArray array, std::size_t zeros)
     env->GetByteArrayRegion(array, 0, length, bytes_);
     if (env->ExceptionCheck()) {
         throwInternalJavaException("Failed to allocate byte array");
-        return;
+        return false;
     }
     if (zeros > 0) std::memset(bytes_ + length, 0, zeros);
     size_ = size;
-    valid = true;
+    return true;
 }
 
 bool copyJavaString(JNIEnv* env, jstring string, std::wstring& text) {

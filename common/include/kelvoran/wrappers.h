@@ -6,7 +6,7 @@
 // units here. A copy that cannot be made has raised RTIinternalError
 // in Java and says so (false, or a copy's `valid`); it never throws into the
 // native for that. The wrappers are templated on the byte buffer that the
-// RTI takes (`Data`, with setData(const void*, size)).
+// RTI takes (`Data`, with setDataPointer(void*, size)).
 #pragma once
 
 #include <cstddef>
@@ -88,21 +88,23 @@ private:
     std::size_t size_ = 0;
 };
 
-// The elements of a Java byte array (not null) followed by `zeros` zero
-// bytes, copied in one GetByteArrayRegion into a buffer of the copy's own (on
-// the stack when the array is short). Not valid, with RTIinternalError
-// "Failed to allocate byte array" pending, when the VM raised an error instead.
+// The elements of a Java byte array followed by `zeros` zero bytes, copied
+// in one GetByteArrayRegion into a buffer of the copy's own (on the stack
+// when the array is short).
 class ByteRegionCopy {
 public:
-    ByteRegionCopy(JNIEnv* env, jbyteArray array, std::size_t zeros = 0);
+    ByteRegionCopy() = default;
     ByteRegionCopy(const ByteRegionCopy&) = delete;
     ByteRegionCopy& operator=(const ByteRegionCopy&) = delete;
 
-    // The array's bytes and the zeros after them; empty when not valid.
+    // Copies `array` (not null). False, with RTIinternalError "Failed to
+    // allocate byte array" pending, when the VM raised an error instead.
+    bool copy(JNIEnv* env, jbyteArray array, std::size_t zeros = 0);
+
+    // The array's bytes and the zeros after them; empty before a copy.
+    jbyte* data() { return bytes_; }
     const jbyte* data() const { return bytes_; }
     std::size_t size() const { return size_; }
-
-    bool valid = false;
 
 private:
     static constexpr std::size_t kOnStack = 256;
@@ -137,7 +139,9 @@ private:
 };
 
 // A Java byte array as the RTI's byte buffer (each library names it
-// JavaByteArrayWrapper). A null array raises NullPointerException.
+// JavaByteArrayWrapper): the buffer refers to the wrapper's own copy of the
+// bytes (setDataPointer), which lives as long as the wrapper. A null array
+// raises NullPointerException.
 template <class Data>
 class ByteArrayCopy {
 public:
@@ -157,13 +161,13 @@ protected:
             throwNullArgument(env, "byte array argument");
             return;
         }
-        ByteRegionCopy copy(env, array, zeroByte ? 1 : 0);
-        if (!copy.valid) return;
-        data_.setData(copy.data(), copy.size());
+        if (!bytes_.copy(env, array, zeroByte ? 1 : 0)) return;
+        data_.setDataPointer(bytes_.data(), bytes_.size());
         valid = true;
     }
 
 private:
+    ByteRegionCopy bytes_;  // before data_, which refers to it
     Data data_;
 };
 
