@@ -64,7 +64,13 @@ bool ByteRegionCopy::copy(JNIEnv* env, jbyteArray array, std::size_t zeros) {
 bool copyJavaString(JNIEnv* env, jstring string, std::wstring& text) {
     const StringUnits units(env, string);
     if (!units.valid) return false;
-    text.resize(units.utfLength());
+    const std::size_t length = units.utfLength();
+    text.resize(length);
+    if (length == units.size()) {
+        // Every unit is one 7-bit byte, which widens to itself.
+        for (std::size_t i = 0; i < length; ++i) text[i] = static_cast<wchar_t>(units.data()[i]);
+        return true;
+    }
     std::size_t i = 0;
     units.forEachUtfByte([&](char byte) { text[i++] = static_cast<wchar_t>(static_cast<signed char>(byte)); });
     return true;
