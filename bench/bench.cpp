@@ -39,15 +39,7 @@ namespace {
 
 using namespace bench;
 
-// The tag as the library hands it to the RTI: the bytes and a zero byte,
-// made the way the library makes it (a short tag goes through the stack).
-rti1516e::VariableLengthData rtiTag(const std::vector<unsigned char>& tag) {
-    unsigned char withZero[64];
-    if (tag.size() >= sizeof withZero) std::abort();
-    std::memcpy(withZero, tag.data(), tag.size());
-    withZero[tag.size()] = 0;
-    return rti1516e::VariableLengthData(withZero, tag.size() + 1);
-}
+using Bytes = StackBytes<rti1516e::VariableLengthData>;
 
 // A C++ federate ambassador that does for each reflection the RTI work the
 // library does: the class lookup, one name lookup per attribute, and a copy
@@ -167,18 +159,19 @@ struct Bench {
         jbyteArray jtag = javaBytes(tag);
         const double library = javaLoop("updates", instance, names, values, jtag);
         // What the library asks of the RTI, made the way the library makes it:
-        // each map entry refers to the value's bytes, the tag with its zero byte.
+        // each map entry refers to the value's bytes, the handle bytes and the
+        // tag (with its zero byte) are copies on the stack that the RTI's
+        // buffers refer to.
         const double resolving = each(count, [&] {
-            rti1516e::VariableLengthData encoded(instanceBytes.data(), instanceBytes.size());
-            auto object = rti->decodeObjectInstanceHandle(encoded);
+            auto object = rti->decodeObjectInstanceHandle(Bytes(instanceBytes, false).data);
             auto objectClass = rti->getKnownObjectClassHandle(object);
             rti1516e::AttributeHandleValueMap map;
             for (std::size_t i = 0; i < p.names.size(); ++i) {
                 map[rti->getAttributeHandle(objectClass, p.names[i])].setDataPointer(bytesOf(p, i), p.values[i].size());
             }
-            rti->updateAttributeValues(object, map, rtiTag(tag));
+            rti->updateAttributeValues(object, map, Bytes(tag, true).data);
         });
-        auto object = rti->decodeObjectInstanceHandle(rti1516e::VariableLengthData(instanceBytes.data(), instanceBytes.size()));
+        auto object = rti->decodeObjectInstanceHandle(Bytes(instanceBytes, false).data);
         auto objectClass = rti->getKnownObjectClassHandle(object);
         std::vector<rti1516e::AttributeHandle> handles;
         for (const auto& name : p.names) handles.push_back(rti->getAttributeHandle(objectClass, name));
@@ -187,7 +180,7 @@ struct Bench {
             for (std::size_t i = 0; i < handles.size(); ++i) {
                 map[handles[i]].setDataPointer(bytesOf(p, i), p.values[i].size());
             }
-            rti->updateAttributeValues(object, map, rtiTag(tag));
+            rti->updateAttributeValues(object, map, Bytes(tag, true).data);
         });
         printSending(label, library, resolving, resolvedOnce, sendingJni(instance, names, values, jtag));
     }
@@ -200,14 +193,14 @@ struct Bench {
         jbyteArray jtag = javaBytes(tag);
         const double library = javaLoop("interactions", interactionClass, names, values, jtag);
         const double resolving = each(count, [&] {
-            auto cls = rti->decodeInteractionClassHandle(rti1516e::VariableLengthData(classBytes.data(), classBytes.size()));
+            auto cls = rti->decodeInteractionClassHandle(Bytes(classBytes, false).data);
             rti1516e::ParameterHandleValueMap map;
             for (std::size_t i = 0; i < p.names.size(); ++i) {
                 map[rti->getParameterHandle(cls, p.names[i])].setDataPointer(bytesOf(p, i), p.values[i].size());
             }
-            rti->sendInteraction(cls, map, rtiTag(tag));
+            rti->sendInteraction(cls, map, Bytes(tag, true).data);
         });
-        auto cls = rti->decodeInteractionClassHandle(rti1516e::VariableLengthData(classBytes.data(), classBytes.size()));
+        auto cls = rti->decodeInteractionClassHandle(Bytes(classBytes, false).data);
         std::vector<rti1516e::ParameterHandle> handles;
         for (const auto& name : p.names) handles.push_back(rti->getParameterHandle(cls, name));
         const double resolvedOnce = each(count, [&] {
@@ -215,7 +208,7 @@ struct Bench {
             for (std::size_t i = 0; i < handles.size(); ++i) {
                 map[handles[i]].setDataPointer(bytesOf(p, i), p.values[i].size());
             }
-            rti->sendInteraction(cls, map, rtiTag(tag));
+            rti->sendInteraction(cls, map, Bytes(tag, true).data);
         });
         printSending("interaction, 5 x 16 bytes", library, resolving, resolvedOnce,
                      sendingJni(interactionClass, names, values, jtag));

@@ -6,6 +6,8 @@
 // others' on the include path.
 #pragma once
 
+#include <cstring>
+#include <cstdlib>
 #include <jni.h>
 
 #include <algorithm>
@@ -39,6 +41,24 @@ struct Payload {
 // entries refer to its copies of the Java values (setDataPointer takes them
 // as non-const; the RTI does not write them).
 inline void* bytesOf(const Payload& p, std::size_t i) { return const_cast<unsigned char*>(p.values[i].data()); }
+
+// Bytes handed to the RTI the way the library hands handle bytes and tags:
+// a copy on the stack (with a zero byte after a tag) that the RTI's buffer
+// `Data` refers to.
+template <class Data>
+struct StackBytes {
+    StackBytes(const std::vector<unsigned char>& source, bool zeroByte) {
+        if (source.size() + 1 > sizeof bytes) std::abort();
+        std::memcpy(bytes, source.data(), source.size());
+        bytes[source.size()] = 0;
+        data.setDataPointer(bytes, source.size() + (zeroByte ? 1 : 0));
+    }
+    StackBytes(const StackBytes&) = delete;
+    StackBytes& operator=(const StackBytes&) = delete;
+
+    unsigned char bytes[64];
+    Data data;
+};
 
 // `count` names prefix0, prefix1, ... with values of `size` bytes.
 Payload payload(const wchar_t* prefix, int count, std::size_t size);

@@ -26,17 +26,10 @@ namespace {
 
 using namespace bench;
 
+using Bytes = StackBytes<rti1516::VariableLengthData>;
+
 constexpr const char* kAdapter = "krelvo/orvane/impl/hlaDlcCpp/Kelvoran";
 constexpr const char* kLoopSignature = "(Lkrelvo/orvane/impl/hlaDlcCpp/Kelvoran;[B[Ljava/lang/String;[[B[BI)J";
-
-// The tag as the library hands it to the RTI: the bytes and a zero byte.
-rti1516::VariableLengthData rtiTag(const std::vector<unsigned char>& tag) {
-    unsigned char withZero[64];
-    if (tag.size() >= sizeof withZero) std::abort();
-    std::memcpy(withZero, tag.data(), tag.size());
-    withZero[tag.size()] = 0;
-    return rti1516::VariableLengthData(withZero, tag.size() + 1);
-}
 
 // A C++ federate ambassador that does for each reflection the RTI work the
 // library does: the class lookup, one name lookup per attribute, and a copy
@@ -104,17 +97,16 @@ struct Bench {
         const auto instanceBytes = standin1516::bytes(standin1516::objectInstanceHandle(1).encode());
         const double library = javaLoop("updates", javaBytes(instanceBytes), p);
         const double resolving = each([&] {
-            auto object = rti->decodeObjectInstanceHandle(
-                rti1516::VariableLengthData(instanceBytes.data(), instanceBytes.size()));
+            auto object = rti->decodeObjectInstanceHandle(Bytes(instanceBytes, false).data);
             auto objectClass = rti->getKnownObjectClassHandle(object);
             rti1516::AttributeHandleValueMap map;
             for (std::size_t i = 0; i < p.names.size(); ++i) {
                 map[rti->getAttributeHandle(objectClass, p.names[i])].setDataPointer(bytesOf(p, i), p.values[i].size());
             }
-            rti->updateAttributeValues(object, map, rtiTag(tag));
+            rti->updateAttributeValues(object, map, Bytes(tag, true).data);
         });
         auto object =
-            rti->decodeObjectInstanceHandle(rti1516::VariableLengthData(instanceBytes.data(), instanceBytes.size()));
+            rti->decodeObjectInstanceHandle(Bytes(instanceBytes, false).data);
         auto objectClass = rti->getKnownObjectClassHandle(object);
         std::vector<rti1516::AttributeHandle> handles;
         for (const auto& name : p.names) handles.push_back(rti->getAttributeHandle(objectClass, name));
@@ -123,7 +115,7 @@ struct Bench {
             for (std::size_t i = 0; i < handles.size(); ++i) {
                 map[handles[i]].setDataPointer(bytesOf(p, i), p.values[i].size());
             }
-            rti->updateAttributeValues(object, map, rtiTag(tag));
+            rti->updateAttributeValues(object, map, Bytes(tag, true).data);
         });
         printSending(label, library, resolving, resolvedOnce);
     }
@@ -133,14 +125,14 @@ struct Bench {
         const double library = javaLoop("interactions", javaBytes(classBytes), p);
         const double resolving = each([&] {
             auto cls =
-                rti->decodeInteractionClassHandle(rti1516::VariableLengthData(classBytes.data(), classBytes.size()));
+                rti->decodeInteractionClassHandle(Bytes(classBytes, false).data);
             rti1516::ParameterHandleValueMap map;
             for (std::size_t i = 0; i < p.names.size(); ++i) {
                 map[rti->getParameterHandle(cls, p.names[i])].setDataPointer(bytesOf(p, i), p.values[i].size());
             }
-            rti->sendInteraction(cls, map, rtiTag(tag));
+            rti->sendInteraction(cls, map, Bytes(tag, true).data);
         });
-        auto cls = rti->decodeInteractionClassHandle(rti1516::VariableLengthData(classBytes.data(), classBytes.size()));
+        auto cls = rti->decodeInteractionClassHandle(Bytes(classBytes, false).data);
         std::vector<rti1516::ParameterHandle> handles;
         for (const auto& name : p.names) handles.push_back(rti->getParameterHandle(cls, name));
         const double resolvedOnce = each([&] {
@@ -148,7 +140,7 @@ struct Bench {
             for (std::size_t i = 0; i < handles.size(); ++i) {
                 map[handles[i]].setDataPointer(bytesOf(p, i), p.values[i].size());
             }
-            rti->sendInteraction(cls, map, rtiTag(tag));
+            rti->sendInteraction(cls, map, Bytes(tag, true).data);
         });
         printSending("DLC: interaction, 5 x 16 bytes", library, resolving, resolvedOnce);
     }

@@ -77,9 +77,11 @@ void throwOutOfMemory(JNIEnv* env, const char* message) {
 }
 
 bool ElementType::fits(jobject element, jsize index) {
-    jclass type = knownClass(env_, type_);
-    if (type == nullptr) return false;  // the VM's error is pending
-    if (env_->IsInstanceOf(element, type) == JNI_TRUE) return true;
+    if (class_ == nullptr) {
+        class_ = knownClass(env_, type_);
+        if (class_ == nullptr) return false;  // the VM's error is pending
+    }
+    if (env_->IsInstanceOf(element, class_) == JNI_TRUE) return true;
     throwInternalJavaException("element " + std::to_string(index) + " of " + array_ + " is not a " + javaType_);
     return false;
 }

@@ -1,37 +1,50 @@
 #include "kelvoran/wrappers.h"
 
 
-#include "kelvoran/text.h"
 
-StringUtfCopy::StringUtfCopy(JNIEnv* env, jstring string) {
+StringUnits::StringUnits(JNIEnv* env, jstring string) {
     const jsize length = env->GetStringLength(string);
-    // Modified UTF-8 takes at most three bytes for each UTF-16 unit, and never
-    // a zero byte: a short string goes into a zeroed buffer that is large
-    // enough whatever it holds, and ends at the first zero byte. Only a long
-    // one costs a call for its exact length, and a buffer of that size.
-    char* chars = onStack_;
-    std::size_t capacity = 3 * static_cast<std::size_t>(length) + 1;
-    const bool exact = capacity > kOnStack;
-    if (exact) {
-        capacity = static_cast<std::size_t>(env->GetStringUTFLength(string)) + 1;
-        onHeap_.reset(new char[capacity]);
-        chars = onHeap_.get();
-    } else {
-        std::memset(chars, 0, capacity);
+    if (static_cast<std::size_t>(length) > kOnStack) {
+        onHeap_.reset(new jchar[static_cast<std::size_t>(length)]);
+        units_ = onHeap_.get();
     }
-    env->GetStringUTFRegion(string, 0, length, chars);
+    env->GetStringRegion(string, 0, length, units_);
     if (env->ExceptionCheck()) {
         // Like every failed copy, this replaces an error that the VM raised.
         throwInternalJavaException("Failed to allocate string");
         return;
     }
-    chars[capacity - 1] = 0;
-    chars_ = chars;
-    size_ = exact ? capacity - 1 : std::strlen(chars);
+    size_ = static_cast<std::size_t>(length);
     valid = true;
 }
 
-ByteRegionCopy::ByteRegionCopy(JNIEnv* env, jbyteArray array, std::size_t zeros) {
+std::size_t StringUnits::utfLength() const {
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < size_; ++i) {
+        const unsigned c = units_[i];
+        length += c != 0 && c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
+    }
+    return length;
+}
+
+StringUtfCopy::StringUtfCopy(JNIEnv* env, jstring string) {
+    const StringUnits units(env, string);
+    if (!units.valid) return;
+    const std::size_t length = units.utfLength();
+    char* chars = onStack_;
+    if (length + 1 > kOnStack) {
+        onHeap_.reset(new char[length + 1]);
+        chars = onHeap_.get();
+    }
+    char* next = chars;
+    units.forEachUtfByte([&](char byte) { *next++ = byte; });
+    *next = 0;
+    chars_ = chars;
+    size_ = length;
+    valid = true;
+}
+
+bool ByteRegionCopy::copy(JNIEnv* env, jbyteArray array, std::size_t zeros) {
     const jsize length = env->GetArrayLength(array);
     const std::size_t size = static_cast<std::size_t>(length) + zeros;
     if (size > kOnStack) {
@@ -41,17 +54,25 @@ ByteRegionCopy::ByteRegionCopy(JNIEnv* env, jbyteArray array, std::size_t zeros)
     env->GetByteArrayRegion(array, 0, length, bytes_);
     if (env->ExceptionCheck()) {
         throwInternalJavaException("Failed to allocate byte array");
-        return;
+        return false;
     }
     if (zeros > 0) std::memset(bytes_ + length, 0, zeros);
     size_ = size;
-    valid = true;
+    return true;
 }
 
 bool copyJavaString(JNIEnv* env, jstring string, std::wstring& text) {
-    StringUtfCopy copy(env, string);
-    if (!copy.valid) return false;
-    toWString(copy.c_str(), copy.size(), text);
+    const StringUnits units(env, string);
+    if (!units.valid) return false;
+    const std::size_t length = units.utfLength();
+    text.resize(length);
+    if (length == units.size()) {
+        // Every unit is one 7-bit byte, which widens to itself.
+        for (std::size_t i = 0; i < length; ++i) text[i] = static_cast<wchar_t>(units.data()[i]);
+        return true;
+    }
+    std::size_t i = 0;
+    units.forEachUtfByte([&](char byte) { text[i++] = static_cast<wchar_t>(static_cast<signed char>(byte)); });
     return true;
 }
 

@@ -5,7 +5,6 @@
 // Java exception and says so through `valid`; the native only returns.
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -58,30 +57,23 @@ public:
             throwNullArgument(env, parameter);
             return;
         }
-        const jsize count = env->GetArrayLength(array);
-        bytes_.assign(static_cast<std::size_t>(count) + 1, '\0');
-        env->GetByteArrayRegion(array, 0, count, reinterpret_cast<jbyte*>(bytes_.data()));
-        if (env->ExceptionCheck()) {
-            // Like every failed copy, this replaces an error that the VM raised.
-            bytes_.clear();
-            throwInternalJavaException("Failed to allocate byte array");
-            return;
-        }
+        if (!bytes_.copy(env, array, 1)) return;
         // Everything after the first zero byte becomes zero too.
-        const std::size_t end = std::strlen(bytes_.data());
-        std::fill(bytes_.begin() + static_cast<std::ptrdiff_t>(end), bytes_.end(), '\0');
+        char* text = reinterpret_cast<char*>(bytes_.data());
+        const std::size_t end = std::strlen(text);
+        std::memset(text + end, 0, bytes_.size() - end);
         valid = true;
     }
     JavaByteArrayWrapper(const JavaByteArrayWrapper&) = delete;
     JavaByteArrayWrapper& operator=(const JavaByteArrayWrapper&) = delete;
 
     // The zero-terminated copy; the empty text when not valid.
-    const char* c_data() const { return bytes_.empty() ? "" : bytes_.data(); }
+    const char* c_data() const { return valid ? reinterpret_cast<const char*>(bytes_.data()) : ""; }
 
     bool valid = false;
 
 private:
-    std::vector<char> bytes_;
+    ByteRegionCopy bytes_;
 };
 
 // A Java int array (federate handles) copied element by element. A null

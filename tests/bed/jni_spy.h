@@ -1,4 +1,4 @@
-// A spy on the copies that the adapter makes of Java data: GetStringUTFRegion
+// A spy on the copies that the adapter makes of Java data: GetStringRegion
 // and GetByteArrayRegion reach the VM through a copy of the test thread's
 // JNI function table, which counts them and lets the test decide about each:
 // deliver it, or fail it with an error raised instead of the copy (the
@@ -39,7 +39,7 @@ public:
     // Decides about each copy; delivers all by default.
     std::function<Outcome(const Copy&)> decide = [](const Copy&) { return Deliver; };
 
-    int strings = 0;     // GetStringUTFRegion calls seen
+    int strings = 0;     // GetStringRegion calls seen
     int byteArrays = 0;  // GetByteArrayRegion calls seen
 
     // After the first failed copy: the RTI calls logged when it failed, and
@@ -52,7 +52,7 @@ public:
         JNIEnv* e = env();
         original_ = e->functions;
         table_ = *original_;
-        table_.GetStringUTFRegion = &getStringUTFRegion;
+        table_.GetStringRegion = &getStringRegion;
         table_.GetByteArrayRegion = &getByteArrayRegion;
         // The VM's own code, run inside these (class loading, exception
         // constructors), copies strings through the same table: its copies
@@ -107,10 +107,10 @@ private:
         return false;
     }
 
-    static void JNICALL getStringUTFRegion(JNIEnv* e, jstring string, jsize start, jsize length, char* buffer) {
+    static void JNICALL getStringRegion(JNIEnv* e, jstring string, jsize start, jsize length, jchar* buffer) {
         CopySpyBase& spy = *active_;
         if (spy.nested_ == 0 && !spy.proceed(e, String, ++spy.strings, string)) return;
-        spy.original_->GetStringUTFRegion(e, string, start, length, buffer);
+        spy.original_->GetStringRegion(e, string, start, length, buffer);
     }
     static void JNICALL getByteArrayRegion(JNIEnv* e, jbyteArray array, jsize start, jsize length, jbyte* buffer) {
         CopySpyBase& spy = *active_;

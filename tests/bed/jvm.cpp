@@ -2,6 +2,7 @@
 
 #include "vm_start.h"
 
+#include <algorithm>
 #include <dlfcn.h>
 
 #include <cstdarg>
@@ -138,19 +139,23 @@ jobjectArray byteArrays(std::initializer_list<std::vector<std::uint8_t>> values)
     return array;
 }
 
+// The bed reads Java data through fetch and release, never through the region
+// copies that the library makes, so that a copy spy (jni_spy.h) sees only the
+// library's copies.
 std::vector<std::uint8_t> toBytes(jbyteArray array) {
     std::vector<std::uint8_t> out(static_cast<std::size_t>(env()->GetArrayLength(array)));
-    if (!out.empty()) {
-        env()->GetByteArrayRegion(array, 0, static_cast<jsize>(out.size()), reinterpret_cast<jbyte*>(out.data()));
-    }
+    jbyte* elements = env()->GetByteArrayElements(array, nullptr);
+    std::copy(elements, elements + out.size(), out.begin());
+    env()->ReleaseByteArrayElements(array, elements, JNI_ABORT);
     return out;
 }
 
 std::string render(jstring text) {
     if (text == nullptr) return "null";
     const jsize length = env()->GetStringLength(text);
-    std::vector<jchar> chars(static_cast<std::size_t>(length));
-    env()->GetStringRegion(text, 0, length, chars.data());
+    const jchar* fetched = env()->GetStringChars(text, nullptr);
+    const std::vector<jchar> chars(fetched, fetched + length);
+    env()->ReleaseStringChars(text, fetched);
     std::string out;
     for (jchar c : chars) {
         if (c >= 0x20 && c < 0x7f) {

@@ -14,25 +14,6 @@ namespace {
 
 using namespace rti1516e;
 
-// Bytes of every value, none equal to its neighbour, so that a byte lost,
-// doubled or shifted shows.
-std::vector<std::uint8_t> pattern(std::size_t length) {
-    std::vector<std::uint8_t> bytes(length);
-    for (std::size_t i = 0; i < length; ++i) bytes[i] = static_cast<std::uint8_t>(i * 131 + 7);
-    return bytes;
-}
-
-// Bytes as the stand-in's call log shows a VariableLengthData: "07 8a ...".
-std::wstring logged(const std::vector<std::uint8_t>& bytes) {
-    std::wstring text;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        wchar_t pair[4];
-        std::swprintf(pair, 4, L"%02x", bytes[i]);
-        text += (i > 0 ? L" " : L"") + std::wstring(pair);
-    }
-    return text;
-}
-
 // Java characters as the recording callbacks render a string: in double
 // quotes, printable ASCII as itself (the quote and the backslash escaped),
 // every other character as a backslash-u escape.

@@ -1,9 +1,10 @@
 // Copies that fail. Every copy that a native makes of a Java string
-// (GetStringUTFChars) or of a Java byte array (GetByteArrayElements) is made
-// to fail in turn, the way the VM fails it: null, with or without an
-// OutOfMemoryError pending. Each failure must raise its own RTIinternalError
-// (the newest exception wins over the VM's), and the native must stop there:
-// no RTI call and no further copy after it, and its failure value.
+// (GetStringRegion) or of a Java byte array (GetByteArrayRegion) is made
+// to fail in turn: the VM raises an error instead of copying (the region's
+// out-of-bounds exception or an OutOfMemoryError). Each failure must raise
+// its own RTIinternalError (the newest exception wins over the VM's), and the
+// native must stop there: no RTI call and no further copy after it, and its
+// failure value.
 
 #include <string>
 #include <vector>

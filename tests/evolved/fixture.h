@@ -4,6 +4,8 @@
 // misuse while it ran (BedTest).
 #pragma once
 
+#include <cstdint>
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,25 @@
 
 #include "bed_test.h"
 #include "jvm.h"
+
+// Bytes of a given length, none equal to its neighbour, so that a byte lost,
+// doubled or shifted shows; `seed` varies them from one value to the next.
+inline std::vector<std::uint8_t> pattern(std::size_t length, int seed = 7) {
+    std::vector<std::uint8_t> bytes(length);
+    for (std::size_t i = 0; i < length; ++i) bytes[i] = static_cast<std::uint8_t>(i * 131 + seed);
+    return bytes;
+}
+
+// Bytes as the stand-in's call log shows a VariableLengthData: "07 8a ...".
+inline std::wstring logged(const std::vector<std::uint8_t>& bytes) {
+    std::wstring text;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        wchar_t pair[4];
+        std::swprintf(pair, 4, L"%02x", bytes[i]);
+        text += (i > 0 ? L" " : L"") + std::wstring(pair);
+    }
+    return text;
+}
 
 // The text of the CouldNotEncode that encoding a stand-in handle raises (one
 // with the UNENCODABLE bit), as 7-bit text.

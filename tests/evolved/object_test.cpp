@@ -6,7 +6,6 @@
 #include <array>
 #include <chrono>
 #include <cstring>
-#include <cwchar>
 #include <sstream>
 
 #include "copy_spy.h"
@@ -258,20 +257,6 @@ TEST_P(ValuesTest, NullTimeSelectsTheUntimedServiceAndTheTagGetsItsZeroByte) {
 // for a large value), byte for byte: the pairs of names 0 and 1 repeat, and
 // the last two values reach the RTI.
 TEST_P(ValuesTest, ValuesOfEverySizeReachTheRtiByteForByte) {
-    auto pattern = [](std::size_t length, int seed) {
-        std::vector<std::uint8_t> bytes(length);
-        for (std::size_t i = 0; i < length; ++i) bytes[i] = static_cast<std::uint8_t>(i * 131 + seed);
-        return bytes;
-    };
-    auto hex = [](const std::vector<std::uint8_t>& bytes) {
-        std::wstring text;
-        for (std::size_t i = 0; i < bytes.size(); ++i) {
-            wchar_t pair[4];
-            std::swprintf(pair, 4, L"%02x", bytes[i]);
-            text += (i > 0 ? L" " : L"") + std::wstring(pair);
-        }
-        return text;
-    };
     const std::vector<std::vector<std::size_t>> cases = {
         {2048, 0},           {2047, 1},   {2046, 1, 1, 2}, {2049, 7},           {4095, 4096},
         {16384, 16385},      {20000, 3},  {1, 16383, 1},   std::vector<std::size_t>(40, 1000),
@@ -293,8 +278,8 @@ TEST_P(ValuesTest, ValuesOfEverySizeReachTheRtiByteForByte) {
         }
         call(names, values, kt::bytes({}), nullptr);
         EXPECT_NO_JAVA_EXCEPTION();
-        std::wstring expected = L"{" + entry(0, "") + hex(last[0]);
-        if (count > 1) expected += L"," + entry(1, "") + hex(last[1]);
+        std::wstring expected = L"{" + entry(0, "") + logged(last[0]);
+        if (count > 1) expected += L"," + entry(1, "") + logged(last[1]);
         EXPECT_EQ(lastArgs().at(1), expected + L"}");
     }
 }
@@ -396,7 +381,9 @@ TEST_P(ValuesTest, EveryWayOutCopiesTheValuesInOrderBeforeTheService) {
             for (int i = 0; i < way.copied; ++i) copiedInOrder.push_back(i);
             EXPECT_EQ(spy.watchedCopies(), copiedInOrder);
             for (const auto& copy : spy.copies) {
-                if (copy.watched >= 0) EXPECT_EQ(copy.serviceCalls, serviceBefore);
+                if (copy.watched >= 0) {
+                    EXPECT_EQ(copy.serviceCalls, serviceBefore);
+                }
             }
         }
         if (way.javaClass == nullptr) {

@@ -57,4 +57,5 @@ private:
     KnownClass type_;
     const char* javaType_;
     const char* array_;
+    jclass class_ = nullptr;  // the library's global reference, once asked for
 };

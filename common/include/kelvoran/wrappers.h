@@ -1,11 +1,12 @@
 // Copies of Java strings and byte arrays for the duration of a native call.
 //
 // Each copy takes the Java data into memory of its own with one region copy
-// (GetStringUTFRegion, GetByteArrayRegion), so nothing of Java's is fetched,
-// pinned or given back. A copy that cannot be made has raised RTIinternalError
+// (GetStringRegion, GetByteArrayRegion), so nothing of Java's is fetched,
+// pinned or given back; a string's modified UTF-8 bytes are made from its
+// units here. A copy that cannot be made has raised RTIinternalError
 // in Java and says so (false, or a copy's `valid`); it never throws into the
 // native for that. The wrappers are templated on the byte buffer that the
-// RTI takes (`Data`, with setData(const void*, size)).
+// RTI takes (`Data`, with setDataPointer(void*, size)).
 #pragma once
 
 #include <cstddef>
@@ -17,10 +18,56 @@
 
 #include "kelvoran/java_exceptions.h"
 
-// The modified UTF-8 bytes of a Java string (not null), zero-terminated,
-// copied in one GetStringUTFRegion into a buffer of the copy's own (on the
-// stack when the string is short). Not valid, with RTIinternalError "Failed
-// to allocate string" pending, when the VM raised an error instead.
+// The UTF-16 units of a Java string (not null), copied in one GetStringRegion
+// into a buffer of the copy's own (on the stack when the string is short).
+// Not valid, with RTIinternalError "Failed to allocate string" pending, when
+// the VM raised an error instead.
+class StringUnits {
+public:
+    StringUnits(JNIEnv* env, jstring string);
+    StringUnits(const StringUnits&) = delete;
+    StringUnits& operator=(const StringUnits&) = delete;
+
+    const jchar* data() const { return units_; }
+    std::size_t size() const { return size_; }
+
+    // The number of bytes of the units in modified UTF-8, and the bytes
+    // themselves, each handed to put(byte): one byte for U+0001 to U+007F,
+    // two for U+0000 and up to U+07FF, three for the rest, each unit on its
+    // own (a surrogate pair gives six bytes), exactly as GetStringUTFChars
+    // gives them.
+    std::size_t utfLength() const;
+    template <class Put>
+    void forEachUtfByte(Put&& put) const {
+        for (std::size_t i = 0; i < size_; ++i) {
+            const unsigned c = units_[i];
+            if (c != 0 && c < 0x80) {
+                put(static_cast<char>(c));
+            } else if (c < 0x800) {
+                put(static_cast<char>(0xC0 | (c >> 6)));
+                put(static_cast<char>(0x80 | (c & 0x3F)));
+            } else {
+                put(static_cast<char>(0xE0 | (c >> 12)));
+                put(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+                put(static_cast<char>(0x80 | (c & 0x3F)));
+            }
+        }
+    }
+
+    bool valid = false;
+
+private:
+    static constexpr std::size_t kOnStack = 128;
+    jchar onStack_[kOnStack];
+    std::unique_ptr<jchar[]> onHeap_;
+    jchar* units_ = onStack_;
+    std::size_t size_ = 0;
+};
+
+// The modified UTF-8 bytes of a Java string (not null), zero-terminated, in a
+// buffer of the copy's own (on the stack when the string is short). Not
+// valid, with RTIinternalError "Failed to allocate string" pending, when the
+// string could not be copied.
 class StringUtfCopy {
 public:
     StringUtfCopy(JNIEnv* env, jstring string);
@@ -41,21 +88,23 @@ private:
     std::size_t size_ = 0;
 };
 
-// The elements of a Java byte array (not null) followed by `zeros` zero
-// bytes, copied in one GetByteArrayRegion into a buffer of the copy's own (on
-// the stack when the array is short). Not valid, with RTIinternalError
-// "Failed to allocate byte array" pending, when the VM raised an error instead.
+// The elements of a Java byte array followed by `zeros` zero bytes, copied
+// in one GetByteArrayRegion into a buffer of the copy's own (on the stack
+// when the array is short).
 class ByteRegionCopy {
 public:
-    ByteRegionCopy(JNIEnv* env, jbyteArray array, std::size_t zeros = 0);
+    ByteRegionCopy() = default;
     ByteRegionCopy(const ByteRegionCopy&) = delete;
     ByteRegionCopy& operator=(const ByteRegionCopy&) = delete;
 
-    // The array's bytes and the zeros after them; empty when not valid.
+    // Copies `array` (not null). False, with RTIinternalError "Failed to
+    // allocate byte array" pending, when the VM raised an error instead.
+    bool copy(JNIEnv* env, jbyteArray array, std::size_t zeros = 0);
+
+    // The array's bytes and the zeros after them; empty before a copy.
+    jbyte* data() { return bytes_; }
     const jbyte* data() const { return bytes_; }
     std::size_t size() const { return size_; }
-
-    bool valid = false;
 
 private:
     static constexpr std::size_t kOnStack = 256;
@@ -66,7 +115,7 @@ private:
 };
 
 // Copies a Java string (not null) into `text`, one wide character per byte of
-// its modified UTF-8 bytes (see StringUtfCopy), sign-extended. `text` keeps its storage, so a loop that copies many strings
+// its modified UTF-8 bytes (see StringUnits), sign-extended. `text` keeps its storage, so a loop that copies many strings
 // into one buffer allocates only when a string is longer than any before it.
 // False, with RTIinternalError "Failed to allocate string" pending, when the
 // copy fails.
@@ -90,7 +139,9 @@ private:
 };
 
 // A Java byte array as the RTI's byte buffer (each library names it
-// JavaByteArrayWrapper). A null array raises NullPointerException.
+// JavaByteArrayWrapper): the buffer refers to the wrapper's own copy of the
+// bytes (setDataPointer), which lives as long as the wrapper. A null array
+// raises NullPointerException.
 template <class Data>
 class ByteArrayCopy {
 public:
@@ -110,13 +161,13 @@ protected:
             throwNullArgument(env, "byte array argument");
             return;
         }
-        ByteRegionCopy copy(env, array, zeroByte ? 1 : 0);
-        if (!copy.valid) return;
-        data_.setData(copy.data(), copy.size());
+        if (!bytes_.copy(env, array, zeroByte ? 1 : 0)) return;
+        data_.setDataPointer(bytes_.data(), bytes_.size());
         valid = true;
     }
 
 private:
+    ByteRegionCopy bytes_;  // before data_, which refers to it
     Data data_;
 };
 

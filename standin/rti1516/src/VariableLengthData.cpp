@@ -2,60 +2,17 @@
 // takeDataPointer) or merely refers to (setDataPointer).
 #include <RTI/VariableLengthData.h>
 
-#include <cstring>
+#include <ieee1516/OwnedBytes.h>
 
 namespace rti1516
 {
-class VariableLengthDataImplementation
+class VariableLengthDataImplementation : public standin::ieee1516::OwnedBytes<unsigned long>
 {
-public:
-    VariableLengthDataImplementation() = default;
-    VariableLengthDataImplementation(VariableLengthDataImplementation const&) = delete;
-    VariableLengthDataImplementation& operator=(VariableLengthDataImplementation const&) = delete;
-    ~VariableLengthDataImplementation() { release(); }
-
-    void copy(void const* inData, unsigned long inSize)
-    {
-        unsigned char* fresh = nullptr;
-        if (inData != nullptr && inSize != 0)
-        {
-            fresh = new unsigned char[inSize];
-            std::memcpy(fresh, inData, inSize);
-        }
-        release();
-        bytes = fresh;
-        size = fresh ? inSize : 0;
-        owned = true;
-    }
-
-    void refer(void* inData, unsigned long inSize, bool takeOver)
-    {
-        release();
-        bytes = static_cast<unsigned char*>(inData);
-        size = inData ? inSize : 0;
-        owned = takeOver;
-    }
-
-    unsigned char* bytes = nullptr;
-    unsigned long size = 0;
-
-private:
-    void release()
-    {
-        if (owned)
-            delete[] bytes;
-        bytes = nullptr;
-        size = 0;
-        owned = false;
-    }
-
-    bool owned = false;
 };
 
 VariableLengthData::VariableLengthData() : _impl(new VariableLengthDataImplementation) {}
 
-VariableLengthData::VariableLengthData(void const* inData, unsigned long inSize)
-    : _impl(new VariableLengthDataImplementation)
+VariableLengthData::VariableLengthData(void const* inData, unsigned long inSize) : _impl(new VariableLengthDataImplementation)
 {
     setData(inData, inSize);
 }
@@ -79,7 +36,7 @@ VariableLengthData& VariableLengthData::operator=(VariableLengthData const& rhs)
 
 void const* VariableLengthData::data() const
 {
-    return _impl->bytes;
+    return _impl->data();
 }
 
 unsigned long VariableLengthData::size() const
@@ -94,11 +51,11 @@ void VariableLengthData::setData(void const* inData, unsigned long inSize)
 
 void VariableLengthData::setDataPointer(void* inData, unsigned long inSize)
 {
-    _impl->refer(inData, inSize, false);
+    _impl->refer(inData, inSize, false, nullptr);
 }
 
 void VariableLengthData::takeDataPointer(void* inData, unsigned long inSize)
 {
-    _impl->refer(inData, inSize, true);
+    _impl->refer(inData, inSize, true, nullptr);
 }
 }

@@ -2,62 +2,12 @@
 // takeDataPointer) or merely refers to (setDataPointer).
 #include <RTI/VariableLengthData.h>
 
-#include <cstring>
+#include <ieee1516/OwnedBytes.h>
 
 namespace rti1516e
 {
-class VariableLengthDataImplementation
+class VariableLengthDataImplementation : public standin::ieee1516::OwnedBytes<size_t>
 {
-public:
-    VariableLengthDataImplementation() = default;
-    VariableLengthDataImplementation(VariableLengthDataImplementation const&) = delete;
-    VariableLengthDataImplementation& operator=(VariableLengthDataImplementation const&) = delete;
-    ~VariableLengthDataImplementation() { release(); }
-
-    void copy(void const* inData, size_t inSize)
-    {
-        unsigned char* fresh = nullptr;
-        if (inData != nullptr && inSize != 0)
-        {
-            fresh = new unsigned char[inSize];
-            std::memcpy(fresh, inData, inSize);
-        }
-        release();
-        bytes = fresh;
-        size = fresh ? inSize : 0;
-        owned = fresh != nullptr;
-    }
-
-    void refer(void* inData, size_t inSize, bool takeOver, VariableLengthDataDeleteFunction func)
-    {
-        release();
-        bytes = static_cast<unsigned char*>(inData);
-        size = inData ? inSize : 0;
-        owned = takeOver;
-        deleter = func;
-    }
-
-    unsigned char* bytes = nullptr;
-    size_t size = 0;
-
-private:
-    void release()
-    {
-        if (owned && bytes != nullptr)
-        {
-            if (deleter != nullptr)
-                deleter(bytes);
-            else
-                delete[] bytes;
-        }
-        bytes = nullptr;
-        size = 0;
-        owned = false;
-        deleter = nullptr;
-    }
-
-    bool owned = false;
-    VariableLengthDataDeleteFunction deleter = nullptr;
 };
 
 VariableLengthData::VariableLengthData() : _impl(new VariableLengthDataImplementation) {}
@@ -86,7 +36,7 @@ VariableLengthData& VariableLengthData::operator=(VariableLengthData const& rhs)
 
 void const* VariableLengthData::data() const
 {
-    return _impl->size == 0 ? nullptr : _impl->bytes;
+    return _impl->data();
 }
 
 size_t VariableLengthData::size() const
