@@ -10,6 +10,7 @@
 #include <RTI/RTI1516.h>
 
 #include "kelvoran/callback_binding.h"
+#include "kelvoran/name_strings.h"
 
 // The exception specification of every callback of the RTI's federate
 // ambassador. Before C++17 the RTI's headers declare a list of exceptions on
@@ -251,6 +252,9 @@ private:
     static const CallbackMethod<MyFederateAmbassador> kBindings[25];
 
     CallbackTarget callbackTarget;
+    // The Java strings of the names that reflections, interactions and
+    // attribute sets deliver (see NameStrings).
+    NameStrings<std::wstring> nameStrings;
     rti1516::RTIambassador* rtiAmbassador;
 
     jmethodID synchronizationPointRegistrationSucceeded_methodID = nullptr;

@@ -118,7 +118,7 @@ void MyFederateAmbassador::reflectAttributeValues0(JNIEnv* env, rti1516::ObjectI
     auto nameOf = [&](const rti1516::AttributeHandle& attribute, std::wstring& name) {
         return attributeName(kReflectAttributeLookup, objectClass, attribute, name);
     };
-    if (!fillNamesAndValues<std::wstring>(env, theAttributeValues, names, values, nameOf)) return;
+    if (!fillNamesAndValues<std::wstring>(env, theAttributeValues, names, values, nameStrings, nameOf)) return;
     jbyteArray tag = getByteArray(env, theUserSuppliedTag);
     jbyteArray instance = encode(env, theObject);
     callbackTarget.callVoid(env, reflectAttributeValues_methodID, instance, names, values, tag,
@@ -196,7 +196,7 @@ void MyFederateAmbassador::receiveInteraction0(JNIEnv* env, rti1516::Interaction
         return callbackLookup<DlcRti>(kReceiveParameterLookup,
                                       [&] { name = rtiAmbassador->getParameterName(theInteraction, parameter); });
     };
-    if (!fillNamesAndValues<std::wstring>(env, theParameterValues, names, values, nameOf)) return;
+    if (!fillNamesAndValues<std::wstring>(env, theParameterValues, names, values, nameStrings, nameOf)) return;
     jbyteArray tag = getByteArray(env, theUserSuppliedTag);
     jbyteArray interaction = encode(env, theInteraction);
     callbackTarget.callVoid(env, receiveInteraction_methodID, interaction, names, values, tag,

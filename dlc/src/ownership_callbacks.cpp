@@ -61,7 +61,7 @@ void MyFederateAmbassador::attributeSetCallback(int frameLine, const LookupLines
         auto nameOf = [&](const rti1516::AttributeHandle& attribute, std::wstring& name) {
             return attributeName(lines.attributeLookup, objectClass, attribute, name);
         };
-        if (!fillNames<std::wstring>(env, theAttributes, names, nameOf)) return;
+        if (!fillNames<std::wstring>(env, theAttributes, names, nameStrings, nameOf)) return;
         if (theUserSuppliedTag != nullptr) {
             jbyteArray tag = getByteArray(env, *theUserSuppliedTag);
             jbyteArray instance = encode(env, theObject);

@@ -334,7 +334,7 @@ void MyFederateAmbassador::reflectAttributeValues0(JNIEnv* env, rti1516e::Object
     auto attributeName = [&](const rti1516e::AttributeHandle& attribute, std::wstring& name) {
         return lookup(kReflectAttributeLookup, [&] { name = rtiAmbassador->getAttributeName(objectClass, attribute); });
     };
-    if (!fillNamesAndValues<std::wstring>(env, theAttributeValues, names, values, attributeName)) return;
+    if (!fillNamesAndValues<std::wstring>(env, theAttributeValues, names, values, nameStrings, attributeName)) return;
     jbyteArray tag = getByteArray(env, theUserSuppliedTag);
     jbyteArray federate = producer(env, theReflectInfo.hasProducingFederate, theReflectInfo.producingFederate);
     jbyteArray instance = encode(env, theObject);
@@ -386,7 +386,7 @@ void MyFederateAmbassador::receiveInteraction0(JNIEnv* env, rti1516e::Interactio
         return lookup(kReceiveParameterLookup,
                       [&] { name = rtiAmbassador->getParameterName(theInteraction, parameter); });
     };
-    if (!fillNamesAndValues<std::wstring>(env, theParameterValues, names, values, parameterName)) return;
+    if (!fillNamesAndValues<std::wstring>(env, theParameterValues, names, values, nameStrings, parameterName)) return;
     jbyteArray tag = getByteArray(env, theUserSuppliedTag);
     jbyteArray federate = producer(env, theReceiveInfo.hasProducingFederate, theReceiveInfo.producingFederate);
     jbyteArray interaction = encode(env, theInteraction);
@@ -540,7 +540,7 @@ void MyFederateAmbassador::attributeSetCallback(jmethodID method, rti1516e::Obje
             return lookup(kAttributeSetAttributeLookup,
                           [&] { name = rtiAmbassador->getAttributeName(objectClass, attribute); });
         };
-        if (!fillNames<std::wstring>(env, theAttributes, names, attributeName)) return;
+        if (!fillNames<std::wstring>(env, theAttributes, names, nameStrings, attributeName)) return;
         jbyteArray instance = encode(env, theObject);
         if (theUserSuppliedTag != nullptr) {
             jbyteArray tag = getByteArray(env, *theUserSuppliedTag);

@@ -9,6 +9,7 @@
 #include <jni.h>
 
 #include "kelvoran/callback_binding.h"
+#include "kelvoran/name_strings.h"
 
 #include <RTI/RTI1516.h>
 
@@ -218,6 +219,9 @@ private:
     void timeCallback(jmethodID method, rti1516e::LogicalTime const& theTime);
 
     CallbackTarget callbackTarget;
+    // The Java strings of the names that reflections, interactions and
+    // attribute sets deliver (see NameStrings).
+    NameStrings<std::wstring> nameStrings;
     rti1516e::RTIambassador* rtiAmbassador;
 
     jmethodID connectionLost_methodID = nullptr;

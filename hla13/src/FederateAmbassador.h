@@ -11,6 +11,7 @@
 #include <RTI.hh>
 
 #include "kelvoran/callback_binding.h"
+#include "kelvoran/name_strings.h"
 
 // The exception specification of a callback: before C++17 the RTI's headers
 // declare a dynamic one on each callback, and an override must not loosen it,
@@ -192,6 +193,9 @@ private:
     static const CallbackMethod<MyFederateAmbassador> kBindings[23];
 
     CallbackTarget callbackTarget;
+    // The Java strings of the names that reflections, interactions and
+    // attribute sets deliver (see NameStrings).
+    NameStrings<std::string> nameStrings;
     RTI::RTIambassador* rtiAmbassador;
 
     jmethodID synchronizationPointRegistrationSucceeded_methodID = nullptr;

@@ -88,7 +88,7 @@ void MyFederateAmbassador::reflectAttributeValues(RTI::ObjectHandle theObject,
         auto nameOf = [&](RTI::AttributeHandle attribute, const char*& name) {
             return attributeName(kReflectAttributeLookup, attribute, objectClass, name);
         };
-        if (!fillNamesAndValues<const char*>(env, pairsOf(theAttributes), names, values, nameOf)) return;
+        if (!fillNamesAndValues<const char*>(env, pairsOf(theAttributes), names, values, nameStrings, nameOf)) return;
         jbyteArray tag = getByteArray(env, theTag);
         const jint orderType = getFirstOrderType(theAttributes);
         const jint transportType = getFirstTransportType(theAttributes);
@@ -126,7 +126,7 @@ void MyFederateAmbassador::receiveInteraction(RTI::InteractionClassHandle theInt
             }
             return name != nullptr;  // no text, as attributeName
         };
-        if (!fillNamesAndValues<const char*>(env, pairsOf(theParameters), names, values, nameOf)) return;
+        if (!fillNamesAndValues<const char*>(env, pairsOf(theParameters), names, values, nameStrings, nameOf)) return;
         jbyteArray tag = getByteArray(env, theTag);
         const jint orderType = getFirstOrderType(theParameters);
         const jint transportType = getFirstTransportType(theParameters);
@@ -246,7 +246,7 @@ void MyFederateAmbassador::attributeSetCallback(int frameLine, const LookupLines
         auto nameOf = [&](RTI::AttributeHandle attribute, const char*& name) {
             return attributeName(lines.attributeLookup, attribute, objectClass, name);
         };
-        if (!fillNames<const char*>(env, handlesOf(theAttributes), names, nameOf)) return;
+        if (!fillNames<const char*>(env, handlesOf(theAttributes), names, nameStrings, nameOf)) return;
         if (withTag) {
             callbackTarget.callVoid(env, method, toJavaHandle(theObject), names, getByteArray(env, theTag));
         } else {

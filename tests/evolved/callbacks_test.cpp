@@ -2,6 +2,7 @@
 // arguments, which reach nothing, and how Java exceptions and long ticks fare.
 
 #include "callbacks.h"
+#include "jni_references.h"
 
 #include <algorithm>
 #include <thread>
@@ -355,6 +356,85 @@ TEST_F(Callbacks, SetsAndMapsOfEverySizeArriveWhole) {
             EXPECT_EQ(received(), (std::vector<std::string>{javaCall, javaCall}));
         }
     }
+}
+
+// The library keeps the Java strings of the names it delivers, up to a
+// bound (1024 texts): more distinct names than that still arrive whole, also
+// when the same map comes again and some of its names have kept strings and
+// some have not.
+TEST_F(Callbacks, NamesPastTheKeptStringsArriveWhole) {
+    const int count = 1100;
+    std::vector<std::wstring> attributeNames;
+    for (int i = 0; i < count; ++i) attributeNames.push_back(L"Attribute" + std::to_wstring(i));
+    standin1516e::defineObjectClass(L"HLAobjectRoot.Car", attributeNames);  // Attribute(5) ...
+    AttributeHandleValueMap all, few;
+    std::string names, values, fewNames, fewValues;
+    for (int i = 0; i < count; ++i) {
+        const std::string digits = std::to_string(i);
+        all[standin1516e::attributeHandle(5 + i)] = standin1516e::data({digits.begin(), digits.end()});
+        names += std::string(i > 0 ? "," : "") + "\"Attribute" + digits + "\"";
+        values += std::string(i > 0 ? "," : "") + "\"" + digits + "\"";
+    }
+    for (int i : {0, 1050, 1099}) {
+        const std::string digits = std::to_string(i);
+        few[standin1516e::attributeHandle(5 + i)] = standin1516e::data({digits.begin(), digits.end()});
+        fewNames += std::string(fewNames.empty() ? "" : ",") + "\"Attribute" + digits + "\"";
+        fewValues += std::string(fewValues.empty() ? "" : ",") + "\"" + digits + "\"";
+    }
+    const std::string I = hexOf(car);
+    const std::string tail = std::string("[], ") + std::to_string(static_cast<int>(RECEIVE)) + ", " +
+                             std::to_string(static_cast<int>(RELIABLE)) + ", null, -1, null)";
+    auto reflect = [&](const AttributeHandleValueMap& map) {
+        return [&map](FederateAmbassador& fa) {
+            fa.reflectAttributeValues(standin1516e::objectInstanceHandle(1), map, {}, RECEIVE, RELIABLE,
+                                      SupplementalReflectInfo());
+        };
+    };
+    ASSERT_EQ(hexOf(standin1516e::objectInstanceHandle(1)), I);
+    deliver({reflect(all), reflect(all), reflect(few)});
+    EXPECT_NO_JAVA_EXCEPTION();
+    const std::string whole = "reflectAttributeValues(" + I + ", {" + names + "}, {" + values + "}, " + tail;
+    EXPECT_EQ(received(), (std::vector<std::string>{whole, whole,
+                                                    "reflectAttributeValues(" + I + ", {" + fewNames + "}, {" +
+                                                        fewValues + "}, " + tail}));
+}
+
+// The kept strings are held while their ambassador is: once per name however
+// often it is delivered, and given back with the ambassador when a connect
+// replaces it.
+TEST_F(Callbacks, KeptNameStringsGoWithTheirAmbassador) {
+    JavaVM* vm = nullptr;
+    ASSERT_EQ(kt::env()->GetJavaVM(&vm), JNI_OK);
+    const JniReferenceCounter counter(vm);
+    ASSERT_TRUE(counter.ready());
+    AttributeHandleValueMap none, three;
+    for (int i : {2, 3, 4}) three[standin1516e::attributeHandle(i)] = standin1516e::data({1});  // Name, Speed, Position
+    auto reflect = [&](const AttributeHandleValueMap& map) {
+        return [&map, this](FederateAmbassador& fa) {
+            fa.reflectAttributeValues(car, map, {}, RECEIVE, RELIABLE, SupplementalReflectInfo());
+        };
+    };
+    deliver(reflect(none));  // what the library holds for every callback, held from here on
+    received();
+    // Earlier tests' references that the VM lets go of on its own time go now.
+    JNIEnv* env = kt::env();
+    jclass system = env->FindClass("java/lang/System");
+    for (const char* method : {"gc", "runFinalization"}) {
+        env->CallStaticVoidMethod(system, env->GetStaticMethodID(system, method, "()V"));
+        EXPECT_NO_JAVA_EXCEPTION();
+    }
+    env->DeleteLocalRef(system);
+    const JniReferenceCount before = counter.count();
+    deliver({reflect(three), reflect(three), reflect(three)});
+    EXPECT_NO_JAVA_EXCEPTION();
+    EXPECT_EQ(received().size(), 3u);
+    EXPECT_EQ(counter.count().global - before.global, 3) << "one kept string per name";
+
+    kt::callVoid(kelvoran, "resignFederationExecution", "(I)V", static_cast<jint>(NO_ACTION));
+    kt::callVoid(kelvoran, "disconnect", "()V");
+    EXPECT_NO_JAVA_EXCEPTION();
+    connect();  // replaces the disconnected pair, and its callback object by the same one
+    EXPECT_EQ(counter.count().global, before.global) << "the old ambassador's strings are still held";
 }
 
 // A name lookup that fails in a later batch of strings, whose local frame is

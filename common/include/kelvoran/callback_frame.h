@@ -23,6 +23,7 @@
 #include "kelvoran/java_exceptions.h"
 #include "kelvoran/java_values.h"
 #include "kelvoran/jni_env.h"
+#include "kelvoran/name_strings.h"
 #include "kelvoran/text.h"
 
 // The numbers the callback diagnostic line carries when a callback's body
@@ -136,6 +137,20 @@ inline jstring newNameString(JNIEnv* env, const char* name) {
     return callback_detail::bytewise(env, name, std::strlen(name));
 }
 
+namespace callback_detail {
+
+// A name as the key of the ambassador's NameStrings.
+inline const std::wstring& keyOf(const std::wstring& name) { return name; }
+inline std::string keyOf(const char* name) { return name; }
+
+// The Java string of a name, kept in `kept` (see NameStrings).
+template <class Key, class Name>
+jstring keptName(JNIEnv* env, NameStrings<Key>& kept, const Name& name) {
+    return kept.string(env, keyOf(name), [&](JNIEnv* e) { return newNameString(e, name); });
+}
+
+}  // namespace callback_detail
+
 // Room for the local references of a loop that makes strings, in batches of
 // at most kBatchReferences: the first batch lives in the callback's own
 // frame, which has room for it, and each later batch in a local frame of its
@@ -174,13 +189,14 @@ private:
 // Fills `names` and `values` from a handle-value map in the map's order:
 // values[i] holds the bytes of entry i, one character per byte, and names[i]
 // the name that nameOf(handle, name) looks up into a `Name` (see
-// newNameString). For each entry the value string is made first, then
+// newNameString), its Java string taken from or kept in `kept`. For each entry the value string is made first, then
 // the name looked up. False when a lookup failed (nameOf has written its
 // line) or a string could not be made; the arrays are then left as far as
 // they were filled. The strings' local references go in batches
 // (ReferenceBatches).
-template <class Name, class Map, class NameOf>
-bool fillNamesAndValues(JNIEnv* env, const Map& map, jobjectArray names, jobjectArray values, NameOf&& nameOf) {
+template <class Name, class Map, class Key, class NameOf>
+bool fillNamesAndValues(JNIEnv* env, const Map& map, jobjectArray names, jobjectArray values, NameStrings<Key>& kept,
+                        NameOf&& nameOf) {
     if (env->ExceptionCheck()) return false;
     ReferenceBatches batches(env);
     jsize i = 0;
@@ -191,7 +207,7 @@ bool fillNamesAndValues(JNIEnv* env, const Map& map, jobjectArray names, jobject
             callback_detail::bytewise(env, static_cast<const char*>(entry.second.data()), entry.second.size());
         if (!nameOf(entry.first, name)) return false;
         if (value == nullptr) return false;
-        jstring javaName = newNameString(env, name);
+        jstring javaName = callback_detail::keptName(env, kept, name);
         if (javaName == nullptr) return false;
         env->SetObjectArrayElement(values, i, value);
         env->SetObjectArrayElement(names, i, javaName);
@@ -201,10 +217,10 @@ bool fillNamesAndValues(JNIEnv* env, const Map& map, jobjectArray names, jobject
 }
 
 // Fills `names` from a set of handles in the set's order, names[i] being the
-// name that nameOf(handle, name) looks up into a `Name`. False as
-// fillNamesAndValues.
-template <class Name, class Set, class NameOf>
-bool fillNames(JNIEnv* env, const Set& set, jobjectArray names, NameOf&& nameOf) {
+// name that nameOf(handle, name) looks up into a `Name`, its Java string
+// taken from or kept in `kept`. False as fillNamesAndValues.
+template <class Name, class Set, class Key, class NameOf>
+bool fillNames(JNIEnv* env, const Set& set, jobjectArray names, NameStrings<Key>& kept, NameOf&& nameOf) {
     if (env->ExceptionCheck()) return false;
     ReferenceBatches batches(env);
     jsize i = 0;
@@ -212,7 +228,7 @@ bool fillNames(JNIEnv* env, const Set& set, jobjectArray names, NameOf&& nameOf)
     for (const auto& handle : set) {
         if (!batches.reserve(1)) return false;
         if (!nameOf(handle, name)) return false;
-        jstring javaName = newNameString(env, name);
+        jstring javaName = callback_detail::keptName(env, kept, name);
         if (javaName == nullptr) return false;
         env->SetObjectArrayElement(names, i++, javaName);
     }
