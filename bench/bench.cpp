@@ -270,17 +270,19 @@ struct Bench {
         jobjectArray values = env->NewObjectArray(n, stringClass, nullptr);
         std::vector<std::vector<jchar>> valueChars;
         for (const auto& value : p.values) valueChars.emplace_back(value.begin(), value.end());
-        const std::vector<jchar> nameChars{'b', 'a', 'r', 'e'};  // what the bare stand-in names every attribute
-        // The strings' references go with a frame, as in the library (there
+        // What the bare stand-in names every attribute: the library keeps its
+        // Java string (a global reference) and hands it out again.
+        const jchar nameChars[] = {'b', 'a', 'r', 'e'};
+        jstring keptName = env->NewString(nameChars, 4);
+        // The values' references go with a frame, as in the library (there
         // the callback's own frame, for up to 32 entries).
         const double strings = each(kJniCount, [&] {
-            env->PushLocalFrame(2 * n);
+            env->PushLocalFrame(n);
             for (jsize i = 0; i < n; ++i) {
                 const auto& chars = valueChars[static_cast<std::size_t>(i)];
                 jstring value = env->NewString(chars.data(), static_cast<jsize>(chars.size()));
-                jstring name = env->NewString(nameChars.data(), static_cast<jsize>(nameChars.size()));
                 env->SetObjectArrayElement(values, i, value);
-                env->SetObjectArrayElement(names, i, name);
+                env->SetObjectArrayElement(names, i, keptName);
             }
             env->PopLocalFrame(nullptr);
         });
@@ -307,7 +309,7 @@ struct Bench {
         check(true, "reflectAttributeValues");
         return {{"frame", 1, frame},
                 {"arrays", 1, arrays},
-                {"strings", 2 * n, strings},
+                {"values", n, strings},
                 {"byte[]s", 3, byteArrays},
                 {"Java call", 1, javaCall}};
     }

@@ -7,6 +7,12 @@ void nullElement(JNIEnv* env, const char* parameter, jsize index) {
     throw JavaExceptionPending{};
 }
 
+bool holdElements(JNIEnv* env, jsize count) {
+    if (count == 0 || count > kHeldElements) return false;
+    if (env->EnsureLocalCapacity(2 * kHeldElements + 16) != 0) throw JavaExceptionPending{};
+    return true;
+}
+
 std::vector<std::wstring> toWStringVector(JNIEnv* env, jobjectArray strings, const char* parameter) {
     std::vector<std::wstring> result;
     forEachString(env, strings, parameter, [&](jsize, const std::wstring& text) { result.push_back(text); });

@@ -5,7 +5,10 @@
 #include "kelvoran/arrays.h"
 
 ValueCopies::ValueCopies(JNIEnv* env, jobjectArray values, jsize count)
-    : env_(env), values_(values), byteArrayType_(env, KnownClass::ByteArray, "byte[]", "values") {
+    : env_(env),
+      values_(values),
+      held_(count > 0 && count <= kHeldElements),
+      byteArrayType_(env, KnownClass::ByteArray, "byte[]", "values") {
     const jsize available = env->GetArrayLength(values);
     if (available < count) {
         throwInternalJavaException("values has " + std::to_string(available) + " elements for " +
@@ -38,8 +41,11 @@ ValueCopies::Bytes ValueCopies::copy(jsize index) {
     struct Release {
         JNIEnv* env;
         jobject ref;
-        ~Release() { env->DeleteLocalRef(ref); }
-    } release{env_, array};
+        bool held;
+        ~Release() {
+            if (!held) env->DeleteLocalRef(ref);
+        }
+    } release{env_, array, held_};
     if (!byteArrayType_.fits(array, index)) throw JavaExceptionPending{};
     const jsize length = env_->GetArrayLength(array);
     jbyte* bytes = reserve(static_cast<std::size_t>(length));

@@ -254,12 +254,17 @@ TEST_P(ValuesTest, NullTimeSelectsTheUntimedServiceAndTheTagGetsItsZeroByte) {
 
 // Values around the sizes where the library's storage for them changes (a
 // shared buffer on the stack, shared blocks on the heap, a block of its own
-// for a large value), byte for byte: the pairs of names 0 and 1 repeat, and
+// for a large value) and around the number of them whose local references
+// the native holds until it returns, byte for byte (-Xcheck:jni watches the
+// references): the pairs of names 0 and 1 repeat, and
 // the last two values reach the RTI.
 TEST_P(ValuesTest, ValuesOfEverySizeReachTheRtiByteForByte) {
     const std::vector<std::vector<std::size_t>> cases = {
         {2048, 0},           {2047, 1},   {2046, 1, 1, 2}, {2049, 7},           {4095, 4096},
         {16384, 16385},      {20000, 3},  {1, 16383, 1},   std::vector<std::size_t>(40, 1000),
+        // The most names and values whose references the native's frame
+        // holds until it returns, and one more, whose references go one by one.
+        std::vector<std::size_t>(32, 10), std::vector<std::size_t>(33, 10),
         {3000, 3000, 3000, 3000, 3000, 3000, 5000, 1},
     };
     JNIEnv* env = kt::env();

@@ -14,21 +14,38 @@
 // own, which this one replaces), and the native stops.
 [[noreturn]] void nullElement(JNIEnv* env, const char* parameter, jsize index);
 
+// How many elements of an array a walk leaves to the native's own frame: up
+// to this many, the elements' local references (and one more per element
+// that a visit may make, such as the value copied beside a name) stay until
+// the VM frees them all as the native returns, after one call that makes room
+// for them; the elements of a longer array are deleted one by one after use.
+// So an array of any length holds a bounded number of references.
+constexpr jsize kHeldElements = 32;
+
+// Whether the elements of an array of `count` elements are held (see
+// kHeldElements); when they are, makes room for them in the native's frame.
+// Room the VM refuses leaves OutOfMemoryError pending and stops the native.
+bool holdElements(JNIEnv* env, jsize count);
+
 // Calls visit(index, element) for each element of the Java object array that
 // the Java parameter `parameter` holds, in order. A null element raises
 // RTIinternalError (see nullElement) and stops the native. Each element's
-// local reference is deleted after use.
+// local reference is held or deleted after use (see kHeldElements).
 template <class Element, class Visit>
 void forEachElement(JNIEnv* env, jobjectArray array, const char* parameter, Visit&& visit) {
     const jsize count = env->GetArrayLength(array);
+    const bool held = holdElements(env, count);
     for (jsize i = 0; i < count; ++i) {
         auto element = static_cast<Element>(env->GetObjectArrayElement(array, i));
         if (element == nullptr) nullElement(env, parameter, i);
         struct Release {
             JNIEnv* env;
             jobject ref;
-            ~Release() { env->DeleteLocalRef(ref); }
-        } release{env, element};
+            bool held;
+            ~Release() {
+                if (!held) env->DeleteLocalRef(ref);
+            }
+        } release{env, element, held};
         visit(i, element);
     }
 }

@@ -15,8 +15,10 @@
 // until it is destroyed, which the native arranges to happen after the RTI
 // call: so the RTI's buffers may refer to the copies instead of copying them
 // again. Short values share one buffer on the stack; the rest go to the heap
-// in a few large blocks. Each element's local reference is deleted at once,
-// so any number of values costs one local reference at a time.
+// in a few large blocks. Values are copied inside the walk over their names
+// (forEachElement), value i beside name i, and each value's local reference
+// is held or deleted as its name's is (see kHeldElements), so any number of
+// values holds a bounded number of references.
 class ValueCopies {
 public:
     struct Bytes {
@@ -49,6 +51,7 @@ private:
 
     JNIEnv* env_;
     jobjectArray values_;
+    bool held_;  // whether the elements' references stay in the native's frame
     ElementType byteArrayType_;
     alignas(8) jbyte onStack_[kOnStack];
     jbyte* free_ = onStack_;  // the unused rest of the current buffer
