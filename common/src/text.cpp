@@ -4,14 +4,11 @@
 #include <memory>
 
 std::wstring toWString(const char* bytes) {
-    std::wstring text;
-    toWString(bytes, std::strlen(bytes), text);
+    std::wstring text(std::strlen(bytes), L'\0');
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        text[i] = static_cast<wchar_t>(static_cast<signed char>(bytes[i]));
+    }
     return text;
-}
-
-void toWString(const char* bytes, std::size_t count, std::wstring& text) {
-    text.resize(count);
-    for (std::size_t i = 0; i < count; ++i) text[i] = static_cast<wchar_t>(static_cast<signed char>(bytes[i]));
 }
 
 std::string toString(const std::wstring& text) {

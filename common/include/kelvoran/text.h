@@ -13,8 +13,6 @@
 #include <jni.h>
 
 std::wstring toWString(const char* bytes);
-// The same for `count` bytes, written into `text`, whose storage is reused.
-void toWString(const char* bytes, std::size_t count, std::wstring& text);
 std::string toString(const std::wstring& text);
 
 // Whether the bytes up to the first zero byte are valid modified UTF-8, the
