@@ -38,14 +38,7 @@ jbyte* ValueCopies::reserve(std::size_t size) {
 ValueCopies::Bytes ValueCopies::copy(jsize index) {
     auto array = static_cast<jbyteArray>(env_->GetObjectArrayElement(values_, index));
     if (array == nullptr) nullElement(env_, "values", index);
-    struct Release {
-        JNIEnv* env;
-        jobject ref;
-        bool held;
-        ~Release() {
-            if (!held) env->DeleteLocalRef(ref);
-        }
-    } release{env_, array, held_};
+    const ElementReference release{env_, array, held_};
     if (!byteArrayType_.fits(array, index)) throw JavaExceptionPending{};
     const jsize length = env_->GetArrayLength(array);
     jbyte* bytes = reserve(static_cast<std::size_t>(length));

@@ -385,12 +385,10 @@ TEST_F(Callbacks, NamesPastTheKeptStringsArriveWhole) {
     const std::string tail = std::string("[], ") + std::to_string(static_cast<int>(RECEIVE)) + ", " +
                              std::to_string(static_cast<int>(RELIABLE)) + ", null, -1, null)";
     auto reflect = [&](const AttributeHandleValueMap& map) {
-        return [&map](FederateAmbassador& fa) {
-            fa.reflectAttributeValues(standin1516e::objectInstanceHandle(1), map, {}, RECEIVE, RELIABLE,
-                                      SupplementalReflectInfo());
+        return [&map, this](FederateAmbassador& fa) {
+            fa.reflectAttributeValues(car, map, {}, RECEIVE, RELIABLE, SupplementalReflectInfo());
         };
     };
-    ASSERT_EQ(hexOf(standin1516e::objectInstanceHandle(1)), I);
     deliver({reflect(all), reflect(all), reflect(few)});
     EXPECT_NO_JAVA_EXCEPTION();
     const std::string whole = "reflectAttributeValues(" + I + ", {" + names + "}, {" + values + "}, " + tail;

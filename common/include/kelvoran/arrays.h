@@ -27,6 +27,17 @@ constexpr jsize kHeldElements = 32;
 // Room the VM refuses leaves OutOfMemoryError pending and stops the native.
 bool holdElements(JNIEnv* env, jsize count);
 
+// An element's local reference, deleted on every way out of its use unless
+// the native's frame holds it.
+struct ElementReference {
+    JNIEnv* env;
+    jobject ref;
+    bool held;
+    ~ElementReference() {
+        if (!held) env->DeleteLocalRef(ref);
+    }
+};
+
 // Calls visit(index, element) for each element of the Java object array that
 // the Java parameter `parameter` holds, in order. A null element raises
 // RTIinternalError (see nullElement) and stops the native. Each element's
@@ -38,14 +49,7 @@ void forEachElement(JNIEnv* env, jobjectArray array, const char* parameter, Visi
     for (jsize i = 0; i < count; ++i) {
         auto element = static_cast<Element>(env->GetObjectArrayElement(array, i));
         if (element == nullptr) nullElement(env, parameter, i);
-        struct Release {
-            JNIEnv* env;
-            jobject ref;
-            bool held;
-            ~Release() {
-                if (!held) env->DeleteLocalRef(ref);
-            }
-        } release{env, element, held};
+        const ElementReference release{env, element, held};
         visit(i, element);
     }
 }
