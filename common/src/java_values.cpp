@@ -48,11 +48,6 @@ jstring getString(JNIEnv* env, const char* bytes, unsigned long count) {
 
 jstring getString(const std::string& bytes) { return getString(bytes.data(), bytes.size()); }
 
-jstring getString(JNIEnv* env, const std::wstring& text) {
-    if (!canMake(env, text.size())) return nullptr;
-    return newBytewiseString(env, text.data(), static_cast<jsize>(text.size()));
-}
-
 jstring getString(const char* bytes) { return getString(bytes, std::strlen(bytes)); }
 
 jstring newJavaString(const std::string& bytes) {

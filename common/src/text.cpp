@@ -44,7 +44,7 @@ char byteOf(char byte) { return byte; }
 char byteOf(wchar_t wide) { return static_cast<char>(wide & 0xFF); }
 
 template <class Unit>
-jstring bytewise(JNIEnv* env, const Unit* units, jsize count) {
+jstring newString(JNIEnv* env, const Unit* units, jsize count) {
     // Names and most values are short: their characters are built on the stack.
     constexpr jsize kOnStack = 256;
     jchar onStack[kOnStack];
@@ -62,6 +62,6 @@ jstring bytewise(JNIEnv* env, const Unit* units, jsize count) {
 
 }  // namespace
 
-jstring newBytewiseString(JNIEnv* env, const char* bytes, jsize count) { return bytewise(env, bytes, count); }
+jstring newBytewiseString(JNIEnv* env, const char* bytes, jsize count) { return newString(env, bytes, count); }
 
-jstring newBytewiseString(JNIEnv* env, const wchar_t* chars, jsize count) { return bytewise(env, chars, count); }
+jstring newBytewiseString(JNIEnv* env, const wchar_t* chars, jsize count) { return newString(env, chars, count); }

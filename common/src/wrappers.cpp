@@ -27,9 +27,9 @@ std::size_t StringUnits::utfLength() const {
     return length;
 }
 
-StringUtfCopy::StringUtfCopy(JNIEnv* env, jstring string) {
+bool StringUtfCopy::copy(JNIEnv* env, jstring string) {
     const StringUnits units(env, string);
-    if (!units.valid) return;
+    if (!units.valid) return false;
     const std::size_t length = units.utfLength();
     char* chars = onStack_;
     if (length + 1 > kOnStack) {
@@ -41,7 +41,7 @@ StringUtfCopy::StringUtfCopy(JNIEnv* env, jstring string) {
     *next = 0;
     chars_ = chars;
     size_ = length;
-    valid = true;
+    return true;
 }
 
 bool ByteRegionCopy::copy(JNIEnv* env, jbyteArray array, std::size_t zeros) {

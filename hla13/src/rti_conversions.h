@@ -30,8 +30,8 @@ void forEachName(JNIEnv* env, jobjectArray names, const char* parameter, Visit&&
     ElementType stringType(env, KnownClass::String, "String", parameter);
     forEachElement<jstring>(env, names, parameter, [&](jsize i, jstring element) {
         if (!stringType.fits(element, i)) throw JavaExceptionPending{};
-        const StringUtfCopy name(env, element);
-        if (!name.valid) throw JavaExceptionPending{};
+        StringUtfCopy name;
+        if (!name.copy(env, element)) throw JavaExceptionPending{};
         visit(i, name.c_str());
     });
 }

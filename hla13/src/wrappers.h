@@ -1,13 +1,12 @@
 // Copies of Java strings, byte arrays and int arrays in the forms the HLA 1.3
 // interface takes: zero-terminated narrow text, and zero-terminated bytes for
 // tags and times. Each copy takes the Java data into memory of its own in one
-// region copy. A copy that cannot be made has raised the
-// Java exception and says so through `valid`; the native only returns.
+// region copy. A copy that cannot be made has raised the Java exception and
+// says so through `valid`; the native only returns.
 #pragma once
 
 #include <cstddef>
 #include <cstring>
-#include <string>
 #include <vector>
 
 #include <jni.h>
@@ -26,10 +25,7 @@ public:
             throwNullArgument(env, parameter);
             return;
         }
-        const StringUtfCopy copy(env, string);
-        if (!copy.valid) return;
-        text_.assign(copy.c_str(), copy.size());
-        valid = true;
+        valid = text_.copy(env, string);
     }
     NarrowStringWrapper(const NarrowStringWrapper&) = delete;
     NarrowStringWrapper& operator=(const NarrowStringWrapper&) = delete;
@@ -40,7 +36,7 @@ public:
     bool valid = false;
 
 private:
-    std::string text_;
+    StringUtfCopy text_;
 };
 
 // A Java byte array (a tag or an encoded time) as the zero-terminated text

@@ -109,36 +109,6 @@ bool callbackLookup(int line, Lookup&& run) {
 
 namespace callback_detail {
 
-// A Java string of one character per byte (or per low byte of a wide
-// character), for the loops below: they check once, before the first string,
-// that no Java exception is pending, and stop at the first string that
-// cannot be made, so no check per string is needed (the size check is the
-// only one left, and makes no JNI call).
-template <class Unit>
-jstring bytewise(JNIEnv* env, const Unit* units, std::size_t count) {
-    if (count > static_cast<std::size_t>(std::numeric_limits<jsize>::max())) {
-        throwOutOfMemory(env, "data too large for a Java array or string");
-        return nullptr;
-    }
-    return newBytewiseString(env, units, static_cast<jsize>(count));
-}
-
-}  // namespace callback_detail
-
-// The Java string of an attribute or parameter name as the RTI gives it: a
-// wide string (IEEE 1516 generations), one character per low byte, or the
-// RTI's own zero-terminated text (HLA 1.3), one character per byte; each
-// sign-extended. Null when it cannot be made. The caller has checked that no
-// Java exception is pending.
-inline jstring newNameString(JNIEnv* env, const std::wstring& name) {
-    return callback_detail::bytewise(env, name.data(), name.size());
-}
-inline jstring newNameString(JNIEnv* env, const char* name) {
-    return callback_detail::bytewise(env, name, std::strlen(name));
-}
-
-namespace callback_detail {
-
 // A name as the key of the ambassador's NameStrings.
 inline const std::wstring& keyOf(const std::wstring& name) { return name; }
 inline std::string keyOf(const char* name) { return name; }
@@ -189,11 +159,11 @@ private:
 // Fills `names` and `values` from a handle-value map in the map's order:
 // values[i] holds the bytes of entry i, one character per byte, and names[i]
 // the name that nameOf(handle, name) looks up into a `Name` (see
-// newNameString), its Java string taken from or kept in `kept`. For each entry the value string is made first, then
-// the name looked up. False when a lookup failed (nameOf has written its
-// line) or a string could not be made; the arrays are then left as far as
-// they were filled. The strings' local references go in batches
-// (ReferenceBatches).
+// newNameString), its Java string taken from or kept in `kept`. For each
+// entry the value string is made first, then the name looked up. False when
+// a lookup failed (nameOf has written its line) or a string could not be
+// made; the arrays are then left as far as they were filled. The strings'
+// local references go in batches (ReferenceBatches).
 template <class Name, class Map, class Key, class NameOf>
 bool fillNamesAndValues(JNIEnv* env, const Map& map, jobjectArray names, jobjectArray values, NameStrings<Key>& kept,
                         NameOf&& nameOf) {
@@ -204,7 +174,7 @@ bool fillNamesAndValues(JNIEnv* env, const Map& map, jobjectArray names, jobject
     for (const auto& entry : map) {
         if (!batches.reserve(2)) return false;
         jstring value =
-            callback_detail::bytewise(env, static_cast<const char*>(entry.second.data()), entry.second.size());
+            bytewiseString(env, static_cast<const char*>(entry.second.data()), entry.second.size());
         if (!nameOf(entry.first, name)) return false;
         if (value == nullptr) return false;
         jstring javaName = callback_detail::keptName(env, kept, name);

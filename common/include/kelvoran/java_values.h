@@ -9,9 +9,14 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
+#include <limits>
 #include <string>
 
 #include <jni.h>
+
+#include "kelvoran/java_exceptions.h"
+#include "kelvoran/text.h"
 
 // A Java string of `count` characters, character i being byte i sign-extended
 // to 16 bits (values and names inside callbacks). Null when the VM cannot make it.
@@ -20,9 +25,6 @@ jstring getString(const char* bytes, unsigned long count);
 jstring getString(JNIEnv* env, const char* bytes, unsigned long count);
 jstring getString(const std::string& bytes);
 jstring getString(const char* bytes);
-// The same for a wide string, one character per low byte of each wide
-// character: the string of getString(toString(text)), without the narrow copy.
-jstring getString(JNIEnv* env, const std::wstring& text);
 inline jstring createString(const char* bytes, unsigned long count) { return getString(bytes, count); }
 inline jstring createString(const std::string& bytes) { return getString(bytes); }
 
@@ -42,3 +44,29 @@ inline jobjectArray createStringArray(int count) { return getStringArray(count);
 
 // A Java byte[] holding the `size` bytes at `data`; null when the VM cannot make it.
 jbyteArray newByteArray(JNIEnv* env, const void* data, std::size_t size);
+
+// A Java string of one character per byte (or per low byte of a wide
+// character), sign-extended, for loops that check once, before the first
+// string, that no Java exception is pending, and stop at the first string
+// that cannot be made: no check per string is needed (the size check is the
+// only one left, and makes no JNI call). Null when it cannot be made.
+template <class Unit>
+jstring bytewiseString(JNIEnv* env, const Unit* units, std::size_t count) {
+    if (count > static_cast<std::size_t>(std::numeric_limits<jsize>::max())) {
+        throwOutOfMemory(env, "data too large for a Java array or string");
+        return nullptr;
+    }
+    return newBytewiseString(env, units, static_cast<jsize>(count));
+}
+
+// The Java string of an attribute or parameter name as the RTI gives it: a
+// wide string (IEEE 1516 generations), one character per low byte, or the
+// RTI's own zero-terminated text (HLA 1.3), one character per byte; each
+// sign-extended. Null when it cannot be made. The caller has checked that no
+// Java exception is pending.
+inline jstring newNameString(JNIEnv* env, const std::wstring& name) {
+    return bytewiseString(env, name.data(), name.size());
+}
+inline jstring newNameString(JNIEnv* env, const char* name) {
+    return bytewiseString(env, name, std::strlen(name));
+}

@@ -93,7 +93,7 @@ jobjectArray toNameArray(JNIEnv* env, const HandleSet& handles, NameOf&& nameOf)
     }
     jsize index = 0;
     for (const auto& handle : handles) {
-        jstring name = getString(env, nameOf(handle));
+        jstring name = newNameString(env, nameOf(handle));
         if (name == nullptr) {
             throwInternalJavaException("Failed to allocate string");
             throw JavaExceptionPending{};

@@ -64,21 +64,21 @@ private:
     std::size_t size_ = 0;
 };
 
-// The modified UTF-8 bytes of a Java string (not null), zero-terminated, in a
-// buffer of the copy's own (on the stack when the string is short). Not
-// valid, with RTIinternalError "Failed to allocate string" pending, when the
-// string could not be copied.
+// The modified UTF-8 bytes of a Java string, zero-terminated, in a buffer of
+// the copy's own (on the stack when the string is short).
 class StringUtfCopy {
 public:
-    StringUtfCopy(JNIEnv* env, jstring string);
+    StringUtfCopy() = default;
     StringUtfCopy(const StringUtfCopy&) = delete;
     StringUtfCopy& operator=(const StringUtfCopy&) = delete;
 
-    // The bytes, zero-terminated; the empty text when not valid.
+    // Copies `string` (not null). False, with RTIinternalError "Failed to
+    // allocate string" pending, when the string could not be copied.
+    bool copy(JNIEnv* env, jstring string);
+
+    // The bytes, zero-terminated; the empty text before a copy.
     const char* c_str() const { return chars_; }
     std::size_t size() const { return size_; }
-
-    bool valid = false;
 
 private:
     static constexpr std::size_t kOnStack = 256;
