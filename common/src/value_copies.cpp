@@ -42,12 +42,6 @@ ValueCopies::Bytes ValueCopies::copy(jsize index) {
     if (!byteArrayType_.fits(array, index)) throw JavaExceptionPending{};
     const jsize length = env_->GetArrayLength(array);
     jbyte* bytes = reserve(static_cast<std::size_t>(length));
-    env_->GetByteArrayRegion(array, 0, length, bytes);
-    if (env_->ExceptionCheck()) {
-        // Like every failed copy, this replaces an error that the VM raised.
-        throwInternalJavaException("Failed to allocate array: the bytes of element " + std::to_string(index) +
-                                   " of values could not be fetched");
-        throw JavaExceptionPending{};
-    }
+    env_->GetByteArrayRegion(array, 0, length, bytes);  // never fails (see wrappers.h)
     return Bytes{bytes, length};
 }

@@ -1,7 +1,5 @@
 #include "kelvoran/wrappers.h"
 
-
-
 StringUnits::StringUnits(JNIEnv* env, jstring string) {
     const jsize length = env->GetStringLength(string);
     if (static_cast<std::size_t>(length) > kOnStack) {
@@ -9,13 +7,7 @@ StringUnits::StringUnits(JNIEnv* env, jstring string) {
         units_ = onHeap_.get();
     }
     env->GetStringRegion(string, 0, length, units_);
-    if (env->ExceptionCheck()) {
-        // Like every failed copy, this replaces an error that the VM raised.
-        throwInternalJavaException("Failed to allocate string");
-        return;
-    }
     size_ = static_cast<std::size_t>(length);
-    valid = true;
 }
 
 std::size_t StringUnits::utfLength() const {
@@ -27,9 +19,8 @@ std::size_t StringUnits::utfLength() const {
     return length;
 }
 
-bool StringUtfCopy::copy(JNIEnv* env, jstring string) {
+void StringUtfCopy::copy(JNIEnv* env, jstring string) {
     const StringUnits units(env, string);
-    if (!units.valid) return false;
     const std::size_t length = units.utfLength();
     char* chars = onStack_;
     if (length + 1 > kOnStack) {
@@ -41,10 +32,9 @@ bool StringUtfCopy::copy(JNIEnv* env, jstring string) {
     *next = 0;
     chars_ = chars;
     size_ = length;
-    return true;
 }
 
-bool ByteRegionCopy::copy(JNIEnv* env, jbyteArray array, std::size_t zeros) {
+void ByteRegionCopy::copy(JNIEnv* env, jbyteArray array, std::size_t zeros) {
     const jsize length = env->GetArrayLength(array);
     const std::size_t size = static_cast<std::size_t>(length) + zeros;
     if (size > kOnStack) {
@@ -52,28 +42,21 @@ bool ByteRegionCopy::copy(JNIEnv* env, jbyteArray array, std::size_t zeros) {
         bytes_ = onHeap_.get();
     }
     env->GetByteArrayRegion(array, 0, length, bytes_);
-    if (env->ExceptionCheck()) {
-        throwInternalJavaException("Failed to allocate byte array");
-        return false;
-    }
     if (zeros > 0) std::memset(bytes_ + length, 0, zeros);
     size_ = size;
-    return true;
 }
 
-bool copyJavaString(JNIEnv* env, jstring string, std::wstring& text) {
+void copyJavaString(JNIEnv* env, jstring string, std::wstring& text) {
     const StringUnits units(env, string);
-    if (!units.valid) return false;
     const std::size_t length = units.utfLength();
     text.resize(length);
     if (length == units.size()) {
         // Every unit is one 7-bit byte, which widens to itself.
         for (std::size_t i = 0; i < length; ++i) text[i] = static_cast<wchar_t>(units.data()[i]);
-        return true;
+        return;
     }
     std::size_t i = 0;
     units.forEachUtfByte([&](char byte) { text[i++] = static_cast<wchar_t>(static_cast<signed char>(byte)); });
-    return true;
 }
 
 JavaStringWrapper::JavaStringWrapper(JNIEnv* env, jstring string) {
@@ -81,5 +64,6 @@ JavaStringWrapper::JavaStringWrapper(JNIEnv* env, jstring string) {
         throwNullArgument(env, "string argument");
         return;
     }
-    valid = copyJavaString(env, string, text_);
+    copyJavaString(env, string, text_);
+    valid = true;
 }

@@ -23,15 +23,14 @@
 // `parameter` (not null), in order, with the element's modified UTF-8 bytes,
 // zero-terminated, valid only during the visit. A null element raises
 // RTIinternalError "Failed to allocate array: element <i> of <parameter> is
-// null", a failed copy "Failed to allocate string", an element that is not a
-// String "element <i> of <parameter> is not a String"; each stops the native.
+// null", an element that is not a String "element <i> of <parameter> is not a String"; each stops the native.
 template <class Visit>
 void forEachName(JNIEnv* env, jobjectArray names, const char* parameter, Visit&& visit) {
     ElementType stringType(env, KnownClass::String, "String", parameter);
     forEachElement<jstring>(env, names, parameter, [&](jsize i, jstring element) {
         if (!stringType.fits(element, i)) throw JavaExceptionPending{};
         StringUtfCopy name;
-        if (!name.copy(env, element)) throw JavaExceptionPending{};
+        name.copy(env, element);
         visit(i, name.c_str());
     });
 }

@@ -1,8 +1,9 @@
 // Copies of Java strings, byte arrays and int arrays in the forms the HLA 1.3
 // interface takes: zero-terminated narrow text, and zero-terminated bytes for
 // tags and times. Each copy takes the Java data into memory of its own in one
-// region copy. A copy that cannot be made has raised the Java exception and
-// says so through `valid`; the native only returns.
+// region copy, which never fails (see kelvoran/wrappers.h). A null argument
+// has raised NullPointerException and leaves the copy not `valid`; the native
+// only returns.
 #pragma once
 
 #include <cstddef>
@@ -16,8 +17,7 @@
 
 // A Java string as its modified UTF-8 bytes, unchanged and zero-terminated:
 // the RTI receives them without any widening or decoding. A null string
-// raises NullPointerException naming the Java parameter, a copy the VM does
-// not deliver RTIinternalError "Failed to allocate string".
+// raises NullPointerException naming the Java parameter.
 class NarrowStringWrapper {
 public:
     NarrowStringWrapper(JNIEnv* env, jstring string, const char* parameter) {
@@ -25,7 +25,8 @@ public:
             throwNullArgument(env, parameter);
             return;
         }
-        valid = text_.copy(env, string);
+        text_.copy(env, string);
+        valid = true;
     }
     NarrowStringWrapper(const NarrowStringWrapper&) = delete;
     NarrowStringWrapper& operator=(const NarrowStringWrapper&) = delete;
@@ -44,8 +45,7 @@ private:
 // to its first zero byte and zeros from there on, so the text ends at the
 // array's first zero byte, or at byte n when there is none; nothing beyond
 // the array is ever read. A null array raises NullPointerException naming the
-// Java parameter, a copy the VM does not deliver RTIinternalError "Failed to
-// allocate byte array".
+// Java parameter.
 class JavaByteArrayWrapper {
 public:
     JavaByteArrayWrapper(JNIEnv* env, jbyteArray array, const char* parameter) {
@@ -53,7 +53,7 @@ public:
             throwNullArgument(env, parameter);
             return;
         }
-        if (!bytes_.copy(env, array, 1)) return;
+        bytes_.copy(env, array, 1);
         // Everything after the first zero byte becomes zero too.
         char* text = reinterpret_cast<char*>(bytes_.data());
         const std::size_t end = std::strlen(text);
@@ -72,9 +72,8 @@ private:
     ByteRegionCopy bytes_;
 };
 
-// A Java int array (federate handles) copied element by element. A null
-// array raises NullPointerException naming the Java parameter, a copy the VM
-// does not deliver RTIinternalError "Failed to allocate int array".
+// A Java int array (federate handles) copied in one region copy. A null
+// array raises NullPointerException naming the Java parameter.
 class JavaIntArrayWrapper {
 public:
     JavaIntArrayWrapper(JNIEnv* env, jintArray array, const char* parameter) {
@@ -85,11 +84,6 @@ public:
         const jsize length = env->GetArrayLength(array);
         ints_.resize(static_cast<std::size_t>(length));
         env->GetIntArrayRegion(array, 0, length, ints_.data());
-        if (env->ExceptionCheck()) {
-            ints_.clear();
-            throwInternalJavaException("Failed to allocate int array");
-            return;
-        }
         valid = true;
     }
     JavaIntArrayWrapper(const JavaIntArrayWrapper&) = delete;

@@ -70,8 +70,7 @@ Set decodeHandleSet(JNIEnv* env, jobjectArray array, const char* parameter, Deco
 // parameter `parameter` holds, in order, with the element's wide-string copy,
 // which is valid only during the visit. A null array raises
 // NullPointerException, a null element RTIinternalError "Failed to allocate
-// array: ..." (see nullElement), a failed copy "Failed to allocate string" and
-// an element that is not a String "element <index> of <parameter> is not a
+// array: ..." (see nullElement) and an element that is not a String "element <index> of <parameter> is not a
 // String"; each stops the native.
 template <class Visit>
 void forEachString(JNIEnv* env, jobjectArray strings, const char* parameter, Visit&& visit) {
@@ -80,7 +79,7 @@ void forEachString(JNIEnv* env, jobjectArray strings, const char* parameter, Vis
     std::wstring copy;  // every element is copied into this one buffer in turn
     forEachElement<jstring>(env, strings, parameter, [&](jsize i, jstring element) {
         if (!stringType.fits(element, i)) throw JavaExceptionPending{};
-        if (!copyJavaString(env, element, copy)) throw JavaExceptionPending{};
+        copyJavaString(env, element, copy);
         visit(i, static_cast<const std::wstring&>(copy));
     });
 }

@@ -37,10 +37,8 @@ public:
 
     // Copies element `index`; the copy stays until the holder goes. A null
     // element raises RTIinternalError "Failed to allocate array: element
-    // <index> of values is null", one whose bytes the VM does not deliver
-    // "Failed to allocate array: the bytes of element <index> of values could
-    // not be fetched", an element that is not a byte[] "element <index> of
-    // values is not a byte[]"; each stops the native.
+    // <index> of values is null", an element that is not a byte[] "element
+    // <index> of values is not a byte[]"; each stops the native.
     Bytes copy(jsize index);
 
 private:

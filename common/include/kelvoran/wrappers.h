@@ -3,10 +3,12 @@
 // Each copy takes the Java data into memory of its own with one region copy
 // (GetStringRegion, GetByteArrayRegion), so nothing of Java's is fetched,
 // pinned or given back; a string's modified UTF-8 bytes are made from its
-// units here. A copy that cannot be made has raised RTIinternalError
-// in Java and says so (false, or a copy's `valid`); it never throws into the
-// native for that. The wrappers are templated on the byte buffer that the
-// RTI takes (`Data`, with setDataPointer(void*, size)).
+// units here. Each region copy asks for exactly the string's or the array's
+// length, read just before from the same object (a Java string or array
+// never changes its length), and the VM raises an error from a region copy
+// only for bounds outside it: so a copy never fails, and no exception check
+// follows it. The wrappers are templated on the byte buffer that the RTI
+// takes (`Data`, with setDataPointer(void*, size)).
 #pragma once
 
 #include <cstddef>
@@ -20,8 +22,6 @@
 
 // The UTF-16 units of a Java string (not null), copied in one GetStringRegion
 // into a buffer of the copy's own (on the stack when the string is short).
-// Not valid, with RTIinternalError "Failed to allocate string" pending, when
-// the VM raised an error instead.
 class StringUnits {
 public:
     StringUnits(JNIEnv* env, jstring string);
@@ -54,8 +54,6 @@ public:
         }
     }
 
-    bool valid = false;
-
 private:
     static constexpr std::size_t kOnStack = 128;
     jchar onStack_[kOnStack];
@@ -72,9 +70,8 @@ public:
     StringUtfCopy(const StringUtfCopy&) = delete;
     StringUtfCopy& operator=(const StringUtfCopy&) = delete;
 
-    // Copies `string` (not null). False, with RTIinternalError "Failed to
-    // allocate string" pending, when the string could not be copied.
-    bool copy(JNIEnv* env, jstring string);
+    // Copies `string` (not null).
+    void copy(JNIEnv* env, jstring string);
 
     // The bytes, zero-terminated; the empty text before a copy.
     const char* c_str() const { return chars_; }
@@ -97,9 +94,8 @@ public:
     ByteRegionCopy(const ByteRegionCopy&) = delete;
     ByteRegionCopy& operator=(const ByteRegionCopy&) = delete;
 
-    // Copies `array` (not null). False, with RTIinternalError "Failed to
-    // allocate byte array" pending, when the VM raised an error instead.
-    bool copy(JNIEnv* env, jbyteArray array, std::size_t zeros = 0);
+    // Copies `array` (not null).
+    void copy(JNIEnv* env, jbyteArray array, std::size_t zeros = 0);
 
     // The array's bytes and the zeros after them; empty before a copy.
     jbyte* data() { return bytes_; }
@@ -115,11 +111,10 @@ private:
 };
 
 // Copies a Java string (not null) into `text`, one wide character per byte of
-// its modified UTF-8 bytes (see StringUnits), sign-extended. `text` keeps its storage, so a loop that copies many strings
-// into one buffer allocates only when a string is longer than any before it.
-// False, with RTIinternalError "Failed to allocate string" pending, when the
-// copy fails.
-bool copyJavaString(JNIEnv* env, jstring string, std::wstring& text);
+// its modified UTF-8 bytes (see StringUnits), sign-extended. `text` keeps its
+// storage, so a loop that copies many strings into one buffer allocates only
+// when a string is longer than any before it.
+void copyJavaString(JNIEnv* env, jstring string, std::wstring& text);
 
 // A Java string as a wide string (see copyJavaString). A null string raises
 // NullPointerException.
@@ -161,7 +156,7 @@ protected:
             throwNullArgument(env, "byte array argument");
             return;
         }
-        if (!bytes_.copy(env, array, zeroByte ? 1 : 0)) return;
+        bytes_.copy(env, array, zeroByte ? 1 : 0);
         data_.setDataPointer(bytes_.data(), bytes_.size());
         valid = true;
     }
