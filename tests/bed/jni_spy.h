@@ -1,18 +1,21 @@
-// A spy on the copies that the adapter makes of Java data: GetStringRegion
-// and GetByteArrayRegion reach the VM through a copy of the test thread's
-// JNI function table, which counts them and lets the test decide about each:
-// deliver it, or fail it with an error raised instead of the copy (the
-// region's own out-of-bounds exception, or an OutOfMemoryError). It also notes
-// what happened after a failed copy: the RTI calls logged by then (as the
-// stand-in RTI that `rtiCalls` counts them) and the copies asked for
-// afterwards. Each library's tests give it their stand-in's call count.
+// A spy on the copies that the adapter makes of Java data: GetStringRegion,
+// GetByteArrayRegion and GetIntArrayRegion reach the VM through a copy of
+// the test thread's JNI function table, which notes each copy on the way:
+// its kind, the region asked for, and the real length of the string or the
+// array, read through the original table. The libraries check nothing after
+// a region copy, which is sound only while every region is the whole source
+// (from 0, of the length read from that object: nothing else can raise in a
+// region copy); everyCopyWhole() says whether it was. A test may also run
+// code of its own at a copy (atCopy), as a Java callback could.
 #pragma once
 
-#include <cstddef>
 #include <functional>
-#include <utility>
+#include <string>
+#include <vector>
 
 #include <jni.h>
+
+#include <gtest/gtest.h>
 
 #include "jvm.h"
 
@@ -22,38 +25,37 @@ namespace kt {
 #define KT_SPY_NESTED(name) \
     table_.name = &Nested<decltype(table_.name)>::template call<&JNINativeInterface_::name>
 
-class CopySpyBase {
+class CopySpy {
 public:
-    enum Kind { String, ByteArray };
+    enum Kind { String, ByteArray, IntArray };
     struct Copy {
         Kind kind;
-        int number;      // 1 for the first copy of its kind while the spy is active
-        jobject source;  // the string or the byte array
+        int number;          // 1 for the first copy of its kind while the spy is active
+        jsize start;         // the region asked for
+        jsize length;
+        jsize sourceLength;  // the string's or the array's own length
+        // The string or the array: a reference of the native's frame, so set
+        // only for atCopy, null in `copies`.
+        jobject source;
+
+        bool whole() const { return start == 0 && length == sourceLength; }
     };
-    enum Outcome {
-        Deliver,          // the VM's own copy
-        Fail,             // no copy; the region's out-of-bounds exception pending
-        FailWithVmError,  // no copy; OutOfMemoryError pending
-    };
 
-    // Decides about each copy; delivers all by default.
-    std::function<Outcome(const Copy&)> decide = [](const Copy&) { return Deliver; };
+    // Runs at each copy, before the VM makes it; nothing by default.
+    std::function<void(const Copy&)> atCopy;
 
-    int strings = 0;     // GetStringRegion calls seen
-    int byteArrays = 0;  // GetByteArrayRegion calls seen
+    std::vector<Copy> copies;  // every copy, in order
+    int strings = 0;           // GetStringRegion calls seen
+    int byteArrays = 0;        // GetByteArrayRegion calls seen
+    int intArrays = 0;         // GetIntArrayRegion calls seen
 
-    // After the first failed copy: the RTI calls logged when it failed, and
-    // the copies asked for after it.
-    bool failed = false;
-    std::size_t rtiCallsAtFailure = 0;
-    int copiesAfterFailure = 0;
-
-    explicit CopySpyBase(std::function<std::size_t()> rtiCalls) : rtiCalls_(std::move(rtiCalls)) {
+    CopySpy() {
         JNIEnv* e = env();
         original_ = e->functions;
         table_ = *original_;
         table_.GetStringRegion = &getStringRegion;
         table_.GetByteArrayRegion = &getByteArrayRegion;
+        table_.GetIntArrayRegion = &getIntArrayRegion;
         // The VM's own code, run inside these (class loading, exception
         // constructors), copies strings through the same table: its copies
         // are not the adapter's and pass unseen. (The Java methods that the
@@ -67,12 +69,32 @@ public:
         active_ = this;
         e->functions = &table_;
     }
-    ~CopySpyBase() {
+    ~CopySpy() {
         env()->functions = original_;
         active_ = nullptr;
     }
-    CopySpyBase(const CopySpyBase&) = delete;
-    CopySpyBase& operator=(const CopySpyBase&) = delete;
+    CopySpy(const CopySpy&) = delete;
+    CopySpy& operator=(const CopySpy&) = delete;
+
+    int total() const { return strings + byteArrays + intArrays; }
+
+    // Success when every copy seen took its whole source; otherwise the
+    // copies that did not.
+    ::testing::AssertionResult everyCopyWhole() const {
+        std::string partial;
+        for (const Copy& copy : copies) {
+            if (copy.whole()) continue;
+            partial += std::string("\n  ") + kindName(copy.kind) + " copy " + std::to_string(copy.number) +
+                       ": region " + std::to_string(copy.start) + " + " + std::to_string(copy.length) + " of " +
+                       std::to_string(copy.sourceLength);
+        }
+        if (partial.empty()) return ::testing::AssertionSuccess() << copies.size() << " whole copies";
+        return ::testing::AssertionFailure() << "copies of less or more than their source:" << partial;
+    }
+
+    static const char* kindName(Kind kind) {
+        return kind == String ? "string" : kind == ByteArray ? "byte array" : "int array";
+    }
 
 private:
     // A function of the original table, called with the spy looking away.
@@ -89,37 +111,36 @@ private:
             return (active_->original_->*member)(e, a...);
         }
     };
-    // Whether the copy goes ahead; on a failure, raises what the VM would.
-    bool proceed(JNIEnv* e, Kind kind, int number, jobject source) {
-        if (failed) ++copiesAfterFailure;
-        const Outcome outcome = decide(Copy{kind, number, source});
-        if (outcome == Deliver) return true;
-        if (!failed) {
-            failed = true;
-            rtiCallsAtFailure = rtiCalls_();
+
+    // Notes a copy of the adapter's (none while the VM's own code runs); the
+    // source's length comes through the original table, unseen.
+    static void note(JNIEnv* e, Kind kind, int& count, jobject source, jsize start, jsize length) {
+        CopySpy& spy = *active_;
+        if (spy.nested_ > 0) return;
+        Copy copy{kind, ++count, start, length, 0, nullptr};
+        copy.sourceLength = kind == String ? spy.original_->GetStringLength(e, static_cast<jstring>(source))
+                                           : spy.original_->GetArrayLength(e, static_cast<jarray>(source));
+        spy.copies.push_back(copy);  // before atCopy, whose natives' copies come after it
+        if (spy.atCopy) {
+            copy.source = source;
+            spy.atCopy(copy);
         }
-        const char* error = outcome == FailWithVmError ? "java/lang/OutOfMemoryError"
-                            : kind == String           ? "java/lang/StringIndexOutOfBoundsException"
-                                                       : "java/lang/ArrayIndexOutOfBoundsException";
-        jclass cls = table_.FindClass(e, error);
-        table_.ThrowNew(e, cls, "spy: no copy");
-        original_->DeleteLocalRef(e, cls);
-        return false;
     }
 
     static void JNICALL getStringRegion(JNIEnv* e, jstring string, jsize start, jsize length, jchar* buffer) {
-        CopySpyBase& spy = *active_;
-        if (spy.nested_ == 0 && !spy.proceed(e, String, ++spy.strings, string)) return;
-        spy.original_->GetStringRegion(e, string, start, length, buffer);
+        note(e, String, active_->strings, string, start, length);
+        active_->original_->GetStringRegion(e, string, start, length, buffer);
     }
     static void JNICALL getByteArrayRegion(JNIEnv* e, jbyteArray array, jsize start, jsize length, jbyte* buffer) {
-        CopySpyBase& spy = *active_;
-        if (spy.nested_ == 0 && !spy.proceed(e, ByteArray, ++spy.byteArrays, array)) return;
-        spy.original_->GetByteArrayRegion(e, array, start, length, buffer);
+        note(e, ByteArray, active_->byteArrays, array, start, length);
+        active_->original_->GetByteArrayRegion(e, array, start, length, buffer);
+    }
+    static void JNICALL getIntArrayRegion(JNIEnv* e, jintArray array, jsize start, jsize length, jint* buffer) {
+        note(e, IntArray, active_->intArrays, array, start, length);
+        active_->original_->GetIntArrayRegion(e, array, start, length, buffer);
     }
 
-    static inline CopySpyBase* active_ = nullptr;
-    std::function<std::size_t()> rtiCalls_;
+    static inline CopySpy* active_ = nullptr;
     const JNINativeInterface_* original_ = nullptr;
     int nested_ = 0;  // calls of the original table under way
     JNINativeInterface_ table_{};

@@ -11,7 +11,6 @@
 #include <standin1516/Control.h>
 
 #include "bed_test.h"
-#include "jni_spy.h"
 #include "jvm.h"
 #include "native_table.h"
 #include "recorder.h"
@@ -55,14 +54,6 @@ std::string encodeFailureText(const Handle& handle) {
 
 // Java bytes of a stand-in handle.
 jbyteArray handleArg(const rti1516::VariableLengthData& encoded);
-
-namespace kt {
-// The copy spy of the test bed on the DLC stand-in's call log.
-class CopySpy : public CopySpyBase {
-public:
-    CopySpy() : CopySpyBase([] { return standin1516::calls().size(); }) {}
-};
-}  // namespace kt
 
 // The invalid-handle line of the handle type `word`, with its line end.
 inline std::string invalidHandleLine(const std::string& word) {

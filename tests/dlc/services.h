@@ -16,6 +16,11 @@ protected:
     void SetUp() override {
         DlcTest::SetUp();
         if (HasFatalFailure()) return;
+        join();
+    }
+
+    // connectAndJoin(), and the handles of Car, Message and the instance car1.
+    void join() {
         connectAndJoin();
         rti1516::RTIambassador& rti = standin1516::rtiAmbassador();
         car = rti.getObjectClassHandle(L"HLAobjectRoot.Car");

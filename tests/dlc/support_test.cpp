@@ -215,32 +215,6 @@ TEST_F(Support, UndecodableHandleBytes) {
     EXPECT_EQ(standin1516::calls("decodeObjectClassHandle").at(0).args, std::vector<std::wstring>{L"01 02 03"});
 }
 
-// A copy that fails stops the native before the RTI hears of it: a name with
-// no line (not yet at the common exit), handle bytes with no RTI call at all.
-TEST_F(Support, FailedCopiesStopTheNative) {
-    connectAndJoin();
-    for (const SupportNative& native : supportNatives()) {
-        native.call(kelvoran);  // the VM links the native first, copying names of its own
-        kt::takeException();
-        for (const auto outcome : {kt::CopySpy::Fail, kt::CopySpy::FailWithVmError}) {
-            SCOPED_TRACE(native.name);
-            const std::size_t before = standin1516::calls().size();
-            testing::internal::CaptureStderr();
-            {
-                kt::CopySpy spy;
-                spy.decide = [outcome](const kt::CopySpy::Copy&) { return outcome; };
-                EXPECT_EQ(native.call(kelvoran), nullptr);
-                EXPECT_TRUE(spy.failed);
-                EXPECT_EQ(spy.copiesAfterFailure, 0);
-            }
-            EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-            EXPECT_JAVA_EXCEPTION("RTIinternalError", native.handleWord != nullptr ? "Failed to allocate string"
-                                                                                   : "Failed to allocate byte array");
-            EXPECT_EQ(standin1516::calls().size(), before);
-        }
-    }
-}
-
 // Names reach the RTI as the bytes of their modified UTF-8 form, each
 // sign-extended to a wide character.
 TEST_F(Support, NamesReachTheRtiByteWise) {

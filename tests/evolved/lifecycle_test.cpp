@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "copy_spy.h"
 #include "fixture.h"
+#include "jni_spy.h"
 
 namespace {
 
@@ -232,13 +232,12 @@ TEST_F(Lifecycle, APairInUseIsDestroyedOnlyByALaterConnect) {
         jobject adapter = env->NewGlobalRef(kelvoran);
         jobject callbacks = env->NewGlobalRef(recorder);
         kt::CopySpy spy;
-        spy.decide = [&](const kt::CopySpy::Copy& copy) {
+        spy.atCopy = [&](const kt::CopySpy::Copy& copy) {
             if (copy.kind == kt::CopySpy::ByteArray && copy.number == 1) {
                 invoke("connect", adapter, callbacks);
                 EXPECT_NO_JAVA_EXCEPTION();
                 liveMeanwhile = standin1516e::liveAmbassadors();
             }
-            return kt::CopySpy::Deliver;
         };
         kt::callObject(kelvoran, "getObjectClassName", "([B)Ljava/lang/String;",
                        kt::bytes(standin1516e::bytes(standin1516e::objectClassHandle(2).encode())));

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <sstream>
 
-#include "copy_spy.h"
 #include "fixture.h"
+#include "jni_spy.h"
 #include "natives.h"
 
 namespace {
@@ -334,6 +334,7 @@ TEST_P(ValuesTest, AnyNumberOfValuesIsSentAtLinearCost) {
     ASSERT_GE(args.size(), 2u) << "nothing was sent";
     EXPECT_EQ(args[1], L"{" + entry(0, "01 86 9f") + L"}");  // the last value, 99999
     EXPECT_EQ(spy.byteArrays, count + 2) << "each value copied once, with the handle and the tag";
+    EXPECT_TRUE(spy.everyCopyWhole());
     EXPECT_LT(seconds, 30.0);
 }
 

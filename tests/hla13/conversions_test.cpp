@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "copy_spy.h"
+#include "copy_runs.h"
 #include "core.h"
 #include "in_process.h"
+#include "jni_spy.h"
 
 namespace {
 
@@ -65,17 +66,6 @@ TEST_F(Conversions, NullStringRaisesNullPointerExceptionNamingTheParameter) {
     EXPECT_JAVA_EXCEPTION("java.lang.NullPointerException", "federationName must not be null");
 }
 
-TEST_F(Conversions, StringTheVmDoesNotDeliverRaisesRTIinternalError) {
-    for (auto outcome : {kt::CopySpy::Fail, kt::CopySpy::FailWithVmError}) {
-        jstring text = kt::str("Car");
-        kt::CopySpy spy;
-        spy.decide = [&](const kt::CopySpy::Copy&) { return outcome; };
-        NarrowStringWrapper copy(kt::env(), text, "objectClassName");
-        EXPECT_FALSE(copy.valid);
-        EXPECT_JAVA_EXCEPTION("RTIinternalError", "Failed to allocate string");
-    }
-}
-
 // --- Zero-terminated byte copies (tags and times) ----------------------------
 
 TEST_F(Conversions, ByteCopiesEndAtTheFirstZeroByteAndNeverReadPastTheArray) {
@@ -110,18 +100,6 @@ TEST_F(Conversions, NullByteArrayRaisesNullPointerExceptionNamingTheParameter) {
     EXPECT_JAVA_EXCEPTION("java.lang.NullPointerException", "tag must not be null");
 }
 
-TEST_F(Conversions, ByteArrayTheVmDoesNotDeliverRaisesRTIinternalError) {
-    for (auto outcome : {kt::CopySpy::Fail, kt::CopySpy::FailWithVmError}) {
-        jbyteArray tag = kt::bytes({1, 2});
-        kt::CopySpy spy;
-        spy.decide = [&](const kt::CopySpy::Copy&) { return outcome; };
-        JavaByteArrayWrapper copy(kt::env(), tag, "tag");
-        EXPECT_FALSE(copy.valid);
-        EXPECT_EQ(std::string(copy.c_data()), "");
-        EXPECT_JAVA_EXCEPTION("RTIinternalError", "Failed to allocate byte array");
-    }
-}
-
 TEST_F(Conversions, IntArraysAreCopiedElementByElement) {
     JNIEnv* env = kt::env();
     const jint values[] = {0, -1, 7, INT32_MIN};
@@ -135,6 +113,46 @@ TEST_F(Conversions, IntArraysAreCopiedElementByElement) {
     JavaIntArrayWrapper none(env, nullptr, "federates");
     EXPECT_FALSE(none.valid);
     EXPECT_JAVA_EXCEPTION("java.lang.NullPointerException", "federates must not be null");
+}
+
+// Each copy takes the whole string or array in one region copy, from its
+// start and of its own length: the copies check nothing after it, which
+// holds only so. Lengths on both sides of the stack buffers (128 units of a
+// string, 256 bytes of its modified UTF-8 form with its zero byte, which
+// 128 units of kt::sizedString fill and 129 pass, 256 bytes of a byte copy
+// with its zero byte) and well beyond them.
+TEST_F(Conversions, EveryCopyTakesTheWholeStringOrArray) {
+    JNIEnv* env = kt::env();
+    struct Case {
+        kt::CopySpy::Kind kind;
+        jsize length;
+    };
+    std::vector<Case> cases;
+    for (jsize length : {0, 1, 127, 128, 129, kt::kLongString}) cases.push_back({kt::CopySpy::String, length});
+    for (jsize length : {0, 1, 255, 256, 257, kt::kLongBytes}) cases.push_back({kt::CopySpy::ByteArray, length});
+    for (jsize length : {0, 1, kt::kLongInts}) cases.push_back({kt::CopySpy::IntArray, length});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(kt::CopySpy::kindName(c.kind)) + " of " + std::to_string(c.length));
+        bool valid = false;
+        kt::CopySpy spy;
+        switch (c.kind) {
+            case kt::CopySpy::String:
+                valid = NarrowStringWrapper(env, kt::sizedString(c.length), "objectClassName").valid;
+                break;
+            case kt::CopySpy::ByteArray:
+                valid = JavaByteArrayWrapper(env, kt::sizedBytes(c.length), "tag").valid;
+                break;
+            case kt::CopySpy::IntArray:
+                valid = JavaIntArrayWrapper(env, env->NewIntArray(c.length), "federates").valid;
+                break;
+        }
+        EXPECT_TRUE(valid);
+        EXPECT_NO_JAVA_EXCEPTION();
+        ASSERT_EQ(spy.copies.size(), 1u);
+        EXPECT_EQ(spy.copies[0].kind, c.kind);
+        EXPECT_EQ(spy.copies[0].sourceLength, c.length);
+        EXPECT_TRUE(spy.everyCopyWhole());
+    }
 }
 
 // --- Attribute handle sets ---------------------------------------------------
@@ -368,19 +386,13 @@ TEST_F(Conversions, TimeBytesTheFactoryCannotReadRaiseInvalidLogicalTime) {
     }
 }
 
-TEST_F(Conversions, TimeFactoryFailureAndFailedCopyStopTheConversion) {
+TEST_F(Conversions, TimeFactoryFailureStopsTheConversion) {
     standin13::setFactoryHook([](const std::string& call) {
         if (call.rfind("FedTimeFactory::decode", 0) == 0) standin13::throwException("MemoryExhausted", "no time");
     });
     EXPECT_FALSE(convert([&] { toFedTime(kt::env(), kt::bytes(timeBytes("1")), "theTime"); }));
     EXPECT_JAVA_EXCEPTION("RTIinternalError", "MemoryExhausted: no time");
     standin13::setFactoryHook(nullptr);
-
-    jbyteArray time = kt::bytes(timeBytes("1"));
-    kt::CopySpy spy;
-    spy.decide = [](const kt::CopySpy::Copy&) { return kt::CopySpy::Fail; };
-    EXPECT_FALSE(convert([&] { toFedTime(kt::env(), time, "theTime"); }));
-    EXPECT_JAVA_EXCEPTION("RTIinternalError", "Failed to allocate byte array");
 }
 
 }  // namespace

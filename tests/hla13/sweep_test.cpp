@@ -6,7 +6,9 @@
 // Java exception where the input cannot be used; a conversion that fails
 // calls the native's service no more. Null arguments, missing state and
 // missing connections are swept by policies_test.cpp; what no clause lists,
-// std::bad_alloc and other C++ exceptions by exceptions_test.cpp.
+// std::bad_alloc and other C++ exceptions by exceptions_test.cpp. Here too,
+// on the same joined adapter: the copies of every native's strings and
+// arrays, whole whatever their lengths.
 
 #include <climits>
 #include <functional>
@@ -17,6 +19,7 @@
 
 #include <standin13/Control.h>
 
+#include "copy_runs.h"
 #include "fixture.h"
 #include "sweep.h"
 
@@ -300,6 +303,53 @@ std::vector<std::string> nativesWithAService() {
 INSTANTIATE_TEST_SUITE_P(EveryNative, OtherCppException, ::testing::ValuesIn(nativesWithAService()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(OtherCppException);
+
+// The copies that the natives make of Java strings, byte arrays and int
+// arrays (GetStringRegion, GetByteArrayRegion, GetIntArrayRegion) take each
+// string or array whole: from its start, of its own length. The library
+// checks nothing after a region copy, which holds only so; every native with
+// a string or array parameter is run with the arguments that reach its
+// service and with each string or array argument empty and longer than the
+// stack buffers (see bed/copy_runs.h); a null time or federate list is
+// replaced too, which selects the other form of the service.
+class Copies : public JoinedAdapter, public ::testing::WithParamInterface<std::string> {
+protected:
+    // A fresh adapter, connected; joined, or only with "Test" created for
+    // the join native itself.
+    void prepare() {
+        kelvoran = newAdapter();
+        kt::callVoid(kelvoran, "initInstance", "()V");
+        standin13::reset();
+        kt::callVoid(kelvoran, "connect", "()V");
+        EXPECT_NO_JAVA_EXCEPTION();
+        if (GetParam() == "joinFederationExecution") {
+            create();
+        } else {
+            join();
+        }
+    }
+};
+
+TEST_P(Copies, EveryCopyTakesTheWholeStringOrArray) {
+    const h13::Native native = exportedNatives().at(GetParam());
+    kt::expectEveryCopyWhole(
+        native.signature, [&] { prepare(); }, [&] { return argumentsOf(native); },
+        [&](const std::vector<jvalue>& arguments) { h13::callThroughJava(kelvoran, native, arguments); });
+}
+
+std::vector<std::string> copyingNatives() {
+    std::vector<std::string> names;
+    const auto natives = exportedNatives();
+    for (const std::string& name : nativesWithAService()) {
+        const std::string& signature = natives.at(name).signature;
+        if (signature.find_first_of("L[") < signature.find(')')) names.push_back(name);
+    }
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryNative, Copies, ::testing::ValuesIn(copyingNatives()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Copies);
 
 TEST(SweepTable, DescribesEveryParameterOfEveryNative) {
     for (const h13::Native& native : h13::allNatives()) {
