@@ -7,6 +7,33 @@ void nullElement(JNIEnv* env, const char* parameter, jsize index) {
     throw JavaExceptionPending{};
 }
 
+namespace {
+
+struct ThreadNameBuffer {
+    std::wstring text;
+    bool inUse = false;
+};
+thread_local ThreadNameBuffer threadNameBuffer;
+
+// The most storage (in wide characters) that the thread's buffer keeps between uses.
+constexpr std::size_t kKeptNameCapacity = 1024;
+
+}  // namespace
+
+NameBuffer::NameBuffer() : text_(&own_) {
+    ThreadNameBuffer& buffer = threadNameBuffer;
+    if (buffer.inUse) return;
+    buffer.inUse = true;
+    text_ = &buffer.text;
+}
+
+NameBuffer::~NameBuffer() {
+    if (text_ == &own_) return;
+    ThreadNameBuffer& buffer = threadNameBuffer;
+    if (buffer.text.capacity() > kKeptNameCapacity) std::wstring().swap(buffer.text);
+    buffer.inUse = false;
+}
+
 bool holdElements(JNIEnv* env, jsize count) {
     if (count == 0 || count > kHeldElements) return false;
     if (env->EnsureLocalCapacity(2 * kHeldElements + 16) != 0) throw JavaExceptionPending{};

@@ -56,9 +56,9 @@ void reportMissingStateField(const char* who) {
 namespace records {
 
 jfieldID stateField(JNIEnv* env, jobject object, const char* who) {
-    jclass cls = env->GetObjectClass(object);
-    jfieldID field = env->GetFieldID(cls, "_statePtr", "J");
-    env->DeleteLocalRef(cls);
+    // The class's local reference is left to the native's frame, which frees
+    // it as the native returns: one reference, in every native, once.
+    jfieldID field = env->GetFieldID(env->GetObjectClass(object), "_statePtr", "J");
     if (field == nullptr) reportMissingStateField(who);
     return field;
 }

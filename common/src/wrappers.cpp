@@ -27,9 +27,14 @@ void StringUtfCopy::copy(JNIEnv* env, jstring string) {
         onHeap_.reset(new char[length + 1]);
         chars = onHeap_.get();
     }
-    char* next = chars;
-    units.forEachUtfByte([&](char byte) { *next++ = byte; });
-    *next = 0;
+    if (length == units.size()) {
+        // Every unit is one 7-bit byte: the byte is the unit itself.
+        for (std::size_t i = 0; i < length; ++i) chars[i] = static_cast<char>(units.data()[i]);
+    } else {
+        char* next = chars;
+        units.forEachUtfByte([&](char byte) { *next++ = byte; });
+    }
+    chars[length] = 0;
     chars_ = chars;
     size_ = length;
 }
@@ -50,13 +55,13 @@ void copyJavaString(JNIEnv* env, jstring string, std::wstring& text) {
     const StringUnits units(env, string);
     const std::size_t length = units.utfLength();
     text.resize(length);
+    wchar_t* out = &text[0];
     if (length == units.size()) {
         // Every unit is one 7-bit byte, which widens to itself.
-        for (std::size_t i = 0; i < length; ++i) text[i] = static_cast<wchar_t>(units.data()[i]);
+        for (std::size_t i = 0; i < length; ++i) out[i] = static_cast<wchar_t>(units.data()[i]);
         return;
     }
-    std::size_t i = 0;
-    units.forEachUtfByte([&](char byte) { text[i++] = static_cast<wchar_t>(static_cast<signed char>(byte)); });
+    units.forEachUtfByte([&](char byte) { *out++ = static_cast<wchar_t>(static_cast<signed char>(byte)); });
 }
 
 JavaStringWrapper::JavaStringWrapper(JNIEnv* env, jstring string) {

@@ -66,6 +66,25 @@ Set decodeHandleSet(JNIEnv* env, jobjectArray array, const char* parameter, Deco
     return handles;
 }
 
+// The wide string that a native copies names into, one after the other (see
+// forEachString). Its storage stays with the thread between natives, so a
+// name costs an allocation only when it is longer than any before it on that
+// thread (storage beyond a few KiB is given back after each use). A use that
+// begins while another is under way on the same thread gets a string of its own.
+class NameBuffer {
+public:
+    NameBuffer();
+    ~NameBuffer();
+    NameBuffer(const NameBuffer&) = delete;
+    NameBuffer& operator=(const NameBuffer&) = delete;
+
+    std::wstring& text() { return *text_; }
+
+private:
+    std::wstring own_;
+    std::wstring* text_;
+};
+
 // Calls visit(index, name) for each element of the Java String[] that the Java
 // parameter `parameter` holds, in order, with the element's wide-string copy,
 // which is valid only during the visit. A null array raises
@@ -76,7 +95,8 @@ template <class Visit>
 void forEachString(JNIEnv* env, jobjectArray strings, const char* parameter, Visit&& visit) {
     requireNonNull(env, strings, parameter);
     ElementType stringType(env, KnownClass::String, "String", parameter);
-    std::wstring copy;  // every element is copied into this one buffer in turn
+    NameBuffer buffer;  // every element is copied into this one string in turn
+    std::wstring& copy = buffer.text();
     forEachElement<jstring>(env, strings, parameter, [&](jsize i, jstring element) {
         if (!stringType.fits(element, i)) throw JavaExceptionPending{};
         copyJavaString(env, element, copy);
