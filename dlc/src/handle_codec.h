@@ -27,10 +27,7 @@ jbyteArray encodeResult(const rti1516::ObjectInstanceHandle& handle);
 jbyteArray encodeResult(const rti1516::InteractionClassHandle& handle);
 
 // Decode Java handle bytes through the RTI; every RTI exception passes to the
-// caller. The natives check for null first and name their parameter; bytes
-// that cannot be copied leave RTIinternalError "Failed to allocate byte
-// array" pending and stop the native with JavaExceptionPending, without
-// calling the RTI.
+// caller. The natives check for null first and name their parameter.
 rti1516::FederateHandle decodeFederateHandle(JNIEnv* env, rti1516::RTIambassador* rti, jbyteArray bytes);
 rti1516::ObjectClassHandle decodeObjectClassHandle(JNIEnv* env, rti1516::RTIambassador* rti, jbyteArray bytes);
 rti1516::InteractionClassHandle decodeInteractionClassHandle(JNIEnv* env, rti1516::RTIambassador* rti,

@@ -1,7 +1,8 @@
 // Conversions that go through the RTI: attribute names to handles, and Java
 // time bytes to the RTI's logical times. They run inside a native's guard;
-// the RTI's exceptions pass to the native's clauses, and a failed copy stops
-// the native (JavaExceptionPending) before any RTI call.
+// the RTI's exceptions pass to the native's clauses, and a null or mistyped
+// argument stops the native (JavaExceptionPending) with its Java exception
+// pending.
 #pragma once
 
 #include <jni.h>

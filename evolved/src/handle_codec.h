@@ -24,8 +24,8 @@ jbyteArray encodeResult(rti1516e::InteractionClassHandle handle);
 jbyteArray encodeResult(rti1516e::ObjectClassHandle handle);
 
 // Decode Java handle bytes through the RTI; every RTI exception passes to the
-// caller. Bytes that cannot be copied (or null) leave a Java exception pending
-// and stop the native with JavaExceptionPending, without calling the RTI.
+// caller. Null bytes raise NullPointerException and stop the native with
+// JavaExceptionPending, without calling the RTI.
 rti1516e::ObjectInstanceHandle decodeObjectInstanceHandle(JNIEnv* env, rti1516e::RTIambassador* rti, jbyteArray bytes);
 rti1516e::ObjectClassHandle decodeObjectClassHandle(JNIEnv* env, rti1516e::RTIambassador* rti, jbyteArray bytes);
 rti1516e::InteractionClassHandle decodeInteractionClassHandle(JNIEnv* env, rti1516e::RTIambassador* rti,

@@ -76,9 +76,9 @@ jbyteArray encodeResult(const Handle& handle, const char* word) {
 }
 
 // Copies the Java bytes into the RTI's buffer type `Data` and returns
-// decode(copy). Bytes that cannot be copied (or null) leave a Java exception
-// pending and stop the native with JavaExceptionPending, without calling the
-// RTI; what decode throws passes to the caller.
+// decode(copy). Null bytes raise NullPointerException and stop the native
+// with JavaExceptionPending, without calling the RTI; what decode throws
+// passes to the caller.
 template <class Data, class Decode>
 auto decode(JNIEnv* env, jbyteArray bytes, Decode&& decode) -> decltype(decode(std::declval<const Data&>())) {
     requireNonNull(env, bytes, "handle");

@@ -21,9 +21,9 @@
 // Copies the tag (with its added zero byte, `Tag` being the generation's
 // TagCopy) and calls send(tag) when `time` is null, send(tag, *decoded.time)
 // otherwise, where decoded = decodeTime(time) holds the time and what made it:
-// the caller's service overload without or with a time. A tag or time that
-// cannot be copied stops the native before the service; the time lives until
-// send returns. The tag is copied before the time is looked at.
+// the caller's service overload without or with a time. A null tag, or a time
+// that cannot be decoded, stops the native before the service; the time lives
+// until send returns. The tag is copied before the time is looked at.
 template <class Tag, class DecodeTime, class Send>
 void withTagAndTime(JNIEnv* env, jbyteArray tag, jbyteArray time, DecodeTime&& decodeTime, Send&& send) {
     Tag userTag(env, tag);
