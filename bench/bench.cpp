@@ -102,14 +102,14 @@ struct Bench {
         // The library holds the two element classes from its first use on.
         jclass stringClass = env->FindClass("java/lang/String");
         jclass bytesClass = env->FindClass("[B");
-        char utf[256];
+        jchar units[256];
         const double nameCopies = each(kJniCount, [&] {
             for (jsize i = 0; i < n; ++i) {
                 auto name = static_cast<jstring>(env->GetObjectArrayElement(names, i));
                 jniSink += env->IsInstanceOf(name, stringClass);
                 const jsize length = env->GetStringLength(name);
-                env->GetStringUTFRegion(name, 0, length, utf);
-                jniSink += utf[0];
+                env->GetStringRegion(name, 0, length, units);
+                jniSink += units[0];
                 env->DeleteLocalRef(name);
             }
         });
