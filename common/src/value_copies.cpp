@@ -4,9 +4,11 @@
 
 #include "kelvoran/arrays.h"
 
-ValueCopies::ValueCopies(JNIEnv* env, jobjectArray values, jsize count)
+ValueCopies::ValueCopies(JNIEnv* env, jobjectArray values, jsize count, Declared declared)
     : env_(env),
       values_(values),
+      count_(count),
+      checked_(declared == Declared::Objects),
       held_(count > 0 && count <= kHeldElements),
       byteArrayType_(env, KnownClass::ByteArray, "byte[]", "values") {
     const jsize available = env->GetArrayLength(values);
@@ -39,7 +41,7 @@ ValueCopies::Bytes ValueCopies::copy(jsize index) {
     auto array = static_cast<jbyteArray>(env_->GetObjectArrayElement(values_, index));
     if (array == nullptr) nullElement(env_, "values", index);
     const ElementReference release{env_, array, held_};
-    if (!byteArrayType_.fits(array, index)) throw JavaExceptionPending{};
+    if (checked_ && !byteArrayType_.fits(array, index)) throw JavaExceptionPending{};
     const jsize length = env_->GetArrayLength(array);
     jbyte* bytes = reserve(static_cast<std::size_t>(length));
     env_->GetByteArrayRegion(array, 0, length, bytes);  // never fails (see wrappers.h)

@@ -65,7 +65,7 @@ KELVORAN_NATIVE(void, updateAttributeValues0)(JNIEnv* env, jobject self, jint ob
         requireNonNull(env, values, "values");
         const RTI::ObjectHandle instance = toHandle(objectInstance);
         const RTI::ObjectClassHandle cls = rti.getObjectClass(instance);
-        ValueCopies copies(env, values, count);  // kept until after the service
+        ValueCopies copies(env, values, count, ValueCopies::Declared::ByteArrays);  // kept until after the service
         const auto set = toAttributeHandleValuePairSet(
             env, attributeNames, "attributeNames", copies,
             [&](const char* name) { return rti.getAttributeHandle(name, cls); });
@@ -87,7 +87,7 @@ KELVORAN_NATIVE(void, sendInteraction0)(JNIEnv* env, jobject self, jint interact
         const jsize count = requireArrayLength(env, parameterNames, "parameterNames");
         requireNonNull(env, values, "values");
         const RTI::InteractionClassHandle cls = toHandle(interactionClass);
-        ValueCopies copies(env, values, count);  // kept until after the service
+        ValueCopies copies(env, values, count, ValueCopies::Declared::ByteArrays);  // kept until after the service
         const auto set = toParameterHandleValuePairSet(
             env, parameterNames, "parameterNames", copies,
             [&](const char* name) { return rti.getParameterHandle(name, cls); });

@@ -19,16 +19,16 @@
 #include "kelvoran/value_copies.h"
 #include "wrappers.h"
 
-// Calls visit(index, name) for each element of the Java String[] parameter
-// `parameter` (not null), in order, with the element's modified UTF-8 bytes,
-// zero-terminated, valid only during the visit. A null element raises
-// RTIinternalError "Failed to allocate array: element <i> of <parameter> is
-// null", an element that is not a String "element <i> of <parameter> is not a String"; each stops the native.
+// Calls visit(index, name) for each of the `count` elements of the Java
+// String[] parameter `parameter` (not null, its length read by the caller),
+// in order, with the element's modified UTF-8 bytes, zero-terminated, valid
+// only during the visit. The parameters of this interface are declared
+// String[], whose elements the VM keeps strings, so no element's type is
+// checked. A null element raises RTIinternalError "Failed to allocate array:
+// element <i> of <parameter> is null" and stops the native.
 template <class Visit>
-void forEachName(JNIEnv* env, jobjectArray names, const char* parameter, Visit&& visit) {
-    ElementType stringType(env, KnownClass::String, "String", parameter);
-    forEachElement<jstring>(env, names, parameter, [&](jsize i, jstring element) {
-        if (!stringType.fits(element, i)) throw JavaExceptionPending{};
+void forEachName(JNIEnv* env, jobjectArray names, jsize count, const char* parameter, Visit&& visit) {
+    forEachElement<jstring>(env, names, count, parameter, [&](jsize i, jstring element) {
         StringUtfCopy name;
         name.copy(env, element);
         visit(i, name.c_str());
@@ -51,7 +51,7 @@ std::unique_ptr<RTI::AttributeHandleSet> toAttributeHandleSet(JNIEnv* env, jobje
     const jsize count = requireArrayLength(env, names, parameter);
     std::unique_ptr<RTI::AttributeHandleSet> set(RTI::AttributeHandleSetFactory::create(static_cast<RTI::ULong>(count)));
     if (!set) throw RTI::RTIinternalError("The RTI's attribute handle set factory gave no set");
-    forEachName(env, names, parameter, [&](jsize, const char* name) { set->add(lookup(name)); });
+    forEachName(env, names, count, parameter, [&](jsize, const char* name) { set->add(lookup(name)); });
     return set;
 }
 
@@ -68,10 +68,10 @@ inline RTI::ParameterHandleValuePairSet* createPairSet(RTI::ParameterHandleValue
 template <class Set, class Lookup>
 std::unique_ptr<Set> toValuePairSet(JNIEnv* env, jobjectArray names, const char* parameter, ValueCopies& values,
                                     Lookup&& lookup) {
-    const jsize count = env->GetArrayLength(names);
+    const jsize count = values.count();
     std::unique_ptr<Set> set(createPairSet(static_cast<Set*>(nullptr), static_cast<RTI::ULong>(count)));
     if (!set) throw RTI::RTIinternalError("The RTI's value-pair set factory gave no set");
-    forEachName(env, names, parameter, [&](jsize i, const char* name) {
+    forEachName(env, names, count, parameter, [&](jsize i, const char* name) {
         const RTI::Handle handle = lookup(name);
         const ValueCopies::Bytes value = values.copy(i);
         set->add(handle, reinterpret_cast<const char*>(value.data), static_cast<RTI::ULong>(value.length));

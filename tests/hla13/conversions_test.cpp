@@ -230,7 +230,7 @@ TEST_F(Conversions, ManyNamesHoldFewLocalReferences) {
     EXPECT_EQ(handles, "{3}");
     std::string pairs;
     EXPECT_TRUE(convert([&] {
-        ValueCopies copies(env, values, kCount);
+        ValueCopies copies(env, values, kCount, ValueCopies::Declared::ByteArrays);
         pairs = standin13::render(*toParameterHandleValuePairSet(env, names, "parameterNames", copies, lookUp));
     }));
     EXPECT_EQ(pairs.substr(0, 12), "{3=2a,3=2a,3");
@@ -282,7 +282,7 @@ TEST_F(Conversions, ValuesReachTheSetWithEveryByte) {
         for (Case& c : cases) {
             std::string rendered;
             EXPECT_TRUE(convert([&] {
-                ValueCopies values(kt::env(), c.values, kt::env()->GetArrayLength(c.names));
+                ValueCopies values(kt::env(), c.values, kt::env()->GetArrayLength(c.names), ValueCopies::Declared::ByteArrays);
                 rendered = form.convert(c.names, values);
             }));
             EXPECT_EQ(rendered, c.set);
@@ -310,7 +310,7 @@ TEST_F(Conversions, ValuePairSetStopsAtANullValueOrNameAndIsFreed) {
         };
         for (Case& c : cases) {
             EXPECT_FALSE(convert([&] {
-                ValueCopies values(kt::env(), c.values, kt::env()->GetArrayLength(c.names));
+                ValueCopies values(kt::env(), c.values, kt::env()->GetArrayLength(c.names), ValueCopies::Declared::ByteArrays);
                 form.convert(c.names, values);
                 ADD_FAILURE() << "the conversion went on";
             }));
@@ -328,7 +328,7 @@ TEST_F(Conversions, ValuePairSetFactoryFailureReachesTheClauses) {
     for (const PairForm& form : pairForms()) {
         SCOPED_TRACE(form.what);
         EXPECT_FALSE(convert([&] {
-            ValueCopies values(kt::env(), kt::byteArrays({{1}}), 1);
+            ValueCopies values(kt::env(), kt::byteArrays({{1}}), 1, ValueCopies::Declared::ByteArrays);
             form.convert(kt::strings({"Name"}), values);
         }));
         EXPECT_JAVA_EXCEPTION("RTIinternalError", "ValueCountExceeded: too many");

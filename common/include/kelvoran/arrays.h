@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <jni.h>
@@ -38,13 +39,13 @@ struct ElementReference {
     }
 };
 
-// Calls visit(index, element) for each element of the Java object array that
-// the Java parameter `parameter` holds, in order. A null element raises
-// RTIinternalError (see nullElement) and stops the native. Each element's
-// local reference is held or deleted after use (see kHeldElements).
+// Calls visit(index, element) for each of the first `count` elements of the
+// Java object array that the Java parameter `parameter` holds, in order (the
+// caller has read the array's length, `count` or more). A null element
+// raises RTIinternalError (see nullElement) and stops the native. Each
+// element's local reference is held or deleted after use (see kHeldElements).
 template <class Element, class Visit>
-void forEachElement(JNIEnv* env, jobjectArray array, const char* parameter, Visit&& visit) {
-    const jsize count = env->GetArrayLength(array);
+void forEachElement(JNIEnv* env, jobjectArray array, jsize count, const char* parameter, Visit&& visit) {
     const bool held = holdElements(env, count);
     for (jsize i = 0; i < count; ++i) {
         auto element = static_cast<Element>(env->GetObjectArrayElement(array, i));
@@ -52,6 +53,12 @@ void forEachElement(JNIEnv* env, jobjectArray array, const char* parameter, Visi
         const ElementReference release{env, element, held};
         visit(i, element);
     }
+}
+
+// The same for every element of the array.
+template <class Element, class Visit>
+void forEachElement(JNIEnv* env, jobjectArray array, const char* parameter, Visit&& visit) {
+    forEachElement<Element>(env, array, env->GetArrayLength(array), parameter, std::forward<Visit>(visit));
 }
 
 // The handles that the elements of the Java byte[][] parameter `parameter`
@@ -85,23 +92,31 @@ private:
     std::wstring* text_;
 };
 
-// Calls visit(index, name) for each element of the Java String[] that the Java
+// Calls visit(index, name) for each of the first `count` elements of the
+// Java String[] (not null, its length read by the caller) that the Java
 // parameter `parameter` holds, in order, with the element's wide-string copy,
-// which is valid only during the visit. A null array raises
-// NullPointerException, a null element RTIinternalError "Failed to allocate
-// array: ..." (see nullElement) and an element that is not a String "element <index> of <parameter> is not a
+// which is valid only during the visit. A null element raises
+// RTIinternalError "Failed to allocate array: ..." (see nullElement) and an
+// element that is not a String "element <index> of <parameter> is not a
 // String"; each stops the native.
 template <class Visit>
-void forEachString(JNIEnv* env, jobjectArray strings, const char* parameter, Visit&& visit) {
-    requireNonNull(env, strings, parameter);
+void forEachString(JNIEnv* env, jobjectArray strings, jsize count, const char* parameter, Visit&& visit) {
     ElementType stringType(env, KnownClass::String, "String", parameter);
     NameBuffer buffer;  // every element is copied into this one string in turn
     std::wstring& copy = buffer.text();
-    forEachElement<jstring>(env, strings, parameter, [&](jsize i, jstring element) {
+    forEachElement<jstring>(env, strings, count, parameter, [&](jsize i, jstring element) {
         if (!stringType.fits(element, i)) throw JavaExceptionPending{};
         copyJavaString(env, element, copy);
         visit(i, static_cast<const std::wstring&>(copy));
     });
+}
+
+// The same for every element; a null array raises NullPointerException and
+// stops the native.
+template <class Visit>
+void forEachString(JNIEnv* env, jobjectArray strings, const char* parameter, Visit&& visit) {
+    requireNonNull(env, strings, parameter);
+    forEachString(env, strings, env->GetArrayLength(strings), parameter, std::forward<Visit>(visit));
 }
 
 // Every element of the Java String[] parameter `parameter` as a wide string, in order.

@@ -21,6 +21,11 @@
 // values holds a bounded number of references.
 class ValueCopies {
 public:
+    // What the Java values array is declared as: a byte[][], whose elements
+    // the VM keeps byte arrays, or an Object[], which can hold anything and
+    // so has each element's type checked.
+    enum class Declared { ByteArrays, Objects };
+
     struct Bytes {
         jbyte* data;  // the holder's copy; never null, also for an empty value
         jsize length;
@@ -31,15 +36,18 @@ public:
     // the native (JavaExceptionPending) when `values` has fewer than `count`
     // elements, so no element beyond its end is ever read; the values after
     // `count` are ignored.
-    ValueCopies(JNIEnv* env, jobjectArray values, jsize count);
+    ValueCopies(JNIEnv* env, jobjectArray values, jsize count, Declared declared);
     ValueCopies(const ValueCopies&) = delete;
     ValueCopies& operator=(const ValueCopies&) = delete;
 
     // Copies element `index`; the copy stays until the holder goes. A null
     // element raises RTIinternalError "Failed to allocate array: element
-    // <index> of values is null", an element that is not a byte[] "element
-    // <index> of values is not a byte[]"; each stops the native.
+    // <index> of values is null", an element of an Object[] that is not a
+    // byte[] "element <index> of values is not a byte[]"; each stops the native.
     Bytes copy(jsize index);
+
+    // The number of values the holder is for (the number of names).
+    jsize count() const { return count_; }
 
 private:
     jbyte* reserve(std::size_t size);
@@ -49,6 +57,8 @@ private:
 
     JNIEnv* env_;
     jobjectArray values_;
+    jsize count_;
+    bool checked_;  // whether each element's type is checked
     bool held_;  // whether the elements' references stay in the native's frame
     ElementType byteArrayType_;
     alignas(8) jbyte onStack_[kOnStack];

@@ -47,7 +47,7 @@ void withValueCopies(JNIEnv* env, jbyteArray handle, const char* handleName, job
     requireNonNull(env, names, namesName);
     requireNonNull(env, values, "values");
     requireNonNull(env, tag, "tag");
-    ValueCopies copies(env, values, env->GetArrayLength(names));
+    ValueCopies copies(env, values, env->GetArrayLength(names), ValueCopies::Declared::Objects);
     body(copies);
 }
 
@@ -66,12 +66,13 @@ void withValues(JNIEnv* env, jobject self, jbyteArray handle, const char* handle
 // Pairs names[j] with values[j]: handleOf(name) gives the handle, and its
 // map entry refers to the value's copy in `values`, which outlives the map's
 // use by the service (a repeated name keeps the value of its last
-// occurrence). Each name is looked up before its value is copied.
-// `namesName` is the names' Java parameter.
+// occurrence). Each name is looked up before its value is copied. `names`
+// is the array that `values` was made for (see withValueCopies), `namesName`
+// its Java parameter.
 template <class Map, class HandleOf>
 Map toValueMap(JNIEnv* env, jobjectArray names, const char* namesName, ValueCopies& values, HandleOf&& handleOf) {
     Map map;
-    forEachString(env, names, namesName, [&](jsize index, const std::wstring& name) {
+    forEachString(env, names, values.count(), namesName, [&](jsize index, const std::wstring& name) {
         const auto handle = handleOf(name);
         const ValueCopies::Bytes value = values.copy(index);
         map[handle].setDataPointer(value.data, static_cast<std::size_t>(value.length));
