@@ -35,19 +35,6 @@ jintArray sizedInts(jsize length) {
     return array;
 }
 
-// The type of each parameter of a JNI method signature, e.g. "[B" or "Ljava/lang/String;".
-std::vector<std::string> parameterTypes(const std::string& signature) {
-    std::vector<std::string> types;
-    std::size_t p = 1;  // past '('
-    while (signature[p] != ')') {
-        const std::size_t start = p;
-        while (signature[p] == '[') ++p;
-        if (signature[p] == 'L') p = signature.find(';', p);
-        ++p;
-        types.push_back(signature.substr(start, p - start));
-    }
-    return types;
-}
 
 // What a parameter holds for the copies: a string, a byte array, an int
 // array, or an array of strings or of byte arrays; nothing copied otherwise.
@@ -125,7 +112,7 @@ std::vector<CopyRun> expectEveryCopyWhole(const std::string& signature, const st
                                           const std::function<std::vector<jvalue>()>& ordinary,
                                           const std::function<void(const std::vector<jvalue>&)>& call) {
     JNIEnv* e = env();
-    const std::vector<std::string> types = parameterTypes(signature);
+    const std::vector<std::string> types = signatureParameters(signature);
     const sweep::QuietStderr quiet;
     prepare();
     call(ordinary());

@@ -142,6 +142,19 @@ jobjectArray byteArrays(std::initializer_list<std::vector<std::uint8_t>> values)
 // The bed reads Java data through fetch and release, never through the region
 // copies that the library makes, so that a copy spy (jni_spy.h) sees only the
 // library's copies.
+std::vector<std::string> signatureParameters(const std::string& signature) {
+    std::vector<std::string> types;
+    std::size_t p = 1;  // past '('
+    while (signature[p] != ')') {
+        const std::size_t start = p;
+        while (signature[p] == '[') ++p;
+        if (signature[p] == 'L') p = signature.find(';', p);
+        ++p;
+        types.push_back(signature.substr(start, p - start));
+    }
+    return types;
+}
+
 std::vector<std::uint8_t> toBytes(jbyteArray array) {
     std::vector<std::uint8_t> out(static_cast<std::size_t>(env()->GetArrayLength(array)));
     jbyte* elements = env()->GetByteArrayElements(array, nullptr);

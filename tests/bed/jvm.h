@@ -49,6 +49,10 @@ struct OptString {
 jobjectArray strings(std::initializer_list<OptString> values);
 jobjectArray byteArrays(std::initializer_list<std::vector<std::uint8_t>> values);
 
+// The type of each parameter of a JNI method signature, in order, e.g. "[B"
+// or "Ljava/lang/String;".
+std::vector<std::string> signatureParameters(const std::string& signature);
+
 // Java values back to C++.
 std::vector<std::uint8_t> toBytes(jbyteArray array);
 // A Java string rendered as the recording callbacks do: printable ASCII as

@@ -1,7 +1,6 @@
 #include "native_table.h"
 
 #include <cstdint>
-#include <cstring>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -99,11 +98,7 @@ std::vector<ForeignStatePtr> foreignStatePtrs(const char* shadowingClass) {
 
 std::string parameterTypes(const char* signature) {
     std::string types;
-    for (const char* p = signature + 1; *p != ')'; ++p) {
-        types.push_back(*p);
-        while (*p == '[') ++p;
-        if (*p == 'L') p = std::strchr(p, ';');
-    }
+    for (const std::string& type : kt::signatureParameters(signature)) types.push_back(type[0]);
     return types;
 }
 

@@ -14,20 +14,6 @@
 namespace h13 {
 namespace {
 
-std::vector<std::string> splitParameters(const std::string& signature, char& result) {
-    std::vector<std::string> parameters;
-    std::size_t p = 1;  // past '('
-    while (signature[p] != ')') {
-        const std::size_t start = p;
-        while (signature[p] == '[') ++p;
-        if (signature[p] == 'L') p = signature.find(';', p);
-        ++p;
-        parameters.push_back(signature.substr(start, p - start));
-    }
-    result = signature[p + 1];
-    return parameters;
-}
-
 const char kPrefix[] = "Java_krelvo_orvane_impl_hlaNgCpp_Kelvoran_";
 
 }  // namespace
@@ -37,7 +23,9 @@ const std::vector<Native>& allNatives() {
         std::vector<Native> list;
         auto add = [&](const char* name, const char* signature) {
             Native native{name, signature, {}, 'V'};
-            native.parameters = splitParameters(signature, native.result);
+            const std::string text = signature;
+            native.parameters = kt::signatureParameters(text);
+            native.result = text[text.find(')') + 1];
             list.push_back(native);
         };
 #define KELVORAN_NATIVE(name, signature) add(name, signature);
