@@ -188,8 +188,9 @@ TEST_P(Sweep, BadArgumentStopsTheNativeCleanly) {
     if (c.variant.mustRaise) {
         ASSERT_TRUE(thrown.has_value()) << "no Java exception";
         EXPECT_TRUE(sweep::isAdapterException(thrown->className)) << thrown->className;
-        if (!c.variant.rtiDecides)
+        if (!c.variant.rtiDecides) {
             EXPECT_EQ(standin1516::calls(service).size(), calls) << "the RTI was called after the failure";
+        }
     }
 }
 
@@ -223,11 +224,15 @@ TEST_P(BeforeJoin, NativeAnswersWithoutAJoin) {
     const sweep::QuietStderr quiet;
     call(GetParam());
     const std::optional<kt::Thrown> thrown = kt::takeException();
-    if (thrown) EXPECT_TRUE(thrown->className.rfind("krelvo.orvane.api.exceptions.", 0) == 0) << thrown->className;
+    if (thrown) {
+        EXPECT_TRUE(thrown->className.rfind("krelvo.orvane.api.exceptions.", 0) == 0) << thrown->className;
+    }
     const bool federationLevel = GetParam() == "createFederationExecution" ||
                                  GetParam() == "destroyFederationExecution" ||
                                  GetParam() == "joinFederationExecution" || GetParam().rfind("get", 0) == 0;
-    if (!federationLevel) EXPECT_TRUE(thrown.has_value()) << "a service of a joined federate succeeded before the join";
+    if (!federationLevel) {
+        EXPECT_TRUE(thrown.has_value()) << "a service of a joined federate succeeded before the join";
+    }
 }
 
 std::vector<std::string> serviceNames() {

@@ -14,7 +14,7 @@ namespace {
 
 class DlcFederates : public DlcTest {
 protected:
-    jobject adapter(jobject callbacks) {
+    jobject adapter() {
         jobject k = kt::newKelvoran();
         kt::callVoid(k, "initInstance", "()V");
         connect(k);
@@ -47,8 +47,8 @@ protected:
 TEST_F(DlcFederates, ExchangeDataThroughTheLibrary) {
     jobject senderCallbacks = kt::newObject("kelvoran/test/dlc/RecordingCallbacks");
     jobject receiverCallbacks = kt::newObject("kelvoran/test/dlc/RecordingCallbacks");
-    jobject sender = adapter(senderCallbacks);
-    jobject receiver = adapter(receiverCallbacks);
+    jobject sender = adapter();
+    jobject receiver = adapter();
 
     kt::callVoid(sender, "createFederationExecution", "(Ljava/lang/String;Ljava/lang/String;)V", kt::str("Pair"),
                  kt::str("fom.xml"));
@@ -150,8 +150,8 @@ TEST_F(DlcFederates, ExchangeDataThroughTheLibrary) {
 TEST_F(DlcFederates, OwnershipPassesBetweenTwoFederates) {
     jobject ownerCallbacks = kt::newObject("kelvoran/test/dlc/RecordingCallbacks");
     jobject otherCallbacks = kt::newObject("kelvoran/test/dlc/RecordingCallbacks");
-    jobject owner = adapter(ownerCallbacks);
-    jobject other = adapter(otherCallbacks);
+    jobject owner = adapter();
+    jobject other = adapter();
     kt::callVoid(owner, "createFederationExecution", "(Ljava/lang/String;Ljava/lang/String;)V", kt::str("Pair"),
                  kt::str("fom.xml"));
     jbyteArray ownerHandle = join(owner, "owner", ownerCallbacks);

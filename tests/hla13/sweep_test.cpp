@@ -258,8 +258,9 @@ TEST_P(Sweep, BadArgumentStopsTheNativeCleanly) {
     }
     if (c.variant.mustRaise) {
         ASSERT_TRUE(thrown.has_value()) << "no Java exception";
-        if (!c.variant.rtiDecides)
+        if (!c.variant.rtiDecides) {
             EXPECT_EQ(standin13::calls(service).size(), serviceCalls) << "the RTI was called after the failure";
+        }
     }
 }
 
@@ -371,11 +372,15 @@ TEST_P(BeforeJoin, NativeAnswersWithoutAJoin) {
     const sweep::QuietStderr quiet;
     h13::callThroughJava(kelvoran, native, argumentsOf(native));
     const std::optional<kt::Thrown> thrown = kt::takeException();
-    if (thrown) EXPECT_TRUE(thrown->className.rfind("krelvo.orvane.api.exceptions.", 0) == 0) << thrown->className;
+    if (thrown) {
+        EXPECT_TRUE(thrown->className.rfind("krelvo.orvane.api.exceptions.", 0) == 0) << thrown->className;
+    }
     const bool federationLevel = GetParam() == "createFederationExecution" ||
                                  GetParam() == "destroyFederationExecution" ||
                                  GetParam() == "joinFederationExecution" || GetParam().rfind("get", 0) == 0;
-    if (!federationLevel) EXPECT_TRUE(thrown.has_value()) << "a service of a joined federate succeeded before the join";
+    if (!federationLevel) {
+        EXPECT_TRUE(thrown.has_value()) << "a service of a joined federate succeeded before the join";
+    }
 }
 
 std::vector<std::string> serviceNames() {
