@@ -25,13 +25,13 @@ NameBuffer::NameBuffer() : text_(&own_) {
     if (buffer.inUse) return;
     buffer.inUse = true;
     text_ = &buffer.text;
+    threadInUse_ = &buffer.inUse;
 }
 
 NameBuffer::~NameBuffer() {
-    if (text_ == &own_) return;
-    ThreadNameBuffer& buffer = threadNameBuffer;
-    if (buffer.text.capacity() > kKeptNameCapacity) std::wstring().swap(buffer.text);
-    buffer.inUse = false;
+    if (threadInUse_ == nullptr) return;
+    if (text_->capacity() > kKeptNameCapacity) std::wstring().swap(*text_);
+    *threadInUse_ = false;
 }
 
 bool holdElements(JNIEnv* env, jsize count) {

@@ -90,6 +90,7 @@ public:
 private:
     std::wstring own_;
     std::wstring* text_;
+    bool* threadInUse_ = nullptr;  // the thread's mark of its string in use, when text_ is that string
 };
 
 // Calls visit(index, name) for each of the first `count` elements of the
