@@ -77,11 +77,20 @@ void throwOutOfMemory(JNIEnv* env, const char* message) {
 }
 
 bool ElementType::fits(jobject element, jsize index) {
+    if (wholeArray_) return true;
     if (class_ == nullptr) {
+        // The first element: first the array itself.
+        jclass arrayClass =
+            knownClass(env_, type_ == KnownClass::String ? KnownClass::StringArray : KnownClass::ByteArrayArray);
+        if (arrayClass == nullptr) return false;  // the VM's error is pending
+        if (env_->IsInstanceOf(array_, arrayClass) == JNI_TRUE) {
+            wholeArray_ = true;
+            return true;
+        }
         class_ = knownClass(env_, type_);
-        if (class_ == nullptr) return false;  // the VM's error is pending
+        if (class_ == nullptr) return false;
     }
     if (env_->IsInstanceOf(element, class_) == JNI_TRUE) return true;
-    throwInternalJavaException("element " + std::to_string(index) + " of " + array_ + " is not a " + javaType_);
+    throwInternalJavaException("element " + std::to_string(index) + " of " + parameter_ + " is not a " + javaType_);
     return false;
 }

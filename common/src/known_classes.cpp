@@ -9,7 +9,10 @@ struct Slot {
     std::atomic<jclass> global;
 };
 
-Slot slots[] = {{"java/lang/String", {nullptr}}, {"[B", {nullptr}}};
+Slot slots[] = {{"java/lang/String", {nullptr}},
+                {"[B", {nullptr}},
+                {"[Ljava/lang/String;", {nullptr}},
+                {"[[B", {nullptr}}};
 
 }  // namespace
 

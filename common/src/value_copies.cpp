@@ -10,7 +10,7 @@ ValueCopies::ValueCopies(JNIEnv* env, jobjectArray values, jsize count, Declared
       count_(count),
       checked_(declared == Declared::Objects),
       held_(count > 0 && count <= kHeldElements),
-      byteArrayType_(env, KnownClass::ByteArray, "byte[]", "values") {
+      byteArrayType_(env, values, KnownClass::ByteArray, "byte[]", "values") {
     const jsize available = env->GetArrayLength(values);
     if (available < count) {
         throwInternalJavaException("values has " + std::to_string(available) + " elements for " +

@@ -102,7 +102,7 @@ private:
 // String"; each stops the native.
 template <class Visit>
 void forEachString(JNIEnv* env, jobjectArray strings, jsize count, const char* parameter, Visit&& visit) {
-    ElementType stringType(env, KnownClass::String, "String", parameter);
+    ElementType stringType(env, strings, KnownClass::String, "String", parameter);
     NameBuffer buffer;  // every element is copied into this one string in turn
     std::wstring& copy = buffer.text();
     forEachElement<jstring>(env, strings, count, parameter, [&](jsize i, jstring element) {

@@ -40,22 +40,29 @@ inline void requireNonNull(JNIEnv* env, jobject ref, const char* parameter) {
 
 // The type that every element of an Object[] argument must have. Arrays
 // declared Object[] in Java can hold anything, and JNI must never see an
-// element of the wrong type.
+// element of the wrong type. An array that is itself an array of the type
+// (a String[] passed for an Object[]) holds nothing else, since the VM
+// checks every store into it: then one check of the array stands for all its
+// elements.
 class ElementType {
 public:
-    // `javaType` and `array` name the type and the parameter in the error message.
-    ElementType(JNIEnv* env, KnownClass type, const char* javaType, const char* array)
-        : env_(env), type_(type), javaType_(javaType), array_(array) {}
+    // `type` is String or ByteArray; `javaType` and `parameter` name the type
+    // and the Java parameter in the error message.
+    ElementType(JNIEnv* env, jobjectArray array, KnownClass type, const char* javaType, const char* parameter)
+        : env_(env), array_(array), type_(type), javaType_(javaType), parameter_(parameter) {}
 
-    // Whether `element` (not null) is an instance of the class. When it is
-    // not, RTIinternalError "element <index> of <array> is not a <javaType>"
-    // is pending; when the class cannot be found, the VM's error is.
+    // Whether `element` (not null), element `index` of the array, is an
+    // instance of the type. When it is not, RTIinternalError "element
+    // <index> of <parameter> is not a <javaType>" is pending; when a class
+    // cannot be found, the VM's error is.
     bool fits(jobject element, jsize index);
 
 private:
     JNIEnv* env_;
+    jobjectArray array_;
     KnownClass type_;
     const char* javaType_;
-    const char* array_;
-    jclass class_ = nullptr;  // the library's global reference, once asked for
+    const char* parameter_;
+    bool wholeArray_ = false;  // the array is an array of the type
+    jclass class_ = nullptr;   // the library's global reference, once asked for
 };
