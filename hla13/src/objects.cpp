@@ -9,6 +9,7 @@
 
 #include "core.h"
 #include "service_clauses.h"
+#include "tag_and_time.h"
 
 namespace {
 
@@ -69,14 +70,9 @@ KELVORAN_NATIVE(void, updateAttributeValues0)(JNIEnv* env, jobject self, jint ob
         const auto set = toAttributeHandleValuePairSet(
             env, attributeNames, "attributeNames", copies,
             [&](const char* name) { return rti.getAttributeHandle(name, cls); });
-        JavaByteArrayWrapper userTag(env, tag, "tag");
-        if (!userTag.valid) return;
-        const std::unique_ptr<RTI::FedTime> when = toFedTime(env, time, "time");
-        if (when) {
-            rti.updateAttributeValues(instance, *set, *when, userTag.c_data());
-        } else {
-            rti.updateAttributeValues(instance, *set, userTag.c_data());
-        }
+        withTagAndTime(env, tag, time, [&](const char* userTag, const auto&... when) {
+            rti.updateAttributeValues(instance, *set, when..., userTag);
+        });
     });
 }
 
@@ -91,28 +87,18 @@ KELVORAN_NATIVE(void, sendInteraction0)(JNIEnv* env, jobject self, jint interact
         const auto set = toParameterHandleValuePairSet(
             env, parameterNames, "parameterNames", copies,
             [&](const char* name) { return rti.getParameterHandle(name, cls); });
-        JavaByteArrayWrapper userTag(env, tag, "tag");
-        if (!userTag.valid) return;
-        const std::unique_ptr<RTI::FedTime> when = toFedTime(env, time, "time");
-        if (when) {
-            rti.sendInteraction(cls, *set, *when, userTag.c_data());
-        } else {
-            rti.sendInteraction(cls, *set, userTag.c_data());
-        }
+        withTagAndTime(env, tag, time, [&](const char* userTag, const auto&... when) {
+            rti.sendInteraction(cls, *set, when..., userTag);
+        });
     });
 }
 
 KELVORAN_NATIVE(void, deleteObjectInstance)(JNIEnv* env, jobject self, jint objectInstance, jbyteArray tag,
                                             jbyteArray time) {
     serviceNative<DeleteClauses>(env, self, [&](RTI::RTIambassador& rti) {
-        JavaByteArrayWrapper userTag(env, tag, "tag");
-        if (!userTag.valid) return;
-        const std::unique_ptr<RTI::FedTime> when = toFedTime(env, time, "time");
-        if (when) {
-            rti.deleteObjectInstance(toHandle(objectInstance), *when, userTag.c_data());
-        } else {
-            rti.deleteObjectInstance(toHandle(objectInstance), userTag.c_data());
-        }
+        withTagAndTime(env, tag, time, [&](const char* userTag, const auto&... when) {
+            rti.deleteObjectInstance(toHandle(objectInstance), when..., userTag);
+        });
     });
 }
 
