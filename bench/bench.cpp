@@ -236,13 +236,9 @@ struct Bench {
 
     // ns per reflection of the queued callbacks of `ambassador`, evoked through `evoker`.
     double evokeAll(const Payload& p, int count, int ambassador, rti1516e::RTIambassador* evoker) {
-        return median(rounds, [&] {
-            queueReflections(p, count, ambassador);
-            const auto start = Clock::now();
-            while (evoker->evokeMultipleCallbacks(0.0, 0.0)) {
-            }
-            return std::chrono::duration<double, std::nano>(Clock::now() - start).count() / count;
-        });
+        return deliverAll(
+            rounds, count, [&] { queueReflections(p, count, ambassador); },
+            [&] { return evoker->evokeMultipleCallbacks(0.0, 0.0); });
     }
 
     // The JNI calls that one reflection of the payload costs the library, by group.

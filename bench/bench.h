@@ -77,6 +77,20 @@ double median(int rounds, NsPerOp&& nsPerOp) {
     return samples[samples.size() / 2];
 }
 
+// Median ns per callback of `rounds` measurements, after one warm-up round:
+// each round queue() queues `count` callbacks, then deliver() is called until
+// it answers that it delivered none.
+template <class Queue, class Deliver>
+double deliverAll(int rounds, int count, Queue&& queue, Deliver&& deliver) {
+    return median(rounds, [&] {
+        queue();
+        const auto start = Clock::now();
+        while (deliver()) {
+        }
+        return std::chrono::duration<double, std::nano>(Clock::now() - start).count() / count;
+    });
+}
+
 template <class Body>
 double timeLoop(int count, Body&& body) {
     const auto start = Clock::now();

@@ -164,13 +164,9 @@ struct Bench {
 
     // ns per reflection of the queued callbacks of the ambassador `number`, evoked through `evoker`.
     double evokeAll(const Payload& p, int number, rti1516::RTIambassador* evoker) {
-        return median(options.rounds, [&] {
-            queueReflections(p, number);
-            const auto start = Clock::now();
-            while (evoker->evokeMultipleCallbacks(0.0, 0.0)) {
-            }
-            return std::chrono::duration<double, std::nano>(Clock::now() - start).count() / options.count;
-        });
+        return deliverAll(
+            options.rounds, options.count, [&] { queueReflections(p, number); },
+            [&] { return evoker->evokeMultipleCallbacks(0.0, 0.0); });
     }
 
     void reflect(const Payload& p) {

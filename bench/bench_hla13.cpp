@@ -167,13 +167,9 @@ struct Bench {
 
     // ns per reflection of the queued callbacks of the ambassador `number`, delivered by `ticker`.
     double tickAll(const Payload& p, int number, RTI::RTIambassador* ticker) {
-        return median(options.rounds, [&] {
-            queueReflections(p, number);
-            const auto start = Clock::now();
-            while (ticker->tick(0.0, 0.0)) {
-            }
-            return std::chrono::duration<double, std::nano>(Clock::now() - start).count() / options.count;
-        });
+        return deliverAll(
+            options.rounds, options.count, [&] { queueReflections(p, number); },
+            [&] { return ticker->tick(0.0, 0.0) != 0; });
     }
 
     void reflect(const Payload& p) {
