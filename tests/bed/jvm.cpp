@@ -8,7 +8,6 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -17,22 +16,6 @@ namespace {
 
 JavaVM* vm = nullptr;
 JNIEnv* mainEnv = nullptr;
-std::mutex outputMutex;
-std::string vmOutput;
-
-jint JNICALL captureVmOutput(FILE* stream, const char* format, va_list args) {
-    char buffer[4096];
-    va_list copy;
-    va_copy(copy, args);
-    const int n = std::vsnprintf(buffer, sizeof buffer, format, copy);
-    va_end(copy);
-    {
-        std::lock_guard<std::mutex> lock(outputMutex);
-        vmOutput.append(buffer);
-    }
-    std::fputs(buffer, stream);  // still visible in the test log
-    return n;
-}
 
 void startVm() {
     // KELVORAN_TEST_JAR replaces the jar, for the test that needs one with a class missing.
@@ -40,7 +23,7 @@ void startVm() {
     std::vector<JavaVMOption> options = {{const_cast<char*>("-Xcheck:jni"), nullptr},
                                          {const_cast<char*>("-Xss8m"), nullptr},
                                          {const_cast<char*>("-XX:+UseSerialGC"), nullptr},
-                                         {const_cast<char*>("vfprintf"), reinterpret_cast<void*>(&captureVmOutput)}};
+                                         capturedVmOutput()};
     // KELVORAN_TEST_MAX_HEAP (e.g. "16m") caps the Java heap, for the tests that
     // need the VM to run out of memory without filling gigabytes first.
     const char* maxHeap = std::getenv("KELVORAN_TEST_MAX_HEAP");
@@ -78,12 +61,7 @@ JNIEnv* env() {
     return mainEnv;
 }
 
-std::string takeVmOutput() {
-    std::lock_guard<std::mutex> lock(outputMutex);
-    std::string out;
-    out.swap(vmOutput);
-    return out;
-}
+std::string takeVmOutput() { return takeCapturedVmOutput(); }
 
 jobject newObject(const char* className) {
     jclass cls = findClass(className);

@@ -1,7 +1,41 @@
 #include "vm_start.h"
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
+
+namespace {
+
+std::mutex vmOutputMutex;
+std::string vmOutput;
+
+jint JNICALL captureVmOutput(FILE* stream, const char* format, va_list args) {
+    char buffer[4096];
+    va_list copy;
+    va_copy(copy, args);
+    const int n = std::vsnprintf(buffer, sizeof buffer, format, copy);
+    va_end(copy);
+    {
+        std::lock_guard<std::mutex> lock(vmOutputMutex);
+        vmOutput.append(buffer);
+    }
+    std::fputs(buffer, stream);  // still visible in the log
+    return n;
+}
+
+}  // namespace
+
+JavaVMOption capturedVmOutput() {
+    return {const_cast<char*>("vfprintf"), reinterpret_cast<void*>(&captureVmOutput)};
+}
+
+std::string takeCapturedVmOutput() {
+    std::lock_guard<std::mutex> lock(vmOutputMutex);
+    std::string out;
+    out.swap(vmOutput);
+    return out;
+}
 
 JNIEnv* startJvm(const std::string& classPath, std::vector<JavaVMOption> extraOptions) {
     const std::string classPathOption = "-Djava.class.path=" + classPath;

@@ -24,7 +24,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -38,24 +37,6 @@ namespace {
 
 JNIEnv* env = nullptr;
 FILE* figures = nullptr;
-
-// Everything the VM prints, kept to look for JNI warnings.
-std::mutex vmOutputMutex;
-std::string vmOutput;
-
-jint JNICALL captureVmOutput(FILE* stream, const char* format, va_list args) {
-    char buffer[4096];
-    va_list copy;
-    va_copy(copy, args);
-    const int n = std::vsnprintf(buffer, sizeof buffer, format, copy);
-    va_end(copy);
-    {
-        std::lock_guard<std::mutex> lock(vmOutputMutex);
-        vmOutput.append(buffer);
-    }
-    std::fputs(buffer, stream);
-    return n;
-}
 
 // Prints a line of figures to standard output and to the figures file.
 void report(const char* format, ...) {
@@ -154,7 +135,7 @@ int main(int argc, char** argv) {
                                        {const_cast<char*>("-Xmx64m"), nullptr},
                                        {const_cast<char*>("-XX:+UseSerialGC"), nullptr},
                                        {const_cast<char*>("-XX:+AlwaysPreTouch"), nullptr},
-                                       {const_cast<char*>("vfprintf"), reinterpret_cast<void*>(&captureVmOutput)}});
+                                       capturedVmOutput()});
     JavaVM* vm = nullptr;
     env->GetJavaVM(&vm);
     const JniReferenceCounter counter(vm);
@@ -202,12 +183,9 @@ int main(int argc, char** argv) {
                warmReferences.global, references.global, warmReferences.local, references.local);
         ok = false;
     }
-    {
-        std::lock_guard<std::mutex> lock(vmOutputMutex);
-        if (vmOutput.find("WARNING") != std::string::npos) {
-            report("FAILED: the VM reported JNI misuse (-Xcheck:jni)\n");
-            ok = false;
-        }
+    if (takeCapturedVmOutput().find("WARNING") != std::string::npos) {
+        report("FAILED: the VM reported JNI misuse (-Xcheck:jni)\n");
+        ok = false;
     }
     report("%d passed, %d failed\n", ok ? 1 : 0, ok ? 0 : 1);
     if (figures != nullptr) std::fclose(figures);
