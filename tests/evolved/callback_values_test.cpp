@@ -308,11 +308,7 @@ TEST_F(CallbackValues, FailureOnTheThirdOfFiveNamesDropsTheWholeCallback) {
         [&](FederateAmbassador& fa) { fa.provideAttributeValueUpdate(car, set, {}); },
     };
     for (const Delivery& callback : callbacks) {
-        // The number of the name lookup, from a failure of the first name.
-        standin1516e::throwOn("getAttributeName", "AttributeNotDefined", L"first");
-        testing::internal::CaptureStderr();
-        deliver(callback);
-        const int nameLookup = lookupDiagnosticNumber(testing::internal::GetCapturedStderr(), "first");
+        const int nameLookup = nameLookupNumber(callback);
 
         const std::size_t before = standin1516e::calls("getAttributeName").size();
         testing::internal::CaptureStderr();

@@ -33,6 +33,15 @@ protected:
     }
     void deliver(const Delivery& callback) { deliver({callback}); }
 
+    // The number that the diagnostic line of a failed name lookup in
+    // `callback` carries, from a failure of its first name.
+    int nameLookupNumber(const Delivery& callback) {
+        standin1516e::throwOn("getAttributeName", "AttributeNotDefined", L"first");
+        testing::internal::CaptureStderr();
+        deliver(callback);
+        return lookupDiagnosticNumber(testing::internal::GetCapturedStderr(), "first");
+    }
+
     // What the recording Java object saw since the last call.
     std::vector<std::string> received() { return kt::drain(recorder); }
 

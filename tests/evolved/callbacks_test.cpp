@@ -455,11 +455,7 @@ TEST_F(Callbacks, FailedLookupInALaterBatchDropsOnlyItsCallback) {
         [&](FederateAmbassador& fa) { fa.provideAttributeValueUpdate(car, set, {}); },
     };
     for (const Delivery& callback : callbacks) {
-        // The number of the name lookup, from a failure of the first name.
-        standin1516e::throwOn("getAttributeName", "AttributeNotDefined", L"first");
-        testing::internal::CaptureStderr();
-        deliver(callback);
-        const int nameLookup = lookupDiagnosticNumber(testing::internal::GetCapturedStderr(), "first");
+        const int nameLookup = nameLookupNumber(callback);
         ASSERT_GT(nameLookup, 0);
         attributes[standin1516e::attributeHandle(200)] = standin1516e::data({0x41});
         set.insert(standin1516e::attributeHandle(200));  // no attribute of the car: the 101st lookup fails
