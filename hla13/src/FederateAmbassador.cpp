@@ -8,56 +8,60 @@
 #include "generation.h"
 #include "handles.h"
 #include "kelvoran/callback_frame.h"
+#include "kelvoran/java_call.h"
+
+using namespace callback_signatures;
 
 // The Java callback methods in the order in which they are bound.
 const CallbackMethod<MyFederateAmbassador> MyFederateAmbassador::kBindings[23] = {
-    {"synchronizationPointRegistrationSucceeded", "(Ljava/lang/String;)V",
+    {"synchronizationPointRegistrationSucceeded", kLabel,
      &MyFederateAmbassador::synchronizationPointRegistrationSucceeded_methodID},
-    {"synchronizationPointRegistrationFailed", "(Ljava/lang/String;)V",
+    {"synchronizationPointRegistrationFailed", kLabel,
      &MyFederateAmbassador::synchronizationPointRegistrationFailed_methodID},
-    {"announceSynchronizationPoint", "(Ljava/lang/String;[B)V",
+    {"announceSynchronizationPoint", kLabelAndTag,
      &MyFederateAmbassador::announceSynchronizationPoint_methodID},
-    {"federationSynchronized", "(Ljava/lang/String;)V", &MyFederateAmbassador::federationSynchronized_methodID},
-    {"initiateFederateSave", "(Ljava/lang/String;)V", &MyFederateAmbassador::initiateFederateSave_methodID},
-    {"federationSaved", "()V", &MyFederateAmbassador::federationSaved_methodID},
-    {"federationNotSaved", "()V", &MyFederateAmbassador::federationNotSaved_methodID},
-    {"requestFederationRestoreSucceeded", "(Ljava/lang/String;)V",
+    {"federationSynchronized", kLabel, &MyFederateAmbassador::federationSynchronized_methodID},
+    {"initiateFederateSave", kLabel, &MyFederateAmbassador::initiateFederateSave_methodID},
+    {"federationSaved", kNothing, &MyFederateAmbassador::federationSaved_methodID},
+    {"federationNotSaved", kNothing, &MyFederateAmbassador::federationNotSaved_methodID},
+    {"requestFederationRestoreSucceeded", kLabel,
      &MyFederateAmbassador::requestFederationRestoreSucceeded_methodID},
-    {"requestFederationRestoreFailed", "(Ljava/lang/String;Ljava/lang/String;)V",
+    {"requestFederationRestoreFailed", kLabelAndReason,
      &MyFederateAmbassador::requestFederationRestoreFailed_methodID},
-    {"federationRestoreBegun", "()V", &MyFederateAmbassador::federationRestoreBegun_methodID},
-    {"initiateFederateRestore", "(Ljava/lang/String;I)V", &MyFederateAmbassador::initiateFederateRestore_methodID},
-    {"federationRestored", "()V", &MyFederateAmbassador::federationRestored_methodID},
-    {"federationNotRestored", "()V", &MyFederateAmbassador::federationNotRestored_methodID},
-    {"discoverObjectInstance", "(IILjava/lang/String;)V", &MyFederateAmbassador::discoverObjectInstance_methodID},
-    {"reflectAttributeValues", "(I[Ljava/lang/String;[Ljava/lang/String;[BII[B)V",
+    {"federationRestoreBegun", kNothing, &MyFederateAmbassador::federationRestoreBegun_methodID},
+    {"initiateFederateRestore", kLabelAndFederate, &MyFederateAmbassador::initiateFederateRestore_methodID},
+    {"federationRestored", kNothing, &MyFederateAmbassador::federationRestored_methodID},
+    {"federationNotRestored", kNothing, &MyFederateAmbassador::federationNotRestored_methodID},
+    {"discoverObjectInstance", kDiscovery, &MyFederateAmbassador::discoverObjectInstance_methodID},
+    {"reflectAttributeValues", kNamesAndValues,
      &MyFederateAmbassador::reflectAttributeValues_methodID},
-    {"removeObjectInstance", "(I[B[B)V", &MyFederateAmbassador::removeObjectInstance_methodID},
-    {"provideAttributeValueUpdate", "(I[Ljava/lang/String;)V",
+    {"removeObjectInstance", kRemoval, &MyFederateAmbassador::removeObjectInstance_methodID},
+    {"provideAttributeValueUpdate", kNames,
      &MyFederateAmbassador::provideAttributeValueUpdate_methodID},
-    {"receiveInteraction", "(I[Ljava/lang/String;[Ljava/lang/String;[BII[B)V",
+    {"receiveInteraction", kNamesAndValues,
      &MyFederateAmbassador::receiveInteraction_methodID},
-    {"requestAttributeOwnershipRelease", "(I[Ljava/lang/String;[B)V",
+    {"requestAttributeOwnershipRelease", kNamesAndTag,
      &MyFederateAmbassador::requestAttributeOwnershipRelease_methodID},
-    {"attributeOwnershipAcquisitionNotification", "(I[Ljava/lang/String;[B)V",
+    {"attributeOwnershipAcquisitionNotification", kNamesAndTag,
      &MyFederateAmbassador::attributeOwnershipAcquisitionNotification_methodID},
-    {"requestAttributeOwnershipAssumption", "(I[Ljava/lang/String;[B)V",
+    {"requestAttributeOwnershipAssumption", kNamesAndTag,
      &MyFederateAmbassador::requestAttributeOwnershipAssumption_methodID},
-    {"attributeOwnershipUnavailable", "(I[Ljava/lang/String;)V",
+    {"attributeOwnershipUnavailable", kNames,
      &MyFederateAmbassador::attributeOwnershipUnavailable_methodID},
-    {"informAttributeOwnership", "(ILjava/lang/String;ZI)V", &MyFederateAmbassador::informAttributeOwnership_methodID},
+    {"informAttributeOwnership", kOwnership, &MyFederateAmbassador::informAttributeOwnership_methodID},
 };
 
 bool MyFederateAmbassador::canBind(JNIEnv* env, jobject target) { return canBindCallbacks(env, target, kBindings); }
 
-MyFederateAmbassador::MyFederateAmbassador(JNIEnv* env, jobject target, RTI::RTIambassador* rtiAmbassador)
-    : callbackTarget(env, target), rtiAmbassador(rtiAmbassador) {
+MyFederateAmbassador::MyFederateAmbassador(JNIEnv* env, jobject target, RTI::RTIambassador* rtiAmbassador,
+                                           RecordedCallbacks& recorded)
+    : callbackTarget(env, target), rtiAmbassador(rtiAmbassador), recorded(recorded) {
     bindCallbacks(env, target, *this, kBindings);
 }
 
 // Destroyed only with a pair that no federate is joined through any longer;
 // the callback object may then go too, as callbackTarget lets it.
-MyFederateAmbassador::~MyFederateAmbassador() = default;
+MyFederateAmbassador::~MyFederateAmbassador() { recorded.forget(this); }
 
 void MyFederateAmbassador::ni(const char* /*name*/) noexcept {}
 
@@ -69,30 +73,40 @@ jstring MyFederateAmbassador::javaText(const char* text) {
 
 void MyFederateAmbassador::synchronizationPointRegistrationSucceeded(const char* label)
     KELVORAN13_THROWS(RTI::FederateInternalError) {
-    deliverCallback<Hla13Rti>(__LINE__, [&](JNIEnv* env) {
-        callbackTarget.callVoid(env, synchronizationPointRegistrationSucceeded_methodID, javaText(label));
+    record(__LINE__, [&] {
+        return [this, label = CopiedText(label)](JNIEnv* env) {
+            callJava<kLabel>(callbackTarget, env, synchronizationPointRegistrationSucceeded_methodID,
+                             javaText(label.get()));
+        };
     });
 }
 
 void MyFederateAmbassador::synchronizationPointRegistrationFailed(const char* label)
     KELVORAN13_THROWS(RTI::FederateInternalError) {
-    deliverCallback<Hla13Rti>(__LINE__, [&](JNIEnv* env) {
-        callbackTarget.callVoid(env, synchronizationPointRegistrationFailed_methodID, javaText(label));
+    record(__LINE__, [&] {
+        return [this, label = CopiedText(label)](JNIEnv* env) {
+            callJava<kLabel>(callbackTarget, env, synchronizationPointRegistrationFailed_methodID,
+                             javaText(label.get()));
+        };
     });
 }
 
 void MyFederateAmbassador::announceSynchronizationPoint(const char* label, const char* theTag)
     KELVORAN13_THROWS(RTI::FederateInternalError) {
-    deliverCallback<Hla13Rti>(__LINE__, [&](JNIEnv* env) {
-        jstring javaLabel = javaText(label);
-        jbyteArray tag = getByteArray(env, theTag);
-        callbackTarget.callVoid(env, announceSynchronizationPoint_methodID, javaLabel, tag);
+    record(__LINE__, [&] {
+        return [this, label = CopiedText(label), tag = CopiedText(theTag)](JNIEnv* env) {
+            jstring javaLabel = javaText(label.get());
+            jbyteArray javaTag = getByteArray(env, tag.get());
+            callJava<kLabelAndTag>(callbackTarget, env, announceSynchronizationPoint_methodID, javaLabel, javaTag);
+        };
     });
 }
 
 void MyFederateAmbassador::federationSynchronized(const char* label) KELVORAN13_THROWS(RTI::FederateInternalError) {
-    deliverCallback<Hla13Rti>(__LINE__, [&](JNIEnv* env) {
-        callbackTarget.callVoid(env, federationSynchronized_methodID, javaText(label));
+    record(__LINE__, [&] {
+        return [this, label = CopiedText(label)](JNIEnv* env) {
+            callJava<kLabel>(callbackTarget, env, federationSynchronized_methodID, javaText(label.get()));
+        };
     });
 }
 
@@ -100,57 +114,74 @@ void MyFederateAmbassador::federationSynchronized(const char* label) KELVORAN13_
 
 void MyFederateAmbassador::initiateFederateSave(const char* label)
     KELVORAN13_THROWS(RTI::UnableToPerformSave, RTI::FederateInternalError) {
-    deliverCallback<Hla13Rti>(
-        __LINE__, [&](JNIEnv* env) { callbackTarget.callVoid(env, initiateFederateSave_methodID, javaText(label)); });
+    record(__LINE__, [&] {
+        return [this, label = CopiedText(label)](JNIEnv* env) {
+            callJava<kLabel>(callbackTarget, env, initiateFederateSave_methodID, javaText(label.get()));
+        };
+    });
 }
 
 void MyFederateAmbassador::federationSaved() KELVORAN13_THROWS(RTI::FederateInternalError) {
-    deliverCallback<Hla13Rti>(__LINE__, [&](JNIEnv* env) { callbackTarget.callVoid(env, federationSaved_methodID); });
+    record(__LINE__, [&] {
+        return [this](JNIEnv* env) { callJava<kNothing>(callbackTarget, env, federationSaved_methodID); };
+    });
 }
 
 void MyFederateAmbassador::federationNotSaved() KELVORAN13_THROWS(RTI::FederateInternalError) {
-    deliverCallback<Hla13Rti>(__LINE__,
-                              [&](JNIEnv* env) { callbackTarget.callVoid(env, federationNotSaved_methodID); });
+    record(__LINE__, [&] {
+        return [this](JNIEnv* env) { callJava<kNothing>(callbackTarget, env, federationNotSaved_methodID); };
+    });
 }
 
 // Restore.
 
 void MyFederateAmbassador::requestFederationRestoreSucceeded(const char* label)
     KELVORAN13_THROWS(RTI::FederateInternalError) {
-    deliverCallback<Hla13Rti>(__LINE__, [&](JNIEnv* env) {
-        callbackTarget.callVoid(env, requestFederationRestoreSucceeded_methodID, javaText(label));
+    record(__LINE__, [&] {
+        return [this, label = CopiedText(label)](JNIEnv* env) {
+            callJava<kLabel>(callbackTarget, env, requestFederationRestoreSucceeded_methodID, javaText(label.get()));
+        };
     });
 }
 
 void MyFederateAmbassador::requestFederationRestoreFailed(const char* label, const char* reason)
     KELVORAN13_THROWS(RTI::FederateInternalError) {
-    deliverCallback<Hla13Rti>(__LINE__, [&](JNIEnv* env) {
-        jstring javaLabel = javaText(label);
-        jstring javaReason = javaText(reason);
-        callbackTarget.callVoid(env, requestFederationRestoreFailed_methodID, javaLabel, javaReason);
+    record(__LINE__, [&] {
+        return [this, label = CopiedText(label), reason = CopiedText(reason)](JNIEnv* env) {
+            jstring javaLabel = javaText(label.get());
+            jstring javaReason = javaText(reason.get());
+            callJava<kLabelAndReason>(callbackTarget, env, requestFederationRestoreFailed_methodID, javaLabel,
+                                      javaReason);
+        };
     });
 }
 
 void MyFederateAmbassador::federationRestoreBegun() KELVORAN13_THROWS(RTI::FederateInternalError) {
-    deliverCallback<Hla13Rti>(__LINE__,
-                              [&](JNIEnv* env) { callbackTarget.callVoid(env, federationRestoreBegun_methodID); });
+    record(__LINE__, [&] {
+        return [this](JNIEnv* env) { callJava<kNothing>(callbackTarget, env, federationRestoreBegun_methodID); };
+    });
 }
 
 void MyFederateAmbassador::initiateFederateRestore(const char* label, RTI::FederateHandle handle)
     KELVORAN13_THROWS(RTI::SpecifiedSaveLabelDoesNotExist, RTI::CouldNotRestore, RTI::FederateInternalError) {
-    deliverCallback<Hla13Rti>(__LINE__, [&](JNIEnv* env) {
-        callbackTarget.callVoid(env, initiateFederateRestore_methodID, javaText(label), toJavaHandle(handle));
+    record(__LINE__, [&] {
+        return [this, label = CopiedText(label), handle](JNIEnv* env) {
+            callJava<kLabelAndFederate>(callbackTarget, env, initiateFederateRestore_methodID, javaText(label.get()),
+                                        toJavaHandle(handle));
+        };
     });
 }
 
 void MyFederateAmbassador::federationRestored() KELVORAN13_THROWS(RTI::FederateInternalError) {
-    deliverCallback<Hla13Rti>(__LINE__,
-                              [&](JNIEnv* env) { callbackTarget.callVoid(env, federationRestored_methodID); });
+    record(__LINE__, [&] {
+        return [this](JNIEnv* env) { callJava<kNothing>(callbackTarget, env, federationRestored_methodID); };
+    });
 }
 
 void MyFederateAmbassador::federationNotRestored() KELVORAN13_THROWS(RTI::FederateInternalError) {
-    deliverCallback<Hla13Rti>(__LINE__,
-                              [&](JNIEnv* env) { callbackTarget.callVoid(env, federationNotRestored_methodID); });
+    record(__LINE__, [&] {
+        return [this](JNIEnv* env) { callJava<kNothing>(callbackTarget, env, federationNotRestored_methodID); };
+    });
 }
 
 // Declaration management: Java receives none of these.

@@ -2,6 +2,14 @@
 // Java callback object's methods. Twenty-eight of the forty-two callbacks
 // reach twenty-three Java methods; the fourteen that Java does not receive
 // land in the empty hook ni.
+//
+// An HLA 1.3 RTI may refuse every call of its RTI ambassador while a
+// callback runs (ConcurrentAccessAttempted), the name lookups included. So
+// the callbacks that reach Java only record what the RTI passed, copied, in
+// the state record's queue (kelvoran/recorded_callbacks.h); the native tick
+// delivers the records after the RTI's tick returns, in the RTI's order:
+// then the names are looked up and Java is called, and Java's callbacks may
+// call the RTI's services themselves.
 #pragma once
 
 #include <string>
@@ -12,6 +20,10 @@
 
 #include "kelvoran/callback_binding.h"
 #include "kelvoran/name_strings.h"
+#include "generation.h"
+#include "kelvoran/recorded_callbacks.h"
+
+class RtiText;
 
 // The exception specification of a callback: before C++17 the RTI's headers
 // declare a dynamic one on each callback, and an override must not loosen it,
@@ -22,6 +34,22 @@
 #define KELVORAN13_THROWS(...)
 #endif
 
+// The JNI signatures of the Java callback methods: bound with these, and
+// every call checked against them when compiled (kelvoran/java_call.h).
+namespace callback_signatures {
+constexpr char kLabel[] = "(Ljava/lang/String;)V";
+constexpr char kLabelAndTag[] = "(Ljava/lang/String;[B)V";
+constexpr char kNothing[] = "()V";
+constexpr char kLabelAndReason[] = "(Ljava/lang/String;Ljava/lang/String;)V";
+constexpr char kLabelAndFederate[] = "(Ljava/lang/String;I)V";
+constexpr char kDiscovery[] = "(IILjava/lang/String;)V";
+constexpr char kNamesAndValues[] = "(I[Ljava/lang/String;[Ljava/lang/String;[BII[B)V";
+constexpr char kRemoval[] = "(I[B[B)V";
+constexpr char kNames[] = "(I[Ljava/lang/String;)V";
+constexpr char kNamesAndTag[] = "(I[Ljava/lang/String;[B)V";
+constexpr char kOwnership[] = "(ILjava/lang/String;ZI)V";
+}  // namespace callback_signatures
+
 class MyFederateAmbassador : public RTI::FederateAmbassador {
 public:
     // Whether `target` (not null) has all twenty-three callback methods; when
@@ -31,8 +59,13 @@ public:
 
     // Binds the twenty-three Java methods of `target`, which canBind has
     // accepted, and keeps a global reference to it for as long as this object
-    // lives. The RTI ambassador answers the callbacks' name lookups.
-    MyFederateAmbassador(JNIEnv* env, jobject target, RTI::RTIambassador* rtiAmbassador);
+    // lives. The RTI ambassador answers the name lookups of the deliveries;
+    // the callbacks are recorded in `recorded`, the state record's queue,
+    // which outlives this object.
+    MyFederateAmbassador(JNIEnv* env, jobject target, RTI::RTIambassador* rtiAmbassador,
+                         RecordedCallbacks& recorded);
+    // Takes this ambassador's records out of the queue: none is delivered
+    // after it has gone.
     ~MyFederateAmbassador() override;
 
     MyFederateAmbassador(const MyFederateAmbassador&) = delete;
@@ -168,22 +201,29 @@ private:
         int classLookup;
         int attributeLookup;
     };
+    // What the five callbacks that hand Java an instance and the names of an
+    // attribute set pass as the tag: nothing, the RTI's tag, or null.
+    enum class TagArgument { None, Given, Null };
+    // Records the callback of `line` whose delivery make() returns (see
+    // recordCallback).
+    template <class Make>
+    void record(int line, Make&& make) noexcept;
     // The five callbacks that hand Java an instance and the names of an
-    // attribute set; the tag argument is passed only when `withTag` holds
-    // (null for a null tag).
+    // attribute set.
     void attributeSetCallback(int frameLine, const LookupLines& lines, jmethodID method, RTI::ObjectHandle theObject,
-                              const RTI::AttributeHandleSet& theAttributes, bool withTag, const char* theTag);
+                              const RTI::AttributeHandleSet& theAttributes, TagArgument tagArgument,
+                              const char* theTag);
     // The three callbacks that reach Java's informAttributeOwnership.
     void ownershipInformation(int frameLine, const LookupLines& lines, RTI::ObjectHandle theObject,
                               RTI::AttributeHandle theAttribute, jboolean ownedByRti, jint owner);
     // The class of an instance through the RTI; false, after the callback
     // diagnostic line with `line`, when the RTI does not give it.
     bool classOf(int line, RTI::ObjectHandle theObject, RTI::ObjectClassHandle& objectClass);
-    // The name of an attribute of `objectClass` through the RTI, the RTI's own
-    // text (which it keeps); false as classOf, and false without a line when
-    // the RTI gives no text.
+    // The name of an attribute of `objectClass` through the RTI, held in
+    // `name` (the caller's now); false as classOf, and false without a line
+    // when the RTI gives no text.
     bool attributeName(int line, RTI::AttributeHandle theAttribute, RTI::ObjectClassHandle objectClass,
-                       const char*& name);
+                       RtiText& name);
 
     // A label, reason or instance name the RTI gave, as a Java string; null
     // for a null text.
@@ -197,6 +237,7 @@ private:
     // attribute sets deliver (see NameStrings).
     NameStrings<std::string> nameStrings;
     RTI::RTIambassador* rtiAmbassador;
+    RecordedCallbacks& recorded;
 
     jmethodID synchronizationPointRegistrationSucceeded_methodID = nullptr;
     jmethodID synchronizationPointRegistrationFailed_methodID = nullptr;
@@ -222,3 +263,8 @@ private:
     jmethodID attributeOwnershipUnavailable_methodID = nullptr;
     jmethodID informAttributeOwnership_methodID = nullptr;
 };
+
+template <class Make>
+void MyFederateAmbassador::record(int line, Make&& make) noexcept {
+    recordCallback<Hla13Rti>(recorded, this, line, make);
+}

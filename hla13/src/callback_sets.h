@@ -1,15 +1,17 @@
-// The RTI's received sets as the ranges that the shared name fillers of the
-// callback frame walk (fillNames, fillNamesAndValues): the HLA 1.3 sets are
-// read by index, the fillers walk entries in order.
+// The RTI's received sets, copied for a recorded callback, as the ranges that
+// the shared name fillers of the callback frame walk (fillNames,
+// fillNamesAndValues): the fillers walk entries in order.
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 #include <RTI.hh>
 
 namespace detail {
 
-// The bytes of one value as getValuePointer gives them: the set keeps them.
+// The bytes of one value; the copied set keeps them.
 struct ValueBytes {
     const char* bytes;
     RTI::ULong length;
@@ -17,7 +19,7 @@ struct ValueBytes {
     RTI::ULong size() const { return length; }
 };
 
-// One pair of a value-pair set: its handle and its value.
+// One pair of a copied set: its handle and its value.
 struct HandleValue {
     RTI::Handle first;
     ValueBytes second;
@@ -50,30 +52,55 @@ private:
     const Set& set_;
 };
 
-struct ReadHandle {
-    static RTI::Handle at(const RTI::AttributeHandleSet& set, RTI::ULong i) { return set.getHandle(i); }
-};
-
-struct ReadPair {
-    template <class Set>
-    static HandleValue at(const Set& set, RTI::ULong i) {
-        RTI::ULong length = 0;
-        const char* bytes = set.getValuePointer(i, length);
-        return HandleValue{set.getHandle(i), ValueBytes{bytes, length}};
-    }
-};
-
 }  // namespace detail
 
-// The handles of an attribute handle set in the set's order.
-inline detail::IndexRange<RTI::AttributeHandleSet, RTI::Handle, detail::ReadHandle> handlesOf(
-    const RTI::AttributeHandleSet& set) {
-    return detail::IndexRange<RTI::AttributeHandleSet, RTI::Handle, detail::ReadHandle>(set);
+// A received value-pair set copied for a recorded callback (the set lives
+// only for the callback): its handles in the set's order and the bytes of its
+// values one after another, zero bytes included.
+class CopiedPairs {
+public:
+    template <class Set>
+    explicit CopiedPairs(const Set& set) {
+        const RTI::ULong count = set.size();
+        handles_.reserve(count);
+        ends_.reserve(count);
+        for (RTI::ULong i = 0; i < count; ++i) {
+            RTI::ULong length = 0;
+            const char* bytes = set.getValuePointer(i, length);
+            handles_.push_back(set.getHandle(i));
+            if (length > 0) bytes_.append(bytes, length);
+            ends_.push_back(bytes_.size());
+        }
+    }
+
+    RTI::ULong size() const { return static_cast<RTI::ULong>(handles_.size()); }
+    detail::HandleValue at(RTI::ULong i) const {
+        const std::size_t begin = i == 0 ? 0 : ends_[i - 1];
+        return detail::HandleValue{handles_[i], detail::ValueBytes{bytes_.data() + begin,
+                                                                   static_cast<RTI::ULong>(ends_[i] - begin)}};
+    }
+
+private:
+    std::vector<RTI::Handle> handles_;
+    std::vector<std::size_t> ends_;
+    std::string bytes_;
+};
+
+namespace detail {
+struct ReadCopied {
+    static HandleValue at(const CopiedPairs& pairs, RTI::ULong i) { return pairs.at(i); }
+};
+}  // namespace detail
+
+// The handles of an attribute handle set, copied in the set's order.
+inline std::vector<RTI::Handle> copiedHandles(const RTI::AttributeHandleSet& set) {
+    std::vector<RTI::Handle> handles;
+    handles.reserve(set.size());
+    for (RTI::ULong i = 0; i < set.size(); ++i) handles.push_back(set.getHandle(i));
+    return handles;
 }
 
-// The pairs of a value-pair set in the set's order, each value's bytes as the
-// set holds them, zero bytes included.
-template <class Set>
-detail::IndexRange<Set, detail::HandleValue, detail::ReadPair> pairsOf(const Set& set) {
-    return detail::IndexRange<Set, detail::HandleValue, detail::ReadPair>(set);
+// The pairs of a copied set, in its order.
+inline detail::IndexRange<CopiedPairs, detail::HandleValue, detail::ReadCopied> pairsOf(const CopiedPairs& pairs) {
+    return detail::IndexRange<CopiedPairs, detail::HandleValue, detail::ReadCopied>(pairs);
 }

@@ -106,7 +106,7 @@ KELVORAN_NATIVE(jint, joinFederationExecution)(JNIEnv* env, jobject self, jstrin
         RTI::RTIambassador& rti = requireRtiAmbassador(pair);  // the one connect left, under the lock
         if (!MyFederateAmbassador::canBind(env, callbacks)) return kNoHandle;
         replaceFederateAmbassador(state, std::unique_ptr<MyFederateAmbassador>(
-                                             new MyFederateAmbassador(env, callbacks, &rti)));
+                                             new MyFederateAmbassador(env, callbacks, &rti, state.recorded)));
         const RTI::FederateHandle handle =
             rti.joinFederationExecution(name.c_str(), federation.c_str(), state.federateAmbassador.load());
         state.joined = true;

@@ -28,17 +28,28 @@ KELVORAN_NATIVE(void, connect)(JNIEnv* env, jobject self) {
 }
 
 // Ticks the RTI until it reports that no callbacks are pending, reading the
-// record's RTI ambassador anew for each call; the callbacks reach Java on
-// this thread. A Java exception raised by a callback does not end the loop;
-// it reaches the caller when tick returns. A caught exception ends it.
+// record's RTI ambassador anew for each call. During the RTI's tick the
+// federate ambassador only records the callbacks; after each RTI tick they
+// are delivered to Java here, on this thread, in the RTI's order, also when
+// the RTI's tick threw after recording some (its exception is raised after
+// them, and replaces a Java exception they left). A Java exception raised by
+// a callback does not stop the delivery of the later ones; the newest
+// reaches the caller when tick returns. A caught exception ends the loop.
 KELVORAN_NATIVE(void, tick)(JNIEnv* env, jobject self, jdouble minimum, jdouble maximum) {
     guard<TickClauses>([&] {
         const PairInUse pair(requireObjectState<ObjectState>(env, self));
+        RecordedCallbacks& recorded = pair.state().recorded;
         RTI::Boolean pending = RTI::RTI_FALSE;
         do {
-            // No JNI here but raising the missing ambassador's error, which
-            // replaces a Java exception that a callback may have left pending.
-            pending = requireRtiAmbassador(pair).tick(minimum, maximum);
+            try {
+                // No JNI here but raising the missing ambassador's error, which
+                // replaces a Java exception that a callback may have left pending.
+                pending = requireRtiAmbassador(pair).tick(minimum, maximum);
+            } catch (...) {
+                deliverRecorded<Hla13Rti>(recorded);
+                throw;
+            }
+            deliverRecorded<Hla13Rti>(recorded);
         } while (pending != RTI::RTI_FALSE);
     });
 }

@@ -1,8 +1,10 @@
 // The federate ambassador's object and ownership callbacks: discovery,
 // reflections, interactions, removals, update requests and the ownership
-// notifications, and the object callbacks Java does not receive. Attribute
-// and parameter handles reach Java as their names, asked of the RTI; a lookup
-// that throws drops the callback with the callback diagnostic line.
+// notifications, and the object callbacks Java does not receive. Each
+// callback that reaches Java is recorded with copies of what the RTI passed;
+// its delivery, after the RTI's tick, asks the RTI for the names that Java
+// receives in place of the attribute and parameter handles. A lookup that
+// throws drops the callback with the callback diagnostic line.
 #include "FederateAmbassador.h"
 
 #include <limits>
@@ -12,6 +14,10 @@
 #include "generation.h"
 #include "handles.h"
 #include "kelvoran/callback_frame.h"
+#include "kelvoran/java_call.h"
+#include "rti_text.h"
+
+using namespace callback_signatures;
 
 namespace {
 
@@ -40,24 +46,26 @@ bool MyFederateAmbassador::classOf(int line, RTI::ObjectHandle theObject, RTI::O
     return callbackLookup<Hla13Rti>(line, [&] { objectClass = rtiAmbassador->getObjectClass(theObject); });
 }
 
-// A null name is no text that a Java string could stand for. The RTI keeps
-// its text; the library never frees it.
+// A null name is no text that a Java string could stand for. The RTI's text
+// is the caller's: `name` frees it.
 bool MyFederateAmbassador::attributeName(int line, RTI::AttributeHandle theAttribute,
-                                         RTI::ObjectClassHandle objectClass, const char*& name) {
+                                         RTI::ObjectClassHandle objectClass, RtiText& name) {
     name = nullptr;
     if (!callbackLookup<Hla13Rti>(line, [&] { name = rtiAmbassador->getAttributeName(theAttribute, objectClass); })) {
         return false;
     }
-    return name != nullptr;
+    return name.get() != nullptr;
 }
 
 void MyFederateAmbassador::discoverObjectInstance(RTI::ObjectHandle theObject, RTI::ObjectClassHandle theObjectClass,
                                                   const char* theObjectName)
     KELVORAN13_THROWS(RTI::CouldNotDiscover, RTI::ObjectClassNotKnown, RTI::FederateInternalError) {
-    deliverCallback<Hla13Rti>(__LINE__, [&](JNIEnv* env) {
-        jstring name = javaText(theObjectName);
-        callbackTarget.callVoid(env, discoverObjectInstance_methodID, toJavaHandle(theObject),
-                                toJavaHandle(theObjectClass), name);
+    record(__LINE__, [&] {
+        return [this, theObject, theObjectClass, name = CopiedText(theObjectName)](JNIEnv* env) {
+            jstring javaName = javaText(name.get());
+            callJava<kDiscovery>(callbackTarget, env, discoverObjectInstance_methodID, toJavaHandle(theObject),
+                                 toJavaHandle(theObjectClass), javaName);
+        };
     });
 }
 
@@ -77,23 +85,29 @@ void MyFederateAmbassador::reflectAttributeValues(RTI::ObjectHandle theObject,
                                                   const char* theTag)
     KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::FederateOwnsAttributes,
                       RTI::FederateInternalError) {
-    deliverCallback<Hla13Rti>(__LINE__, [&](JNIEnv* env) {
-        int count = 0;
-        if (!arrayLength(__LINE__, theAttributes.size(), count)) return;
-        jobjectArray names = nullptr;
-        jobjectArray values = nullptr;
-        if (!getStringArrays(env, count, names, values)) return;
-        RTI::ObjectClassHandle objectClass = 0;
-        if (!classOf(kReflectClassLookup, theObject, objectClass)) return;
-        auto nameOf = [&](RTI::AttributeHandle attribute, const char*& name) {
-            return attributeName(kReflectAttributeLookup, attribute, objectClass, name);
-        };
-        if (!fillNamesAndValues<const char*>(env, pairsOf(theAttributes), names, values, nameStrings, nameOf)) return;
-        jbyteArray tag = getByteArray(env, theTag);
+    record(__LINE__, [&] {
         const jint orderType = getFirstOrderType(theAttributes);
         const jint transportType = getFirstTransportType(theAttributes);
-        callbackTarget.callVoid(env, reflectAttributeValues_methodID, toJavaHandle(theObject), names, values, tag,
-                                orderType, transportType, nullptr);
+        return [this, theObject, pairs = CopiedPairs(theAttributes), tag = CopiedText(theTag), orderType,
+                transportType](JNIEnv* env) {
+            int count = 0;
+            if (!arrayLength(__LINE__, pairs.size(), count)) return;
+            jobjectArray names = nullptr;
+            jobjectArray values = nullptr;
+            if (!getStringArrays(env, count, names, values)) return;
+            RTI::ObjectClassHandle objectClass = 0;
+            if (!classOf(kReflectClassLookup, theObject, objectClass)) return;
+            RtiText held;  // the name just looked up, until the next
+            auto nameOf = [&](RTI::AttributeHandle attribute, const char*& name) {
+                const bool found = attributeName(kReflectAttributeLookup, attribute, objectClass, held);
+                name = held.get();
+                return found;
+            };
+            if (!fillNamesAndValues<const char*>(env, pairsOf(pairs), names, values, nameStrings, nameOf)) return;
+            jbyteArray javaTag = getByteArray(env, tag.get());
+            callJava<kNamesAndValues>(callbackTarget, env, reflectAttributeValues_methodID, toJavaHandle(theObject),
+                                      names, values, javaTag, orderType, transportType, nullptr);
+        };
     });
 }
 
@@ -112,26 +126,30 @@ void MyFederateAmbassador::receiveInteraction(RTI::InteractionClassHandle theInt
                                               const char* theTag)
     KELVORAN13_THROWS(RTI::InteractionClassNotKnown, RTI::InteractionParameterNotKnown,
                       RTI::FederateInternalError) {
-    deliverCallback<Hla13Rti>(__LINE__, [&](JNIEnv* env) {
-        int count = 0;
-        if (!arrayLength(__LINE__, theParameters.size(), count)) return;
-        jobjectArray names = nullptr;
-        jobjectArray values = nullptr;
-        if (!getStringArrays(env, count, names, values)) return;
-        auto nameOf = [&](RTI::ParameterHandle parameter, const char*& name) {
-            name = nullptr;
-            if (!callbackLookup<Hla13Rti>(kReceiveParameterLookup,
-                                          [&] { name = rtiAmbassador->getParameterName(parameter, theInteraction); })) {
-                return false;
-            }
-            return name != nullptr;  // no text, as attributeName
-        };
-        if (!fillNamesAndValues<const char*>(env, pairsOf(theParameters), names, values, nameStrings, nameOf)) return;
-        jbyteArray tag = getByteArray(env, theTag);
+    record(__LINE__, [&] {
         const jint orderType = getFirstOrderType(theParameters);
         const jint transportType = getFirstTransportType(theParameters);
-        callbackTarget.callVoid(env, receiveInteraction_methodID, toJavaHandle(theInteraction), names, values, tag,
-                                orderType, transportType, nullptr);
+        return [this, theInteraction, pairs = CopiedPairs(theParameters), tag = CopiedText(theTag), orderType,
+                transportType](JNIEnv* env) {
+            int count = 0;
+            if (!arrayLength(__LINE__, pairs.size(), count)) return;
+            jobjectArray names = nullptr;
+            jobjectArray values = nullptr;
+            if (!getStringArrays(env, count, names, values)) return;
+            RtiText held;  // the name just looked up, until the next
+            auto nameOf = [&](RTI::ParameterHandle parameter, const char*& name) {
+                held = nullptr;
+                const bool looked = callbackLookup<Hla13Rti>(kReceiveParameterLookup, [&] {
+                    held = rtiAmbassador->getParameterName(parameter, theInteraction);
+                });
+                name = held.get();
+                return looked && name != nullptr;  // no text, as attributeName
+            };
+            if (!fillNamesAndValues<const char*>(env, pairsOf(pairs), names, values, nameStrings, nameOf)) return;
+            jbyteArray javaTag = getByteArray(env, tag.get());
+            callJava<kNamesAndValues>(callbackTarget, env, receiveInteraction_methodID, toJavaHandle(theInteraction),
+                                      names, values, javaTag, orderType, transportType, nullptr);
+        };
     });
 }
 
@@ -145,9 +163,11 @@ void MyFederateAmbassador::removeObjectInstance(RTI::ObjectHandle theObject, con
 
 void MyFederateAmbassador::removeObjectInstance(RTI::ObjectHandle theObject, const char* theTag)
     KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::FederateInternalError) {
-    deliverCallback<Hla13Rti>(__LINE__, [&](JNIEnv* env) {
-        callbackTarget.callVoid(env, removeObjectInstance_methodID, toJavaHandle(theObject), getByteArray(env, theTag),
-                                nullptr);
+    record(__LINE__, [&] {
+        return [this, theObject, tag = CopiedText(theTag)](JNIEnv* env) {
+            callJava<kRemoval>(callbackTarget, env, removeObjectInstance_methodID, toJavaHandle(theObject),
+                               getByteArray(env, tag.get()), nullptr);
+        };
     });
 }
 
@@ -166,7 +186,7 @@ void MyFederateAmbassador::provideAttributeValueUpdate(RTI::ObjectHandle theObje
     KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::AttributeNotOwned,
                       RTI::FederateInternalError) {
     attributeSetCallback(__LINE__, {442, 447}, provideAttributeValueUpdate_methodID, theObject,
-                         theAttributes, false, nullptr);
+                         theAttributes, TagArgument::None, nullptr);
 }
 
 void MyFederateAmbassador::turnUpdatesOnForObjectInstance(RTI::ObjectHandle, const RTI::AttributeHandleSet&)
@@ -187,7 +207,7 @@ void MyFederateAmbassador::requestAttributeOwnershipAssumption(RTI::ObjectHandle
     KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::AttributeAlreadyOwned,
                       RTI::AttributeNotPublished, RTI::FederateInternalError) {
     attributeSetCallback(__LINE__, {603, 608}, requestAttributeOwnershipAssumption_methodID,
-                         theObject, offeredAttributes, true, theTag);
+                         theObject, offeredAttributes, TagArgument::Given, theTag);
 }
 
 void MyFederateAmbassador::attributeOwnershipDivestitureNotification(RTI::ObjectHandle, const RTI::AttributeHandleSet&)
@@ -202,8 +222,8 @@ void MyFederateAmbassador::attributeOwnershipAcquisitionNotification(RTI::Object
     KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::AttributeAcquisitionWasNotRequested,
                       RTI::AttributeAlreadyOwned, RTI::AttributeNotPublished, RTI::FederateInternalError) {
     attributeSetCallback(__LINE__, {569, 574},
-                         attributeOwnershipAcquisitionNotification_methodID, theObject, securedAttributes, true,
-                         nullptr);
+                         attributeOwnershipAcquisitionNotification_methodID, theObject, securedAttributes,
+                         TagArgument::Null, nullptr);
 }
 
 void MyFederateAmbassador::attributeOwnershipUnavailable(RTI::ObjectHandle theObject,
@@ -212,7 +232,7 @@ void MyFederateAmbassador::attributeOwnershipUnavailable(RTI::ObjectHandle theOb
                       RTI::AttributeAlreadyOwned, RTI::AttributeAcquisitionWasNotRequested,
                       RTI::FederateInternalError) {
     attributeSetCallback(__LINE__, {639, 644}, attributeOwnershipUnavailable_methodID,
-                         theObject, theAttributes, false, nullptr);
+                         theObject, theAttributes, TagArgument::None, nullptr);
 }
 
 void MyFederateAmbassador::requestAttributeOwnershipRelease(RTI::ObjectHandle theObject,
@@ -221,7 +241,7 @@ void MyFederateAmbassador::requestAttributeOwnershipRelease(RTI::ObjectHandle th
     KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::AttributeNotOwned,
                       RTI::FederateInternalError) {
     attributeSetCallback(__LINE__, {533, 538}, requestAttributeOwnershipRelease_methodID,
-                         theObject, candidateAttributes, true, theTag);
+                         theObject, candidateAttributes, TagArgument::Given, theTag);
 }
 
 void MyFederateAmbassador::confirmAttributeOwnershipAcquisitionCancellation(RTI::ObjectHandle,
@@ -234,24 +254,37 @@ void MyFederateAmbassador::confirmAttributeOwnershipAcquisitionCancellation(RTI:
 
 void MyFederateAmbassador::attributeSetCallback(int frameLine, const LookupLines& lines, jmethodID method,
                                                 RTI::ObjectHandle theObject,
-                                                const RTI::AttributeHandleSet& theAttributes, bool withTag,
+                                                const RTI::AttributeHandleSet& theAttributes, TagArgument tagArgument,
                                                 const char* theTag) {
-    deliverCallback<Hla13Rti>(frameLine, [&](JNIEnv* env) {
-        int count = 0;
-        if (!arrayLength(frameLine, theAttributes.size(), count)) return;
-        jobjectArray names = getStringArray(env, count);
-        if (names == nullptr) return;
-        RTI::ObjectClassHandle objectClass = 0;
-        if (!classOf(lines.classLookup, theObject, objectClass)) return;
-        auto nameOf = [&](RTI::AttributeHandle attribute, const char*& name) {
-            return attributeName(lines.attributeLookup, attribute, objectClass, name);
+    record(frameLine, [&] {
+        return [this, frameLine, lines, method, theObject, handles = copiedHandles(theAttributes), tagArgument,
+                tag = CopiedText(theTag)](JNIEnv* env) {
+            int count = 0;
+            if (!arrayLength(frameLine, static_cast<RTI::ULong>(handles.size()), count)) return;
+            jobjectArray names = getStringArray(env, count);
+            if (names == nullptr) return;
+            RTI::ObjectClassHandle objectClass = 0;
+            if (!classOf(lines.classLookup, theObject, objectClass)) return;
+            RtiText held;  // the name just looked up, until the next
+            auto nameOf = [&](RTI::AttributeHandle attribute, const char*& name) {
+                const bool found = attributeName(lines.attributeLookup, attribute, objectClass, held);
+                name = held.get();
+                return found;
+            };
+            if (!fillNames<const char*>(env, handles, names, nameStrings, nameOf)) return;
+            switch (tagArgument) {
+                case TagArgument::None:
+                    callJava<kNames>(callbackTarget, env, method, toJavaHandle(theObject), names);
+                    break;
+                case TagArgument::Given:
+                    callJava<kNamesAndTag>(callbackTarget, env, method, toJavaHandle(theObject), names,
+                                           getByteArray(env, tag.get()));
+                    break;
+                case TagArgument::Null:
+                    callJava<kNamesAndTag>(callbackTarget, env, method, toJavaHandle(theObject), names, nullptr);
+                    break;
+            }
         };
-        if (!fillNames<const char*>(env, handlesOf(theAttributes), names, nameStrings, nameOf)) return;
-        if (withTag) {
-            callbackTarget.callVoid(env, method, toJavaHandle(theObject), names, getByteArray(env, theTag));
-        } else {
-            callbackTarget.callVoid(env, method, toJavaHandle(theObject), names);
-        }
     });
 }
 
@@ -275,14 +308,16 @@ void MyFederateAmbassador::attributeOwnedByRTI(RTI::ObjectHandle theObject, RTI:
 
 void MyFederateAmbassador::ownershipInformation(int frameLine, const LookupLines& lines, RTI::ObjectHandle theObject,
                                                 RTI::AttributeHandle theAttribute, jboolean ownedByRti, jint owner) {
-    deliverCallback<Hla13Rti>(frameLine, [&](JNIEnv* env) {
-        RTI::ObjectClassHandle objectClass = 0;
-        if (!classOf(lines.classLookup, theObject, objectClass)) return;
-        const char* name = nullptr;
-        if (!attributeName(lines.attributeLookup, theAttribute, objectClass, name)) return;
-        jstring javaName = newNameString(env, name);
-        if (javaName == nullptr) return;
-        callbackTarget.callVoid(env, informAttributeOwnership_methodID, toJavaHandle(theObject), javaName, ownedByRti,
-                                owner);
+    record(frameLine, [&] {
+        return [this, lines, theObject, theAttribute, ownedByRti, owner](JNIEnv* env) {
+            RTI::ObjectClassHandle objectClass = 0;
+            if (!classOf(lines.classLookup, theObject, objectClass)) return;
+            RtiText name;
+            if (!attributeName(lines.attributeLookup, theAttribute, objectClass, name)) return;
+            jstring javaName = newNameString(env, name.get());
+            if (javaName == nullptr) return;
+            callJava<kOwnership>(callbackTarget, env, informAttributeOwnership_methodID, toJavaHandle(theObject),
+                                 javaName, ownedByRti, owner);
+        };
     });
 }

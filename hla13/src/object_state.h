@@ -7,6 +7,7 @@
 
 #include "generation.h"
 #include "kelvoran/ambassador_pair.h"
+#include "kelvoran/recorded_callbacks.h"
 #include "kelvoran/service_native.h"
 
 class MyFederateAmbassador;
@@ -14,7 +15,11 @@ class MyFederateAmbassador;
 // The RTI ambassador that connect made last, null until connect; the federate
 // ambassador that joinFederationExecution makes on it and hands to the RTI's
 // join, null before; and `joined` (kelvoran/ambassador_pair.h).
-struct ObjectState : JoinedAmbassadorRecord<RTI::RTIambassador, MyFederateAmbassador> {};
+// `recorded` holds the callbacks that the federate ambassadors of this record
+// recorded during the RTI's tick and the native tick has not yet delivered.
+struct ObjectState : JoinedAmbassadorRecord<RTI::RTIambassador, MyFederateAmbassador> {
+    RecordedCallbacks recorded;
+};
 
 // The record that serviceNative<Clauses> gives this library's natives.
 template <>

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core.h"
+#include "rti_text.h"
 #include "service_clauses.h"
 
 namespace {
@@ -93,8 +94,8 @@ KELVORAN_NATIVE(jobjectArray, attributeOwnershipDivestitureIfWanted0)(JNIEnv* en
         jobjectArray result = createStringArray(static_cast<int>(count));
         if (result == nullptr) throw JavaExceptionPending{};
         for (RTI::ULong j = 0; j < count; ++j) {
-            const char* name = rti.getAttributeName(released->getHandle(j), named.cls);
-            jstring text = createString(name != nullptr ? name : "");
+            const RtiText name(rti.getAttributeName(released->getHandle(j), named.cls));
+            jstring text = createString(name.get() != nullptr ? name.get() : "");
             if (text == nullptr) {
                 env->DeleteLocalRef(result);
                 throw JavaExceptionPending{};

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core.h"
+#include "rti_text.h"
 #include "service_clauses.h"
 
 namespace {
@@ -28,12 +29,12 @@ jint handleByName(JNIEnv* env, jobject self, jstring name, const char* parameter
 }
 
 // A name by handle, as Java text; null after any failure. The RTI's text is
-// not freed: it stays the RTI's.
+// the caller's, freed on every way out.
 template <class Clauses, class Lookup>
 jstring nameByHandle(JNIEnv* env, jobject self, jint handle, Lookup lookup) {
     return serviceNative<Clauses>(env, self, jstring{}, [&](RTI::RTIambassador& rti) -> jstring {
-        const char* text = lookup(rti, toHandle(handle));
-        jstring result = newJavaString(std::string(text != nullptr ? text : ""));
+        const RtiText text(lookup(rti, toHandle(handle)));
+        jstring result = newJavaString(std::string(text.get() != nullptr ? text.get() : ""));
         if (result == nullptr) throw JavaExceptionPending{};
         return result;
     });

@@ -78,7 +78,8 @@ const RTI::EventRetractionHandle kRetraction{11, 12};
 // The federate ambassador with ni watched: the texts it received, in order.
 class WatchedAmbassador : public MyFederateAmbassador {
 public:
-    WatchedAmbassador(JNIEnv* env, jobject target, RTI::RTIambassador* rti) : MyFederateAmbassador(env, target, rti) {}
+    WatchedAmbassador(JNIEnv* env, jobject target, RTI::RTIambassador* rti, RecordedCallbacks& recorded)
+        : MyFederateAmbassador(env, target, rti, recorded) {}
     void ni(const char* name) noexcept override { ignored.push_back(name); }
     std::vector<std::string> ignored;
 };
@@ -120,7 +121,7 @@ protected:
         rti = recordOf(kelvoran).rtiAmbassador.load();
         ASSERT_NE(rti, nullptr);
         recorder = kt::newObject("kelvoran/test/hla13/RecordingCallbacks");
-        ambassador = std::make_unique<WatchedAmbassador>(kt::env(), recorder, rti);
+        ambassador = std::make_unique<WatchedAmbassador>(kt::env(), recorder, rti, recordOf(kelvoran).recorded);
         rti->createFederationExecution("Ambassador", "ambassador.fed");
         rti->joinFederationExecution("watched", "Ambassador", ambassador.get());
         ASSERT_EQ(standin13::knownInstance(kClass, "Tank 1"), kObject);
@@ -392,7 +393,7 @@ TEST_F(Ambassador, TimedOverloadsGoThroughTheObjectsOwnTable) {
         }
         void removeObjectInstance(RTI::ObjectHandle, const char*) override { seen.push_back("remove"); }
         Lines seen;
-    } counting(kt::env(), recorder, rti);
+    } counting(kt::env(), recorder, rti, recordOf(kelvoran).recorded);
     counting.reflectAttributeValues(kObject, *attributeValues({{kPosition, "a"}}), kTime, "t", kRetraction);
     counting.receiveInteraction(kInteraction, *parameterValues({{1, "a"}}), kTime, "t", kRetraction);
     counting.removeObjectInstance(kObject, kTime, "t", kRetraction);

@@ -467,7 +467,7 @@ RTI::Boolean RTI::RTIambassador::isAttributeOwnedByFederate(ObjectHandle theObje
     return model::isAttributeOwnedByFederate(call, idOf(theObject), idOf(theAttribute)) ? RTI_TRUE : RTI_FALSE;
 }
 
-// Support services. Names come back as texts that the stand-in keeps.
+// Support services. Names come back as new texts that the caller frees.
 
 RTI::ObjectClassHandle RTI::RTIambassador::getObjectClassHandle(const char* theName)
 {
@@ -480,9 +480,9 @@ RTI::ObjectClassHandle RTI::RTIambassador::getObjectClassHandle(const char* theN
 char* RTI::RTIambassador::getObjectClassName(ObjectClassHandle theHandle)
 {
     if (bare())
-        return keptText(BareName);
+        return handedOutText(BareName);
     ServiceCall call(*privateRefs, "getObjectClassName", Needs::Membership, rendered(theHandle));
-    return keptText(narrow(model::getObjectClassName(call, idOf(theHandle))));
+    return handedOutText(narrow(model::getObjectClassName(call, idOf(theHandle))));
 }
 
 RTI::AttributeHandle RTI::RTIambassador::getAttributeHandle(const char* theName, ObjectClassHandle whichClass)
@@ -497,9 +497,9 @@ RTI::AttributeHandle RTI::RTIambassador::getAttributeHandle(const char* theName,
 char* RTI::RTIambassador::getAttributeName(AttributeHandle theHandle, ObjectClassHandle whichClass)
 {
     if (bare())
-        return keptText(BareName);
+        return handedOutText(BareName);
     ServiceCall call(*privateRefs, "getAttributeName", Needs::Membership, rendered(theHandle, whichClass));
-    return keptText(narrow(model::getAttributeName(call, idOf(whichClass), idOf(theHandle))));
+    return handedOutText(narrow(model::getAttributeName(call, idOf(whichClass), idOf(theHandle))));
 }
 
 RTI::InteractionClassHandle RTI::RTIambassador::getInteractionClassHandle(const char* theName)
@@ -513,9 +513,9 @@ RTI::InteractionClassHandle RTI::RTIambassador::getInteractionClassHandle(const 
 char* RTI::RTIambassador::getInteractionClassName(InteractionClassHandle theHandle)
 {
     if (bare())
-        return keptText(BareName);
+        return handedOutText(BareName);
     ServiceCall call(*privateRefs, "getInteractionClassName", Needs::Membership, rendered(theHandle));
-    return keptText(narrow(model::getInteractionClassName(call, idOf(theHandle))));
+    return handedOutText(narrow(model::getInteractionClassName(call, idOf(theHandle))));
 }
 
 RTI::ParameterHandle RTI::RTIambassador::getParameterHandle(const char* theName, InteractionClassHandle whichClass)
@@ -530,9 +530,9 @@ RTI::ParameterHandle RTI::RTIambassador::getParameterHandle(const char* theName,
 char* RTI::RTIambassador::getParameterName(ParameterHandle theHandle, InteractionClassHandle whichClass)
 {
     if (bare())
-        return keptText(BareName);
+        return handedOutText(BareName);
     ServiceCall call(*privateRefs, "getParameterName", Needs::Membership, rendered(theHandle, whichClass));
-    return keptText(narrow(model::getParameterName(call, idOf(whichClass), idOf(theHandle))));
+    return handedOutText(narrow(model::getParameterName(call, idOf(whichClass), idOf(theHandle))));
 }
 
 // The model has no lookup by instance name: the instances this federate
@@ -555,9 +555,9 @@ RTI::ObjectHandle RTI::RTIambassador::getObjectInstanceHandle(const char* theNam
 char* RTI::RTIambassador::getObjectInstanceName(ObjectHandle theHandle)
 {
     if (bare())
-        return keptText(BareName);
+        return handedOutText(BareName);
     ServiceCall call(*privateRefs, "getObjectInstanceName", Needs::Membership, rendered(theHandle));
-    return keptText(narrow(model::getObjectInstanceName(call, idOf(theHandle))));
+    return handedOutText(narrow(model::getObjectInstanceName(call, idOf(theHandle))));
 }
 
 RTI::ObjectClassHandle RTI::RTIambassador::getObjectClass(ObjectHandle theObject)

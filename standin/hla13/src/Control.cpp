@@ -4,12 +4,67 @@
 #include <standin13/Control.h>
 
 #include <mutex>
+#include <new>
+#include <unordered_set>
 
 namespace standin13
 {
 namespace detail
 {
 std::atomic<long> setCount{0};
+
+namespace
+{
+// The registry of texts handed out and not yet freed. Never destroyed: the
+// release hook may run for a delete[] during the program's exit.
+struct HandedOut
+{
+    std::mutex mutex;
+    std::unordered_set<const void*> texts;
+};
+HandedOut& handedOut()
+{
+    static HandedOut* registry = new HandedOut();
+    return *registry;
+}
+std::atomic<bool> counting{false};
+// How many texts the registry holds: lets the hook skip the lock while none is.
+std::atomic<long> textCount{0};
+}
+
+void countTexts()
+{
+    handedOut();
+    counting = true;
+}
+
+bool countHandedOut(const void* text)
+{
+    if (!counting)
+        return true;
+    HandedOut& registry = handedOut();
+    std::lock_guard<std::mutex> lock(registry.mutex);
+    try
+    {
+        if (registry.texts.insert(text).second)
+            ++textCount;
+    }
+    catch (const std::bad_alloc&)
+    {
+        return false;
+    }
+    return true;
+}
+
+void releaseText(const void* block) noexcept
+{
+    if (block == nullptr || textCount.load(std::memory_order_acquire) == 0)
+        return;
+    HandedOut& registry = handedOut();
+    std::lock_guard<std::mutex> lock(registry.mutex);
+    if (registry.texts.erase(block) != 0)
+        --textCount;
+}
 
 namespace
 {
@@ -55,6 +110,16 @@ void setFactoryHook(FactoryHook hook)
 long liveSets()
 {
     return detail::setCount.load();
+}
+
+long liveTexts()
+{
+    return detail::textCount.load();
+}
+
+bool textsCounted()
+{
+    return detail::counting.load();
 }
 
 namespace

@@ -51,6 +51,16 @@ struct TimeSupport
 RTI_EXPORT void setTimeSupport(TimeSupport support);
 TimeSupport timeSupport();
 
+// The texts that lookups handed out (see liveTexts). Counting starts once a
+// program that links the release hook (TextRelease.cpp) has called
+// countTexts: only then is each text's delete[] seen. countHandedOut
+// registers a new text (false when there is no memory to do so);
+// releaseText, called by the hook for every delete[] of the program, forgets
+// a text that is freed.
+RTI_EXPORT void countTexts();
+bool countHandedOut(const void* text);
+RTI_EXPORT void releaseText(const void* block) noexcept;
+
 // Counts the sets alive: the set implementations derive from it.
 extern std::atomic<long> setCount;
 

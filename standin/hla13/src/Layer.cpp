@@ -153,9 +153,6 @@ namespace
 {
 std::mutex answersMutex;
 std::map<std::string, std::deque<RTI::ULong>> handleAnswers;
-
-std::mutex keptMutex;
-std::set<std::string>* keptTexts = new std::set<std::string>();  // never freed: callers keep the pointers
 }
 
 Id answered(const char* service, Id handle)
@@ -181,10 +178,24 @@ void clearHandleAnswers()
     handleAnswers.clear();
 }
 
-char* keptText(const std::string& text)
+char* handedOutText(const std::string& text)
 {
-    std::lock_guard<std::mutex> lock(keptMutex);
-    return const_cast<char*>(keptTexts->insert(text).first->c_str());
+    char* copy = nullptr;
+    try
+    {
+        copy = new char[text.size() + 1];
+    }
+    catch (const std::bad_alloc&)
+    {
+        throw RTI::MemoryExhausted("out of memory");
+    }
+    std::memcpy(copy, text.c_str(), text.size() + 1);
+    if (!detail::countHandedOut(copy))
+    {
+        delete[] copy;
+        throw RTI::MemoryExhausted("out of memory");
+    }
+    return copy;
 }
 
 std::string render(const char* text)

@@ -25,7 +25,7 @@ class STANDIN_HIDDEN RTIambPrivateRefs final : public standin::model::Client
 {
 public:
     explicit RTIambPrivateRefs(RTI::RTIambassador& ambassador)
-        : Client(Connection::FromEnrollment), ambassador(ambassador)
+        : Client(Connection::FromEnrollment, CallsFromCallbacks::Refused), ambassador(ambassador)
     {
     }
 
@@ -94,9 +94,9 @@ Id answered(const char* service, Id handle);
 void scriptHandleAnswers(const std::string& service, const std::vector<RTI::ULong>& answers);
 void clearHandleAnswers();
 
-// Text that a lookup returns: kept alive by the stand-in until the process
-// ends (one copy for each distinct text).
-char* keptText(const std::string& text);
+// Text that a lookup returns: a new copy (new char[]) that the caller owns
+// and frees with delete[]; counted by liveTexts while it is not freed.
+char* handedOutText(const std::string& text);
 
 // How the call log shows arguments (see the control header).
 std::string render(const char* text);

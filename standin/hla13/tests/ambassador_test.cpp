@@ -266,23 +266,6 @@ TEST_F(Hla13Standin, RefusalsUseTheNamesOfThisInterface) {
     }
     // Handles that do not fit an int are logged as the unsigned numbers they are.
     EXPECT_EQ(standin13::calls("publishObjectClass").back().args, (Args{"4294967295", "{}"}));
-
-    // tick from within a callback is concurrent access.
-    bool refused = false;
-    standin13::queueCallback(
-        [&](RTI::FederateAmbassador&) {
-            try
-            {
-                alpha->tick();
-            }
-            catch (RTI::ConcurrentAccessAttempted const&)
-            {
-                refused = true;
-            }
-        },
-        0);
-    alpha->tick();
-    EXPECT_TRUE(refused);
 }
 
 TEST_F(Hla13Standin, TickAnswersAsScriptedThenWhetherCallbacksArePending) {
@@ -296,30 +279,113 @@ TEST_F(Hla13Standin, TickAnswersAsScriptedThenWhetherCallbacksArePending) {
     EXPECT_EQ(standin13::calls("tick").back().args, Args{});
 }
 
-TEST_F(Hla13Standin, LookupsAnswerHandlesAndKeptNames) {
+TEST_F(Hla13Standin, LookupsAnswerHandlesAndNewNames) {
     joinBoth();
+    ASSERT_TRUE(standin13::textsCounted());  // this program links the release hook
+    const long liveAtStart = standin13::liveTexts();
     EXPECT_EQ(alpha->getObjectClassHandle("HLAobjectRoot.Car"), Car);
     EXPECT_EQ(alpha->getAttributeHandle("Speed", Car), Speed);
     EXPECT_EQ(alpha->getInteractionClassHandle("Message"), Message);
     EXPECT_EQ(alpha->getParameterHandle("Text", Message), Text);
-    char* name = alpha->getAttributeName(Speed, Car);
-    EXPECT_STREQ(name, "Speed");
-    // The stand-in keeps the text: the same one comes back for the same name.
-    EXPECT_EQ(alpha->getAttributeName(Speed, Car), name);
-    EXPECT_STREQ(alpha->getObjectClassName(Car), "HLAobjectRoot.Car");
-    EXPECT_STREQ(alpha->getInteractionClassName(Message), "HLAinteractionRoot.Message");
-    EXPECT_STREQ(alpha->getParameterName(Text, Message), "Text");
+    // Each name is a new text that the caller owns and frees with delete[].
+    std::unique_ptr<char[]> name(alpha->getAttributeName(Speed, Car));
+    EXPECT_STREQ(name.get(), "Speed");
+    std::unique_ptr<char[]> again(alpha->getAttributeName(Speed, Car));
+    EXPECT_STREQ(again.get(), "Speed");
+    EXPECT_NE(again.get(), name.get());
+    EXPECT_EQ(standin13::liveTexts(), liveAtStart + 2);
+    again.reset();
+    EXPECT_EQ(standin13::liveTexts(), liveAtStart + 1);
+    std::unique_ptr<char[]> className(alpha->getObjectClassName(Car));
+    EXPECT_STREQ(className.get(), "HLAobjectRoot.Car");
+    std::unique_ptr<char[]> interactionName(alpha->getInteractionClassName(Message));
+    EXPECT_STREQ(interactionName.get(), "HLAinteractionRoot.Message");
+    std::unique_ptr<char[]> parameterName(alpha->getParameterName(Text, Message));
+    EXPECT_STREQ(parameterName.get(), "Text");
     EXPECT_EQ(standin13::calls("getAttributeHandle").front().args, (Args{"Speed", "2"}));
 
     RTI::ObjectHandle known = standin13::knownInstance(Car, "Known", 1);
     EXPECT_EQ(beta->getObjectInstanceHandle("Known"), known);
-    EXPECT_STREQ(beta->getObjectInstanceName(known), "Known");
+    std::unique_ptr<char[]> instanceName(beta->getObjectInstanceName(known));
+    EXPECT_STREQ(instanceName.get(), "Known");
     EXPECT_EQ(beta->getObjectClass(known), Car);
+    EXPECT_EQ(standin13::liveTexts(), liveAtStart + 5);
+    // A refused lookup hands nothing over.
+    EXPECT_THROW(alpha->getAttributeName(99, Car), RTI::AttributeNotDefined);
+    EXPECT_EQ(standin13::liveTexts(), liveAtStart + 5);
+    name.reset();
+    className.reset();
+    interactionName.reset();
+    parameterName.reset();
+    instanceName.reset();
+    EXPECT_EQ(standin13::liveTexts(), liveAtStart);
+    // Arrays of the program that are no texts are not counted.
+    std::unique_ptr<char[]> other(new char[8]);
+    other.reset();
+    EXPECT_EQ(standin13::liveTexts(), liveAtStart);
 
     standin13::answerHandles("getObjectClassHandle", {0xffffffffu, 0x80000000u});
     EXPECT_EQ(alpha->getObjectClassHandle("Car"), 0xffffffffu);
     EXPECT_EQ(alpha->getObjectClassHandle("Car"), 0x80000000u);
     EXPECT_EQ(alpha->getObjectClassHandle("Car"), Car);
+}
+
+// While an RTI ambassador runs a federate-ambassador callback, every service
+// of that ambassador is concurrent access, logged first; another
+// ambassador's services are not; after the callback the services work again.
+TEST_F(Hla13Standin, ServicesFromInsideACallbackAreConcurrentAccess) {
+    joinBoth();
+    RTI::ObjectHandle known = standin13::knownInstance(Car, "Known", 0);
+    struct ServiceCase
+    {
+        const char* service;
+        std::function<void()> call;
+    };
+    const std::vector<ServiceCase> cases = {
+        {"tick", [&] { alpha->tick(); }},
+        {"getObjectClass", [&] { alpha->getObjectClass(known); }},
+        {"getObjectClassHandle", [&] { alpha->getObjectClassHandle("Car"); }},
+        {"getAttributeName", [&] { delete[] alpha->getAttributeName(Speed, Car); }},
+        {"getParameterName", [&] { delete[] alpha->getParameterName(Text, Message); }},
+        {"getObjectClassName", [&] { delete[] alpha->getObjectClassName(Car); }},
+        {"getInteractionClassName", [&] { delete[] alpha->getInteractionClassName(Message); }},
+        {"getObjectInstanceName", [&] { delete[] alpha->getObjectInstanceName(known); }},
+        {"publishObjectClass", [&] { alpha->publishObjectClass(Car, *attributes({Speed})); }},
+        {"updateAttributeValues", [&] { alpha->updateAttributeValues(known, *attributeValues({{Speed, "1"}}), "t"); }},
+        {"attributeOwnershipReleaseResponse",
+         [&] { delete alpha->attributeOwnershipReleaseResponse(known, *attributes({Speed})); }},
+        {"resignFederationExecution", [&] { alpha->resignFederationExecution(RTI::NO_ACTION); }},
+    };
+    std::vector<std::string> refused;
+    bool otherAnswered = false;
+    const long liveAtStart = standin13::liveTexts();
+    standin13::queueCallback(
+        [&](RTI::FederateAmbassador&) {
+            for (auto const& c : cases)
+            {
+                try
+                {
+                    c.call();
+                    ADD_FAILURE() << c.service << ": not refused";
+                }
+                catch (RTI::ConcurrentAccessAttempted const& e)
+                {
+                    EXPECT_NE(std::string(e._reason).find("callback"), std::string::npos) << e._reason;
+                    refused.push_back(c.service);
+                }
+                EXPECT_EQ(standin13::calls().back().service, c.service);
+            }
+            std::unique_ptr<char[]> name(beta->getAttributeName(Speed, Car));
+            otherAnswered = name != nullptr && std::strcmp(name.get(), "Speed") == 0;
+        },
+        0);
+    alpha->tick();
+    ASSERT_EQ(refused.size(), cases.size());
+    EXPECT_TRUE(otherAnswered);
+    EXPECT_EQ(standin13::liveTexts(), liveAtStart);
+    std::unique_ptr<char[]> name(alpha->getAttributeName(Speed, Car));
+    EXPECT_STREQ(name.get(), "Speed");
+    EXPECT_EQ(alpha->getObjectClass(known), Car);
 }
 
 TEST_F(Hla13Standin, OwnershipTransfersThroughReleaseResponse) {
@@ -348,7 +414,7 @@ TEST_F(Hla13Standin, BareModeAnswersWithoutTheModel) {
     std::size_t const logged = standin13::calls().size();
     standin13::setBare(true);
     EXPECT_EQ(alpha->joinFederationExecution("x", "Nowhere", &alphaCallbacks), 1u);
-    EXPECT_STREQ(alpha->getObjectClassName(7), "bare");
+    EXPECT_STREQ(std::unique_ptr<char[]>(alpha->getObjectClassName(7)).get(), "bare");
     EXPECT_EQ(alpha->registerObjectInstance(Car), 1u);
     standin13::queueCallback([](RTI::FederateAmbassador& fa) { fa.federationRestored(); }, 0);
     EXPECT_EQ(ticked(*alpha, alphaCallbacks), Lines{"federationRestored()"});

@@ -14,6 +14,11 @@ ServiceCall::ServiceCall(Client const& client, char const* service, Needs needs,
     if (!bare())
         model::record(s, id, name, std::move(args));
 
+    // Checked after the log and the scripts, as every other refusal.
+    if (client.callsFromCallbacks == Client::CallsFromCallbacks::Refused && record->inCallback && !bare())
+        refuse("CallNotAllowedFromWithinCallback",
+               std::wstring(name, name + std::char_traits<char>::length(name)) +
+                   L" is refused: the RTI ambassador is inside a federate-ambassador callback");
     if (needs == Needs::Connection)
         requireConnection();
     else if (needs == Needs::Membership)

@@ -32,7 +32,8 @@ AmbassadorRecord& enroll(State& s, Client const& client)
     return s.ambassadors[client.id];
 }
 
-Client::Client(Connection connection) : connection(connection)
+Client::Client(Connection connection, CallsFromCallbacks callsFromCallbacks)
+    : connection(connection), callsFromCallbacks(callsFromCallbacks)
 {
     ++liveClientCount;
     State& s = state();

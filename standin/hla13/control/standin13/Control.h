@@ -52,8 +52,7 @@
 //   FOM module; the file is not read.
 // - tick (either overload) delivers every queued callback on the calling
 //   thread, then answers the next scripted answer (answerTick), else
-//   RTI_TRUE while callbacks are still queued. tick from within a callback
-//   throws ConcurrentAccessAttempted.
+//   RTI_TRUE while callbacks are still queued.
 // - Refusals of the model come as this interface's exceptions; where it
 //   names one differently the 1.3 name is used (ObjectNotKnown,
 //   ObjectAlreadyRegistered, SynchronizationPointLabelWasNotAnnounced,
@@ -75,9 +74,16 @@
 //   (an RTIfedTime) and a retraction handle, the others the overloads
 //   without. requestFederationRestoreFailed gives the reason "no save of
 //   that label". Callbacks that this interface lacks are dropped.
-// - Lookups of names return texts that the stand-in keeps alive until the
-//   process ends; callers must not free them. attributeOwnershipReleaseResponse
+// - Lookups of names (getObjectClassName, getAttributeName,
+//   getInteractionClassName, getParameterName, getObjectInstanceName) return
+//   a new text (new char[]) that the caller owns and frees with delete[];
+//   liveTexts counts those not yet freed. attributeOwnershipReleaseResponse
 //   returns a new set that the caller owns (counted by liveSets).
+// - Strict about callbacks: while an RTI ambassador delivers callbacks (its
+//   tick runs a federate-ambassador callback), every service of that
+//   ambassador, tick and the support services included, is logged and then
+//   throws ConcurrentAccessAttempted with a reason that says so. Other
+//   ambassadors are not affected. Bare mode does not check.
 // - getObjectInstanceHandle finds the instances the federate knows by name.
 //
 // Value types.
@@ -153,6 +159,14 @@ std::string render(const RTI::AttributeHandleSet& set);
 std::string render(const RTI::FederateHandleSet& set);
 std::string render(const RTI::AttributeHandleValuePairSet& set);
 std::string render(const RTI::ParameterHandleValuePairSet& set);
+
+// Texts that the lookups handed out and the caller has not yet freed with
+// delete[]. The stand-in sees a text freed only in a program that links its
+// release hook (the target standin13_text_release, which replaces the
+// program's array new and delete); elsewhere texts are not counted and
+// textsCounted is false.
+long liveTexts();
+bool textsCounted();
 
 // RTIfedTime objects alive now, whoever made them.
 long liveTimes();

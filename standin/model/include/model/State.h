@@ -61,11 +61,23 @@ public:
         FromEnrollment
     };
 
-    explicit Client(Connection connection = Connection::ByService);
+    // Whether the ambassador's services may be called while it delivers
+    // callbacks. An interface that refuses them (HLA 1.3) has every service
+    // but tick refuse with CallNotAllowedFromWithinCallback then; tick itself
+    // is refused in every interface.
+    enum class CallsFromCallbacks
+    {
+        Allowed,
+        Refused
+    };
+
+    explicit Client(Connection connection = Connection::ByService,
+                    CallsFromCallbacks callsFromCallbacks = CallsFromCallbacks::Allowed);
     Client(Client const&) = delete;
     Client& operator=(Client const&) = delete;
 
     Connection const connection;
+    CallsFromCallbacks const callsFromCallbacks;
     // The number and the reset epoch in which the ambassador got it.
     mutable int id = -1;
     mutable unsigned epoch = 0;
