@@ -14,6 +14,7 @@
 #include <iostream>
 #include <memory>
 #include <sstream>
+#include <thread>
 #include <string>
 #include <utility>
 #include <vector>
@@ -660,6 +661,33 @@ TEST_F(Ambassador, FailedLookupKeepsTheEarlierJavaException) {
     ASSERT_TRUE(thrown.has_value());
     EXPECT_EQ(thrown->message, "kept");
     EXPECT_EQ(javaLines(), Lines{"federationSaved()"});
+}
+
+// A callback that comes while no tick runs (on another thread of the RTI,
+// say) is recorded and waits for the next tick, which delivers it on the
+// ticking thread; the records of an ambassador that is destroyed go with it.
+TEST_F(Ambassador, RecordsWaitForTheNextTickAndGoWithTheirAmbassador) {
+    RecordedCallbacks& recorded = recordOf(kelvoran).recorded;
+    std::thread([&] {
+        ambassador->reflectAttributeValues(kObject, *attributeValues({{kSpeed, "t"}}), "x");
+    }).join();
+    ambassador->federationSaved();
+    EXPECT_EQ(javaLines(), Lines{});
+    EXPECT_EQ(recorded.size(), 2u);
+    tick();
+    EXPECT_EQ(javaLines(), (Lines{"reflectAttributeValues(1, {\"Speed\"}, {\"t\"}, [78], 1, 2, null)",
+                                  "federationSaved()"}));
+
+    {
+        WatchedAmbassador gone(kt::env(), recorder, rti, recorded);
+        gone.federationRestored();
+        ambassador->federationNotSaved();
+        gone.discoverObjectInstance(kObject, kClass, "x");
+        EXPECT_EQ(recorded.size(), 3u);
+    }
+    EXPECT_EQ(recorded.size(), 1u);
+    tick();
+    EXPECT_EQ(javaLines(), Lines{"federationNotSaved()"});
 }
 
 using Binding = Hla13Test;

@@ -1,0 +1,384 @@
+// The library against an RTI that refuses every call of its RTI ambassador
+// from inside a federate-ambassador callback and hands over each name as a
+// new text that the caller frees (the stand-in's way): federates made
+// through the library's natives, callbacks queued in the stand-in for the
+// library's own federate ambassador or made by another federate, delivered by
+// the library's tick. Every test ends with the stand-in's count of live texts
+// back where it started.
+#include <cstdarg>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <RTI.hh>
+#include <fedtime.hh>
+#include <standin13/Control.h>
+
+#include "fixture.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// The stand-in's model: HLAobjectRoot.Car (class 2) with Name = 2, Speed = 3,
+// Position = 4; HLAinteractionRoot.Message (class 2) with Text = 1, Sender = 2.
+constexpr RTI::ObjectClassHandle kCar = 2;
+constexpr RTI::AttributeHandle kName = 2;
+constexpr RTI::AttributeHandle kSpeed = 3;
+constexpr RTI::AttributeHandle kPosition = 4;
+constexpr RTI::InteractionClassHandle kMessage = 2;
+constexpr RTI::AttributeHandle kUndefined = 99;
+
+const char kJoin[] = "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/Object;)I";
+const char kNamesAndValues[] = "(I[Ljava/lang/String;[[B[B[B)V";
+
+jint callInt(jobject target, const char* method, const char* signature, ...) {
+    JNIEnv* env = kt::env();
+    jclass cls = env->GetObjectClass(target);
+    jmethodID id = env->GetMethodID(cls, method, signature);
+    env->DeleteLocalRef(cls);
+    va_list args;
+    va_start(args, signature);
+    const jint result = env->CallIntMethodV(target, id, args);
+    va_end(args);
+    return result;
+}
+
+// Captures what is written to std::cerr while it lives.
+class CerrCapture {
+public:
+    CerrCapture() : saved_(std::cerr.rdbuf(text_.rdbuf())) {}
+    ~CerrCapture() { std::cerr.rdbuf(saved_); }
+    std::string take() {
+        std::string text = text_.str();
+        text_.str("");
+        return text;
+    }
+
+private:
+    std::ostringstream text_;
+    std::streambuf* saved_;
+};
+
+// Received sets as the RTI hands them over: receive order (1), reliable (1).
+std::shared_ptr<RTI::AttributeHandleValuePairSet> attributeValues(
+    const std::vector<std::pair<RTI::AttributeHandle, std::string>>& pairs) {
+    std::shared_ptr<RTI::AttributeHandleValuePairSet> set(
+        RTI::AttributeSetFactory::create(static_cast<RTI::ULong>(pairs.size())));
+    for (const auto& pair : pairs) set->add(pair.first, pair.second.data(), static_cast<RTI::ULong>(pair.second.size()));
+    standin13::setReceivedContext(*set, 1, 1);
+    return set;
+}
+
+std::shared_ptr<RTI::ParameterHandleValuePairSet> parameterValues(
+    const std::vector<std::pair<RTI::ParameterHandle, std::string>>& pairs) {
+    std::shared_ptr<RTI::ParameterHandleValuePairSet> set(
+        RTI::ParameterSetFactory::create(static_cast<RTI::ULong>(pairs.size())));
+    for (const auto& pair : pairs) set->add(pair.first, pair.second.data(), static_cast<RTI::ULong>(pair.second.size()));
+    standin13::setReceivedContext(*set, 1, 1);
+    return set;
+}
+
+std::shared_ptr<RTI::AttributeHandleSet> attributes(const std::vector<RTI::AttributeHandle>& handles) {
+    std::shared_ptr<RTI::AttributeHandleSet> set(
+        RTI::AttributeHandleSetFactory::create(static_cast<RTI::ULong>(handles.size())));
+    for (RTI::AttributeHandle handle : handles) set->add(handle);
+    return set;
+}
+
+using Callback = std::function<void(RTI::FederateAmbassador&)>;
+
+class StrictRti : public Hla13Test {
+protected:
+    void SetUp() override {
+        Hla13Test::SetUp();
+        standin13::reset();
+        ASSERT_TRUE(standin13::textsCounted()) << "the test program does not link the stand-in's release hook";
+        textsAtStart_ = standin13::liveTexts();
+        callbacks = kt::newObject("kelvoran/test/hla13/AnsweringCallbacks");
+        join(kelvoran, callbacks, "strict");
+        if (HasFatalFailure()) return;
+        number_ = standin13::ambassadorCount() - 1;
+        instance = standin13::knownInstance(kCar, "Tank 1", number_);
+        kt::takeVmOutput();
+    }
+    void TearDown() override {
+        standin13::reset();
+        EXPECT_EQ(standin13::liveTexts(), textsAtStart_) << "texts the RTI handed over were not freed";
+        Hla13Test::TearDown();
+    }
+
+    // Connects `adapter` and joins it to the federation "Strict" (created by
+    // the first join) with `target` as its callback object.
+    static void join(jobject adapter, jobject target, const char* name) {
+        kt::callVoid(adapter, "connect", "()V");
+        ASSERT_FALSE(kt::takeException().has_value());
+        kt::callVoid(adapter, "createFederationExecution", "(Ljava/lang/String;Ljava/lang/String;)V",
+                     kt::str("Strict"), kt::str("strict.fed"));
+        kt::takeException();  // FederationExecutionAlreadyExists for every join but the first
+        callInt(adapter, "joinFederationExecution", kJoin, kt::str(name), kt::str("Strict"), target);
+        ASSERT_FALSE(kt::takeException().has_value());
+    }
+
+    // Queues a callback for the library's federate ambassador.
+    void queue(Callback call) const { standin13::queueCallback(std::move(call), number_); }
+    static void tick(jobject adapter) { kt::callVoid(adapter, "tick", "(DD)V", 0.0, 0.0); }
+    void tick() const { tick(kelvoran); }
+    void answer() const {
+        kt::callVoid(callbacks, "answerThrough", "(Lkrelvo/orvane/impl/hlaNgCpp/Kelvoran;)V", kelvoran);
+    }
+    Lines javaLines() const { return kt::drain(callbacks); }
+
+    jobject callbacks = nullptr;
+    RTI::ObjectHandle instance = 0;
+
+private:
+    long textsAtStart_ = 0;
+    int number_ = -1;
+};
+
+const RTIfedTime kTime(2.5);
+const RTI::EventRetractionHandle kRetraction{3, 4};
+
+// Every callback that carries names reaches Java with them, mixed with
+// others, in the order the RTI made them; the lookups are made once the RTI's
+// tick has returned, so the strict RTI answers them and no line is written.
+TEST_F(StrictRti, NamedCallbacksReachJavaInTheRtisOrder) {
+    const RTI::ObjectHandle o = instance;
+    const std::vector<std::pair<Callback, std::string>> cases = {
+        {[](RTI::FederateAmbassador& a) { a.federationSaved(); }, "federationSaved()"},
+        {[o](RTI::FederateAmbassador& a) {
+             a.reflectAttributeValues(o, *attributeValues({{kSpeed, "fast"}, {kName, "x"}}), "tg");
+         },
+         "reflectAttributeValues(" + std::to_string(o) + ", {\"Speed\",\"Name\"}, {\"fast\",\"x\"}, [74 67], 1, 1, null)"},
+        {[](RTI::FederateAmbassador& a) { a.timeAdvanceGrant(kTime); }, ""},
+        {[](RTI::FederateAmbassador& a) {
+             a.receiveInteraction(kMessage, *parameterValues({{2, "me"}, {1, "hi"}}), kTime, "t", kRetraction);
+         },
+         "receiveInteraction(2, {\"Sender\",\"Text\"}, {\"me\",\"hi\"}, [74], 1, 1, null)"},
+        {[o](RTI::FederateAmbassador& a) { a.provideAttributeValueUpdate(o, *attributes({kPosition, kSpeed})); },
+         "provideAttributeValueUpdate(" + std::to_string(o) + ", {\"Position\",\"Speed\"})"},
+        {[](RTI::FederateAmbassador& a) { a.synchronizationPointRegistrationSucceeded("L"); },
+         "synchronizationPointRegistrationSucceeded(\"L\")"},
+        {[o](RTI::FederateAmbassador& a) { a.requestAttributeOwnershipRelease(o, *attributes({kSpeed}), "r"); },
+         "requestAttributeOwnershipRelease(" + std::to_string(o) + ", {\"Speed\"}, [72])"},
+        {[o](RTI::FederateAmbassador& a) { a.attributeOwnershipAcquisitionNotification(o, *attributes({kName})); },
+         "attributeOwnershipAcquisitionNotification(" + std::to_string(o) + ", {\"Name\"}, null)"},
+        {[o](RTI::FederateAmbassador& a) {
+             a.requestAttributeOwnershipAssumption(o, *attributes({kPosition}), "s");
+         },
+         "requestAttributeOwnershipAssumption(" + std::to_string(o) + ", {\"Position\"}, [73])"},
+        {[o](RTI::FederateAmbassador& a) { a.attributeOwnershipUnavailable(o, *attributes({kSpeed, kName})); },
+         "attributeOwnershipUnavailable(" + std::to_string(o) + ", {\"Speed\",\"Name\"})"},
+        {[o](RTI::FederateAmbassador& a) { a.informAttributeOwnership(o, kSpeed, 7); },
+         "informAttributeOwnership(" + std::to_string(o) + ", \"Speed\", false, 7)"},
+        {[o](RTI::FederateAmbassador& a) { a.attributeIsNotOwned(o, kName); },
+         "informAttributeOwnership(" + std::to_string(o) + ", \"Name\", false, -1)"},
+        {[o](RTI::FederateAmbassador& a) { a.attributeOwnedByRTI(o, kPosition); },
+         "informAttributeOwnership(" + std::to_string(o) + ", \"Position\", true, -1)"},
+        {[o](RTI::FederateAmbassador& a) { a.removeObjectInstance(o, "bye"); },
+         "removeObjectInstance(" + std::to_string(o) + ", [62 79 65], null)"},
+    };
+    Lines expected;
+    for (const auto& c : cases) {
+        queue(c.first);
+        if (!c.second.empty()) expected.push_back(c.second);
+    }
+    CerrCapture cerr;
+    tick();
+    EXPECT_NO_JAVA_EXCEPTION();
+    EXPECT_EQ(cerr.take(), "");
+    EXPECT_EQ(javaLines(), expected);
+}
+
+// Java's callbacks answer with service calls, which the strict RTI accepts
+// outside its tick: an update from provideAttributeValueUpdate, a release
+// from requestAttributeOwnershipRelease that another federate then acquires.
+TEST_F(StrictRti, JavaCallbacksAnswerWithServiceCalls) {
+    jobject peerCallbacks = kt::newObject("kelvoran/test/hla13/RecordingCallbacks");
+    jobject peer = newAdapter();
+    kt::callVoid(peer, "initInstance", "()V");
+    join(peer, peerCallbacks, "peer");
+    if (HasFatalFailure()) return;
+    jobjectArray speed = kt::strings({"Speed"});
+    for (jobject adapter : {kelvoran, peer}) {
+        kt::callVoid(adapter, "publishObjectClass0", "(I[Ljava/lang/String;)V", static_cast<jint>(kCar), speed);
+        EXPECT_NO_JAVA_EXCEPTION();
+    }
+    kt::callVoid(peer, "subscribeObjectClassAttributes0", "(I[Ljava/lang/String;Z)V", static_cast<jint>(kCar), speed,
+                 JNI_FALSE);
+    const jint herbie = callInt(kelvoran, "registerObjectInstance", "(ILjava/lang/String;)I",
+                                static_cast<jint>(kCar), kt::str("Herbie"));
+    EXPECT_NO_JAVA_EXCEPTION();
+    tick(peer);
+    EXPECT_EQ(kt::drain(peerCallbacks).back(), "discoverObjectInstance(" + std::to_string(herbie) + ", 2, \"Herbie\")");
+    answer();
+
+    queue([herbie](RTI::FederateAmbassador& a) {
+        a.provideAttributeValueUpdate(static_cast<RTI::ObjectHandle>(herbie), *attributes({kSpeed}));
+    });
+    tick();
+    EXPECT_NO_JAVA_EXCEPTION();
+    EXPECT_EQ(javaLines(), (Lines{"provideAttributeValueUpdate(" + std::to_string(herbie) + ", {\"Speed\"})",
+                                  "updated()"}));
+    ASSERT_EQ(standin13::calls("updateAttributeValues").size(), 1u);
+    EXPECT_EQ(standin13::calls("updateAttributeValues").front().args[1], "{3=00}");
+    tick(peer);
+    EXPECT_EQ(kt::drain(peerCallbacks),
+              Lines{"reflectAttributeValues(" + std::to_string(herbie) + ", {\"Speed\"}, {\"\\u0000\"}, [01], 1, 1, null)"});
+
+    kt::callVoid(peer, "attributeOwnershipAcquisition0", "(I[Ljava/lang/String;[B)V", herbie, speed,
+                 kt::bytes({0x61}));
+    EXPECT_NO_JAVA_EXCEPTION();
+    tick();
+    EXPECT_NO_JAVA_EXCEPTION();
+    EXPECT_EQ(javaLines(), (Lines{"requestAttributeOwnershipRelease(" + std::to_string(herbie) + ", {\"Speed\"}, [61])",
+                                  "released({\"Speed\"})"}));
+    tick(peer);
+    EXPECT_EQ(kt::drain(peerCallbacks),
+              Lines{"attributeOwnershipAcquisitionNotification(" + std::to_string(herbie) + ", {\"Speed\"}, null)"});
+}
+
+// A Java callback that ticks again: the nested tick delivers the records
+// behind its own, in order, from the same queue; the outer tick then has
+// none left.
+TEST_F(StrictRti, ANestedTickKeepsTheOrder) {
+    answer();
+    const RTI::ObjectHandle o = instance;
+    queue([](RTI::FederateAmbassador& a) { a.federationSaved(); });
+    queue([o](RTI::FederateAmbassador& a) { a.reflectAttributeValues(o, *attributeValues({{kSpeed, "1"}}), "t"); });
+    queue([](RTI::FederateAmbassador& a) { a.federationRestored(); });
+    tick();
+    EXPECT_NO_JAVA_EXCEPTION();
+    EXPECT_EQ(javaLines(), (Lines{"federationSaved()",
+                                  "reflectAttributeValues(" + std::to_string(o) + ", {\"Speed\"}, {\"1\"}, [74], 1, 1, null)",
+                                  "federationRestored()", "ticked()"}));
+    EXPECT_EQ(standin13::calls("tick").size(), 2u);
+}
+
+// A Java callback that throws stops neither the callbacks recorded after it
+// nor their lookups; the newest Java exception reaches tick's caller.
+TEST_F(StrictRti, AThrowingCallbackDoesNotStopTheLaterOnes) {
+    kt::callVoid(callbacks, "throwFrom", "(Ljava/lang/String;Ljava/lang/String;)V", kt::str("reflectAttributeValues"),
+                 kt::str("reflect failed"));
+    const RTI::ObjectHandle o = instance;
+    queue([o](RTI::FederateAmbassador& a) { a.reflectAttributeValues(o, *attributeValues({{kSpeed, "1"}}), "t"); });
+    queue([](RTI::FederateAmbassador& a) { a.receiveInteraction(kMessage, *parameterValues({{1, "t"}}), "t"); });
+    queue([o](RTI::FederateAmbassador& a) { a.attributeIsNotOwned(o, kSpeed); });
+    tick();
+    EXPECT_JAVA_EXCEPTION("java.lang.IllegalStateException", "reflect failed");
+    EXPECT_EQ(javaLines(),
+              (Lines{"reflectAttributeValues(" + std::to_string(o) + ", {\"Speed\"}, {\"1\"}, [74], 1, 1, null)",
+                     "receiveInteraction(2, {\"Text\"}, {\"t\"}, [74], 1, 1, null)",
+                     "informAttributeOwnership(" + std::to_string(o) + ", \"Speed\", false, -1)"}));
+}
+
+// When the RTI's tick throws after it made some callbacks, those still reach
+// Java, and then the RTI's exception, the newest, reaches tick's caller.
+TEST_F(StrictRti, CallbacksBeforeTheRtisExceptionAreDelivered) {
+    kt::callVoid(callbacks, "throwFrom", "(Ljava/lang/String;Ljava/lang/String;)V", kt::str("federationSaved"),
+                 kt::str("older"));
+    queue([](RTI::FederateAmbassador& a) { a.federationSaved(); });
+    queue([](RTI::FederateAmbassador& a) { a.federationRestored(); });
+    queue([](RTI::FederateAmbassador&) { throw RTI::RTIinternalError("the RTI lost its connection"); });
+    queue([](RTI::FederateAmbassador& a) { a.federationNotRestored(); });
+    tick();
+    EXPECT_JAVA_EXCEPTION("RTIinternalError", "the RTI lost its connection");
+    EXPECT_EQ(javaLines(), (Lines{"federationSaved()", "federationRestored()"}));
+    // The callback after the failure is the RTI's still: the next tick delivers it.
+    tick();
+    EXPECT_NO_JAVA_EXCEPTION();
+    EXPECT_EQ(javaLines(), (Lines{"federationNotRestored()"}));
+}
+
+// Lookups that fail part-way through a callback: the diagnostic line with the
+// lookup's number, no Java call, and the names looked up before it freed
+// (TearDown counts the texts).
+TEST_F(StrictRti, FailuresPartWayFreeTheNamesLookedUpBefore) {
+    const RTI::ObjectHandle o = instance;
+    struct PartWay {
+        Callback call;
+        int line;
+    };
+    const std::vector<PartWay> cases = {
+        {[o](RTI::FederateAmbassador& a) {
+             a.reflectAttributeValues(o, *attributeValues({{kSpeed, "1"}, {kName, "2"}, {kUndefined, "3"}}), "t");
+         },
+         385},
+        {[](RTI::FederateAmbassador& a) {
+             a.receiveInteraction(kMessage, *parameterValues({{1, "a"}, {2, "b"}, {7, "c"}}), "t");
+         },
+         483},
+        {[o](RTI::FederateAmbassador& a) { a.provideAttributeValueUpdate(o, *attributes({kSpeed, kUndefined})); }, 447},
+        {[o](RTI::FederateAmbassador& a) {
+             a.requestAttributeOwnershipRelease(o, *attributes({kName, kSpeed, kUndefined}), "t");
+         },
+         538},
+        {[o](RTI::FederateAmbassador& a) {
+             a.attributeOwnershipAcquisitionNotification(o, *attributes({kName, kUndefined}));
+         },
+         574},
+        {[o](RTI::FederateAmbassador& a) {
+             a.requestAttributeOwnershipAssumption(o, *attributes({kName, kUndefined}), "t");
+         },
+         608},
+        {[o](RTI::FederateAmbassador& a) { a.attributeOwnershipUnavailable(o, *attributes({kName, kUndefined})); },
+         644},
+    };
+    for (const PartWay& c : cases) {
+        SCOPED_TRACE(c.line);
+        const long before = standin13::liveTexts();
+        CerrCapture cerr;
+        queue(c.call);
+        tick();
+        const std::string line = cerr.take();
+        EXPECT_EQ(line.rfind("Internal Exception in FederateAmbassador callback (" + std::to_string(c.line) + ") : ", 0),
+                  0u)
+            << line;
+        EXPECT_EQ(javaLines(), Lines{});
+        EXPECT_EQ(standin13::liveTexts(), before);
+    }
+}
+
+// Ten thousand reflections and ten thousand interactions, each with names
+// looked up: all reach Java, and every text is freed.
+TEST_F(StrictRti, ManyReflectionsAndInteractionsLeaveNoText) {
+    const RTI::ObjectHandle o = instance;
+    auto reflected = attributeValues({{kSpeed, "1"}, {kPosition, "2"}});
+    auto received = parameterValues({{1, "a"}, {2, "b"}});
+    constexpr int kCount = 10000;
+    for (int i = 0; i < kCount; ++i) {
+        queue([o, reflected](RTI::FederateAmbassador& a) { a.reflectAttributeValues(o, *reflected, "t"); });
+        queue([received](RTI::FederateAmbassador& a) { a.receiveInteraction(kMessage, *received, "t"); });
+    }
+    const long before = standin13::liveTexts();
+    tick();
+    EXPECT_NO_JAVA_EXCEPTION();
+    EXPECT_EQ(javaLines().size(), 2u * kCount);
+    EXPECT_EQ(standin13::calls("getAttributeName").size(), 2u * kCount);
+    EXPECT_EQ(standin13::calls("getParameterName").size(), 2u * kCount);
+    EXPECT_EQ(standin13::liveTexts(), before);
+}
+
+// The natives that hand Java a name the RTI looked up free its text, also
+// when the Java side's use of it fails and when the RTI refuses.
+TEST_F(StrictRti, NameNativesFreeTheRtisTexts) {
+    const long before = standin13::liveTexts();
+    jobject name = kt::callObject(kelvoran, "getObjectClassName", "(I)Ljava/lang/String;", static_cast<jint>(kCar));
+    EXPECT_EQ(kt::render(static_cast<jstring>(name)), "HLAobjectRoot.Car");
+    name = kt::callObject(kelvoran, "getInteractionClassName", "(I)Ljava/lang/String;", static_cast<jint>(kMessage));
+    EXPECT_EQ(kt::render(static_cast<jstring>(name)), "HLAinteractionRoot.Message");
+    name = kt::callObject(kelvoran, "getObjectInstanceName", "(I)Ljava/lang/String;", static_cast<jint>(instance));
+    EXPECT_EQ(kt::render(static_cast<jstring>(name)), "Tank 1");
+    EXPECT_NO_JAVA_EXCEPTION();
+    EXPECT_EQ(standin13::calls("getObjectInstanceName").size(), 1u);
+    EXPECT_EQ(standin13::liveTexts(), before);
+    kt::callObject(kelvoran, "getObjectClassName", "(I)Ljava/lang/String;", static_cast<jint>(77));
+    EXPECT_JAVA_EXCEPTION("ObjectClassNotDefined", nullptr);
+    EXPECT_EQ(standin13::liveTexts(), before);
+}
+
+}  // namespace
