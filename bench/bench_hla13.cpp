@@ -35,8 +35,10 @@ const char* valueBytes(const std::vector<unsigned char>& value) { return reinter
 RTI::ULong valueLength(const std::vector<unsigned char>& value) { return static_cast<RTI::ULong>(value.size()); }
 
 // A C++ federate ambassador that does for each reflection the RTI work the
-// library does: the class lookup, one name lookup per attribute, and a copy
-// of every name and value.
+// library does: the class lookup, one name lookup per attribute (each name a
+// new text that it frees, as every federate must), and a copy of every name
+// and value. In bare mode the stand-in lets it look names up inside the
+// callback.
 class LookingUpAmbassador : public EmptyHla13Ambassador {
 public:
     RTI::RTIambassador* rti = nullptr;
@@ -49,7 +51,8 @@ public:
         names.reserve(theAttributes.size());
         values.reserve(theAttributes.size());
         for (RTI::ULong i = 0; i < theAttributes.size(); ++i) {
-            names.emplace_back(rti->getAttributeName(theAttributes.getHandle(i), objectClass));
+            const std::unique_ptr<char[]> name(rti->getAttributeName(theAttributes.getHandle(i), objectClass));
+            names.emplace_back(name.get());
             RTI::ULong length = 0;
             const char* bytes = theAttributes.getValuePointer(i, length);
             values.emplace_back(bytes, bytes + length);

@@ -1,7 +1,14 @@
 // The soak pair of the HLA 1.3 library: two adapter objects, each connected
 // and joined through the natives (the join makes the federate ambassador);
 // the sender's updates go to the stand-in, the receiver's RTI ambassador
-// delivers the reflections queued for it.
+// delivers the reflections queued for it. The library records them during
+// the RTI's tick and delivers them to Java after it, looking up each name,
+// which the stand-in hands over as a new text the library must free: the
+// stand-in's count of live texts must stay where it started.
+//
+// The callback queued behind each batch runs during the RTI's tick, before
+// the batch reaches Java; the references the deliveries make are bounded by
+// each delivery's own local frame.
 #include <memory>
 #include <vector>
 
@@ -34,6 +41,8 @@ public:
         tick_ = env->GetMethodID(adapterClass_, "tick", "(DD)V");
         reflections_ = env->GetFieldID(env->GetObjectClass(callbacks_), "reflections", "J");
         soakRequire(update_ != nullptr && tick_ != nullptr && reflections_ != nullptr, "setup");
+        soakRequire(standin13::textsCounted(), "the stand-in's release hook linked");
+        textsAtStart_ = standin13::liveTexts();
     }
 
     const char* title() const override { return "HLA 1.3 (libKelvoran): a sender and a receiver"; }
@@ -57,7 +66,15 @@ public:
                 [values](RTI::FederateAmbassador& federate) { federate.reflectAttributeValues(1, *values, "\7"); },
                 receiverAmbassador_);
         }
-        standin13::queueCallback([inside](RTI::FederateAmbassador&) { inside(); }, receiverAmbassador_);
+        // By now every batch before this one has reached Java, and each of
+        // its name texts has been freed.
+        const long textsAtStart = textsAtStart_;
+        standin13::queueCallback(
+            [inside, textsAtStart](RTI::FederateAmbassador&) {
+                inside();
+                soakRequire(standin13::liveTexts() == textsAtStart, "the stand-in's live texts flat over the reflections");
+            },
+            receiverAmbassador_);
     }
 
     void tick() override { env_->CallVoidMethod(receiver_, tick_, 0.0, 0.0); }
@@ -78,6 +95,7 @@ private:
     jbyteArray tag_ = nullptr;
     jmethodID update_ = nullptr, tick_ = nullptr;
     jfieldID reflections_ = nullptr;
+    long textsAtStart_ = 0;
 };
 
 }  // namespace

@@ -287,8 +287,9 @@ RTI::FederateHandle joinDirectly(const std::string& federation, RTI::FederateAmb
 RTI::ObjectHandle knownInstance(RTI::ObjectClassHandle objectClass, const std::string& name, int ambassador = -1);
 
 // Bare mode, for benchmarks: every service but tick returns at once,
-// without lock, log, scripts, checks or model. Lookups from names answer
-// handles made from a hash of the name, lookups of names "bare",
+// without lock, log, scripts, checks or model: calls from inside callbacks
+// are not refused. Lookups from names answer handles made from a hash of the
+// name, lookups of names a new text "bare" (counted as any),
 // getObjectClass 1, join 1 (its federate ambassador receives the callbacks
 // all the same), registerObjectInstance 1, timed services the retraction
 // (1, 1), isAttributeOwnedByFederate RTI_TRUE, attributeOwnershipReleaseResponse
