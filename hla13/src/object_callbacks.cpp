@@ -39,6 +39,37 @@ bool arrayLength(int line, RTI::ULong size, int& length) {
     return true;
 }
 
+// What a reflection or an interaction hands Java besides its handle, copied
+// when the RTI makes the callback: the pairs of its set, its tag, and the
+// set's order and transport type (which the RTI's set answers only then).
+struct ReceivedValues {
+    template <class Set>
+    ReceivedValues(const Set& set, const char* theTag)
+        : pairs(set), tag(theTag), orderType(getFirstOrderType(set)), transportType(getFirstTransportType(set)) {}
+    CopiedPairs pairs;
+    CopiedText tag;
+    jint orderType;
+    jint transportType;
+};
+
+// Delivers a reflection or an interaction: makes the names and values
+// arrays, runs ready() (false: stop without calling Java), fills the arrays
+// in the set's order, each name through nameOf, and calls Java's `method`
+// with (handle, names, values, tag, order type, transport type, null).
+template <class Ready, class NameOf>
+void deliverValues(JNIEnv* env, const CallbackTarget& target, NameStrings<std::string>& kept, jmethodID method,
+                   jint handle, const ReceivedValues& received, Ready&& ready, NameOf&& nameOf) {
+    int count = 0;
+    if (!arrayLength(__LINE__, received.pairs.size(), count)) return;
+    jobjectArray names = nullptr;
+    jobjectArray values = nullptr;
+    if (!getStringArrays(env, count, names, values)) return;
+    if (!ready()) return;
+    if (!fillNamesAndValues<const char*>(env, pairsOf(received.pairs), names, values, kept, nameOf)) return;
+    jbyteArray tag = getByteArray(env, received.tag.get());
+    callJava<kNamesAndValues>(target, env, method, handle, names, values, tag, received.orderType,
+                              received.transportType, nullptr);
+}
 
 }  // namespace
 
@@ -86,27 +117,17 @@ void MyFederateAmbassador::reflectAttributeValues(RTI::ObjectHandle theObject,
     KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::FederateOwnsAttributes,
                       RTI::FederateInternalError) {
     record(__LINE__, [&] {
-        const jint orderType = getFirstOrderType(theAttributes);
-        const jint transportType = getFirstTransportType(theAttributes);
-        return [this, theObject, pairs = CopiedPairs(theAttributes), tag = CopiedText(theTag), orderType,
-                transportType](JNIEnv* env) {
-            int count = 0;
-            if (!arrayLength(__LINE__, pairs.size(), count)) return;
-            jobjectArray names = nullptr;
-            jobjectArray values = nullptr;
-            if (!getStringArrays(env, count, names, values)) return;
+        return [this, theObject, received = ReceivedValues(theAttributes, theTag)](JNIEnv* env) {
             RTI::ObjectClassHandle objectClass = 0;
-            if (!classOf(kReflectClassLookup, theObject, objectClass)) return;
             RtiText held;  // the name just looked up, until the next
-            auto nameOf = [&](RTI::AttributeHandle attribute, const char*& name) {
-                const bool found = attributeName(kReflectAttributeLookup, attribute, objectClass, held);
-                name = held.get();
-                return found;
-            };
-            if (!fillNamesAndValues<const char*>(env, pairsOf(pairs), names, values, nameStrings, nameOf)) return;
-            jbyteArray javaTag = getByteArray(env, tag.get());
-            callJava<kNamesAndValues>(callbackTarget, env, reflectAttributeValues_methodID, toJavaHandle(theObject),
-                                      names, values, javaTag, orderType, transportType, nullptr);
+            deliverValues(
+                env, callbackTarget, nameStrings, reflectAttributeValues_methodID, toJavaHandle(theObject), received,
+                [&] { return classOf(kReflectClassLookup, theObject, objectClass); },
+                [&](RTI::AttributeHandle attribute, const char*& name) {
+                    const bool found = attributeName(kReflectAttributeLookup, attribute, objectClass, held);
+                    name = held.get();
+                    return found;
+                });
         };
     });
 }
@@ -127,28 +148,18 @@ void MyFederateAmbassador::receiveInteraction(RTI::InteractionClassHandle theInt
     KELVORAN13_THROWS(RTI::InteractionClassNotKnown, RTI::InteractionParameterNotKnown,
                       RTI::FederateInternalError) {
     record(__LINE__, [&] {
-        const jint orderType = getFirstOrderType(theParameters);
-        const jint transportType = getFirstTransportType(theParameters);
-        return [this, theInteraction, pairs = CopiedPairs(theParameters), tag = CopiedText(theTag), orderType,
-                transportType](JNIEnv* env) {
-            int count = 0;
-            if (!arrayLength(__LINE__, pairs.size(), count)) return;
-            jobjectArray names = nullptr;
-            jobjectArray values = nullptr;
-            if (!getStringArrays(env, count, names, values)) return;
+        return [this, theInteraction, received = ReceivedValues(theParameters, theTag)](JNIEnv* env) {
             RtiText held;  // the name just looked up, until the next
-            auto nameOf = [&](RTI::ParameterHandle parameter, const char*& name) {
-                held = nullptr;
-                const bool looked = callbackLookup<Hla13Rti>(kReceiveParameterLookup, [&] {
-                    held = rtiAmbassador->getParameterName(parameter, theInteraction);
-                });
-                name = held.get();
-                return looked && name != nullptr;  // no text, as attributeName
-            };
-            if (!fillNamesAndValues<const char*>(env, pairsOf(pairs), names, values, nameStrings, nameOf)) return;
-            jbyteArray javaTag = getByteArray(env, tag.get());
-            callJava<kNamesAndValues>(callbackTarget, env, receiveInteraction_methodID, toJavaHandle(theInteraction),
-                                      names, values, javaTag, orderType, transportType, nullptr);
+            deliverValues(env, callbackTarget, nameStrings, receiveInteraction_methodID, toJavaHandle(theInteraction),
+                          received, [] { return true; },
+                          [&](RTI::ParameterHandle parameter, const char*& name) {
+                              held = nullptr;
+                              const bool looked = callbackLookup<Hla13Rti>(kReceiveParameterLookup, [&] {
+                                  held = rtiAmbassador->getParameterName(parameter, theInteraction);
+                              });
+                              name = held.get();
+                              return looked && name != nullptr;  // no text, as attributeName
+                          });
         };
     });
 }

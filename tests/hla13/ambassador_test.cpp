@@ -23,11 +23,12 @@
 #include "fixture.h"
 #include "kelvoran/jni_env.h"
 #include "object_state.h"
+#include "received_sets.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
-using Pairs = std::vector<std::pair<RTI::Handle, std::string>>;
+using namespace received;
 
 // The stand-in's model: HLAobjectRoot.Car (class 2) with
 // HLAprivilegeToDeleteObject = 1, Name = 2, Speed = 3, Position = 4; the
@@ -44,35 +45,6 @@ constexpr RTI::AttributeHandle kUndefinedAttribute = 99;
 constexpr RTI::ULong kLargeHandle = 4000000000u;  // -294967296
 constexpr RTI::ULong kAllOnes = 0xffffffffu;      // -1
 
-// Sets live until the callback that receives them has run.
-using AttributeValues = std::shared_ptr<RTI::AttributeHandleValuePairSet>;
-using ParameterValues = std::shared_ptr<RTI::ParameterHandleValuePairSet>;
-using Attributes = std::shared_ptr<RTI::AttributeHandleSet>;
-
-// A received attribute value set, with the order and transport type that the
-// RTI gives a received set.
-AttributeValues attributeValues(const Pairs& pairs, RTI::OrderType order = 1, RTI::TransportType transport = 2) {
-    AttributeValues set(RTI::AttributeSetFactory::create(static_cast<RTI::ULong>(pairs.size())));
-    for (const auto& pair : pairs)
-        set->add(pair.first, pair.second.data(), static_cast<RTI::ULong>(pair.second.size()));
-    standin13::setReceivedContext(*set, order, transport);
-    return set;
-}
-
-ParameterValues parameterValues(const Pairs& pairs, RTI::OrderType order = 1, RTI::TransportType transport = 2) {
-    ParameterValues set(RTI::ParameterSetFactory::create(static_cast<RTI::ULong>(pairs.size())));
-    for (const auto& pair : pairs)
-        set->add(pair.first, pair.second.data(), static_cast<RTI::ULong>(pair.second.size()));
-    standin13::setReceivedContext(*set, order, transport);
-    return set;
-}
-
-Attributes attributes(const std::vector<RTI::AttributeHandle>& handles) {
-    Attributes set(RTI::AttributeHandleSetFactory::create(static_cast<RTI::ULong>(handles.size())));
-    for (RTI::AttributeHandle handle : handles) set->add(handle);
-    return set;
-}
-
 const RTIfedTime kTime(1.5);
 const RTI::EventRetractionHandle kRetraction{11, 12};
 
@@ -83,22 +55,6 @@ public:
         : MyFederateAmbassador(env, target, rti, recorded) {}
     void ni(const char* name) noexcept override { ignored.push_back(name); }
     std::vector<std::string> ignored;
-};
-
-// Captures what is written to std::cerr while it lives.
-class CerrCapture {
-public:
-    CerrCapture() : saved_(std::cerr.rdbuf(text_.rdbuf())) {}
-    ~CerrCapture() { std::cerr.rdbuf(saved_); }
-    std::string take() {
-        std::string text = text_.str();
-        text_.str("");
-        return text;
-    }
-
-private:
-    std::ostringstream text_;
-    std::streambuf* saved_;
 };
 
 // Makes the recording object's method throw IllegalStateException(message).

@@ -18,10 +18,12 @@
 #include <standin13/Control.h>
 
 #include "fixture.h"
+#include "received_sets.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
+using namespace received;
 
 // The stand-in's model: HLAobjectRoot.Car (class 2) with Name = 2, Speed = 3,
 // Position = 4; HLAinteractionRoot.Message (class 2) with Text = 1, Sender = 2.
@@ -45,48 +47,6 @@ jint callInt(jobject target, const char* method, const char* signature, ...) {
     const jint result = env->CallIntMethodV(target, id, args);
     va_end(args);
     return result;
-}
-
-// Captures what is written to std::cerr while it lives.
-class CerrCapture {
-public:
-    CerrCapture() : saved_(std::cerr.rdbuf(text_.rdbuf())) {}
-    ~CerrCapture() { std::cerr.rdbuf(saved_); }
-    std::string take() {
-        std::string text = text_.str();
-        text_.str("");
-        return text;
-    }
-
-private:
-    std::ostringstream text_;
-    std::streambuf* saved_;
-};
-
-// Received sets as the RTI hands them over: receive order (1), reliable (1).
-std::shared_ptr<RTI::AttributeHandleValuePairSet> attributeValues(
-    const std::vector<std::pair<RTI::AttributeHandle, std::string>>& pairs) {
-    std::shared_ptr<RTI::AttributeHandleValuePairSet> set(
-        RTI::AttributeSetFactory::create(static_cast<RTI::ULong>(pairs.size())));
-    for (const auto& pair : pairs) set->add(pair.first, pair.second.data(), static_cast<RTI::ULong>(pair.second.size()));
-    standin13::setReceivedContext(*set, 1, 1);
-    return set;
-}
-
-std::shared_ptr<RTI::ParameterHandleValuePairSet> parameterValues(
-    const std::vector<std::pair<RTI::ParameterHandle, std::string>>& pairs) {
-    std::shared_ptr<RTI::ParameterHandleValuePairSet> set(
-        RTI::ParameterSetFactory::create(static_cast<RTI::ULong>(pairs.size())));
-    for (const auto& pair : pairs) set->add(pair.first, pair.second.data(), static_cast<RTI::ULong>(pair.second.size()));
-    standin13::setReceivedContext(*set, 1, 1);
-    return set;
-}
-
-std::shared_ptr<RTI::AttributeHandleSet> attributes(const std::vector<RTI::AttributeHandle>& handles) {
-    std::shared_ptr<RTI::AttributeHandleSet> set(
-        RTI::AttributeHandleSetFactory::create(static_cast<RTI::ULong>(handles.size())));
-    for (RTI::AttributeHandle handle : handles) set->add(handle);
-    return set;
 }
 
 using Callback = std::function<void(RTI::FederateAmbassador&)>;
@@ -153,12 +113,12 @@ TEST_F(StrictRti, NamedCallbacksReachJavaInTheRtisOrder) {
         {[o](RTI::FederateAmbassador& a) {
              a.reflectAttributeValues(o, *attributeValues({{kSpeed, "fast"}, {kName, "x"}}), "tg");
          },
-         "reflectAttributeValues(" + std::to_string(o) + ", {\"Speed\",\"Name\"}, {\"fast\",\"x\"}, [74 67], 1, 1, null)"},
+         "reflectAttributeValues(" + std::to_string(o) + ", {\"Speed\",\"Name\"}, {\"fast\",\"x\"}, [74 67], 1, 2, null)"},
         {[](RTI::FederateAmbassador& a) { a.timeAdvanceGrant(kTime); }, ""},
         {[](RTI::FederateAmbassador& a) {
              a.receiveInteraction(kMessage, *parameterValues({{2, "me"}, {1, "hi"}}), kTime, "t", kRetraction);
          },
-         "receiveInteraction(2, {\"Sender\",\"Text\"}, {\"me\",\"hi\"}, [74], 1, 1, null)"},
+         "receiveInteraction(2, {\"Sender\",\"Text\"}, {\"me\",\"hi\"}, [74], 1, 2, null)"},
         {[o](RTI::FederateAmbassador& a) { a.provideAttributeValueUpdate(o, *attributes({kPosition, kSpeed})); },
          "provideAttributeValueUpdate(" + std::to_string(o) + ", {\"Position\",\"Speed\"})"},
         {[](RTI::FederateAmbassador& a) { a.synchronizationPointRegistrationSucceeded("L"); },
@@ -254,7 +214,7 @@ TEST_F(StrictRti, ANestedTickKeepsTheOrder) {
     tick();
     EXPECT_NO_JAVA_EXCEPTION();
     EXPECT_EQ(javaLines(), (Lines{"federationSaved()",
-                                  "reflectAttributeValues(" + std::to_string(o) + ", {\"Speed\"}, {\"1\"}, [74], 1, 1, null)",
+                                  "reflectAttributeValues(" + std::to_string(o) + ", {\"Speed\"}, {\"1\"}, [74], 1, 2, null)",
                                   "federationRestored()", "ticked()"}));
     EXPECT_EQ(standin13::calls("tick").size(), 2u);
 }
@@ -271,8 +231,8 @@ TEST_F(StrictRti, AThrowingCallbackDoesNotStopTheLaterOnes) {
     tick();
     EXPECT_JAVA_EXCEPTION("java.lang.IllegalStateException", "reflect failed");
     EXPECT_EQ(javaLines(),
-              (Lines{"reflectAttributeValues(" + std::to_string(o) + ", {\"Speed\"}, {\"1\"}, [74], 1, 1, null)",
-                     "receiveInteraction(2, {\"Text\"}, {\"t\"}, [74], 1, 1, null)",
+              (Lines{"reflectAttributeValues(" + std::to_string(o) + ", {\"Speed\"}, {\"1\"}, [74], 1, 2, null)",
+                     "receiveInteraction(2, {\"Text\"}, {\"t\"}, [74], 1, 2, null)",
                      "informAttributeOwnership(" + std::to_string(o) + ", \"Speed\", false, -1)"}));
 }
 
