@@ -59,30 +59,41 @@ private:
 // values one after another, zero bytes included.
 class CopiedPairs {
 public:
+    // Two allocations whatever the set's size: the handles with the ends of
+    // their values, and the values' bytes.
     template <class Set>
     explicit CopiedPairs(const Set& set) {
         const RTI::ULong count = set.size();
+        std::size_t total = 0;
+        for (RTI::ULong i = 0; i < count; ++i) {
+            RTI::ULong length = 0;
+            set.getValuePointer(i, length);
+            total += length;
+        }
         handles_.reserve(count);
-        ends_.reserve(count);
+        bytes_.reserve(total);
         for (RTI::ULong i = 0; i < count; ++i) {
             RTI::ULong length = 0;
             const char* bytes = set.getValuePointer(i, length);
-            handles_.push_back(set.getHandle(i));
             if (length > 0) bytes_.append(bytes, length);
-            ends_.push_back(bytes_.size());
+            handles_.push_back(Entry{set.getHandle(i), bytes_.size()});
         }
     }
 
     RTI::ULong size() const { return static_cast<RTI::ULong>(handles_.size()); }
     detail::HandleValue at(RTI::ULong i) const {
-        const std::size_t begin = i == 0 ? 0 : ends_[i - 1];
-        return detail::HandleValue{handles_[i], detail::ValueBytes{bytes_.data() + begin,
-                                                                   static_cast<RTI::ULong>(ends_[i] - begin)}};
+        const std::size_t begin = i == 0 ? 0 : handles_[i - 1].end;
+        return detail::HandleValue{handles_[i].handle,
+                                   detail::ValueBytes{bytes_.data() + begin,
+                                                      static_cast<RTI::ULong>(handles_[i].end - begin)}};
     }
 
 private:
-    std::vector<RTI::Handle> handles_;
-    std::vector<std::size_t> ends_;
+    struct Entry {
+        RTI::Handle handle;
+        std::size_t end;  // where its value ends in bytes_
+    };
+    std::vector<Entry> handles_;
     std::string bytes_;
 };
 
