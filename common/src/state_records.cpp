@@ -73,6 +73,11 @@ bool add(const void* record) noexcept {
     }
 }
 
+void* find(JNIEnv* env, jobject object, jfieldID field) {
+    void* record = asAddress(env->GetLongField(object, field));
+    return record != nullptr && isRecord(record) ? record : nullptr;
+}
+
 void bind(JNIEnv* env, jobject object, jfieldID field, const void* record) {
     env->SetLongField(object, field, static_cast<jlong>(reinterpret_cast<intptr_t>(record)));
 }

@@ -38,20 +38,6 @@ rti1516::ResignAction toResignAction(jint action) {
 
 void destroyFederateAmbassador(MyFederateAmbassador* federate) { delete federate; }
 
-// With the record's `connection` held: makes `federate` the record's federate
-// ambassador. The one it replaces belongs to no joined federate (a join
-// refused, or one resigned since), but the RTI ambassador may still hold it,
-// so it lives on with that RTI ambassador: it is destroyed, with its callback
-// object's global reference, when connect replaces the RTI ambassador.
-void replaceFederateAmbassador(ObjectState& state, std::unique_ptr<MyFederateAmbassador> federate) {
-    MyFederateAmbassador* old = state.federateAmbassador.load();
-    if (old != nullptr) {
-        state.replaced.push_back(ObjectState::Pair{nullptr, old, state.destroyFederateAmbassador});
-    }
-    state.federateAmbassador.store(federate.release());
-    state.destroyFederateAmbassador = &destroyFederateAmbassador;
-}
-
 }  // namespace
 
 // The RTI always receives an empty logical-time implementation name: the Java
@@ -79,16 +65,18 @@ KELVORAN_NATIVE(void, destroyFederationExecution)(JNIEnv* env, jobject self, jst
 }
 
 // Checks the callback object, makes the federate ambassador on the record's
-// RTI ambassador, stores it and joins with it; returns the RTI's encoding of
-// the new federate handle. Every failure after the null checks returns null
-// with the invalid-handle line. While the record's federate is joined a
-// second join would strand it: FederateAlreadyExecutionMember, and nothing
-// changes. A callback object that lacks a callback method leaves the VM's
-// NoSuchMethodError pending; nothing is made and the RTI is not called.
+// RTI ambassador and joins with it; returns the RTI's encoding of the new
+// federate handle. Every failure after the null checks returns null with the
+// invalid-handle line. While the record's federate is joined a second join
+// would strand it: FederateAlreadyExecutionMember, and nothing changes. A
+// callback object that lacks a callback method leaves the VM's
+// NoSuchMethodError pending; nothing is made and the RTI is not called. The
+// federate ambassadors the RTI ambassador was given before live as joinWith
+// says: a refused join keeps the record's one.
 KELVORAN_NATIVE(jbyteArray, joinFederationExecution)(JNIEnv* env, jobject self, jstring federateType,
                                                      jstring federationName, jobject callbacks) {
     return handleNative<JoinFederationClauses, rti1516::FederateHandle>(
-        env, self, [&](rti1516::RTIambassador& rti, CommonExit& exit) {
+        env, self, [&](rti1516::RTIambassador&, CommonExit& exit) {
             requireNonNull(env, federateType, "federateType");
             requireNonNull(env, federationName, "federationName");
             requireNonNull(env, callbacks, "callbacks");
@@ -100,31 +88,28 @@ KELVORAN_NATIVE(jbyteArray, joinFederationExecution)(JNIEnv* env, jobject self, 
             if (!MyFederateAmbassador::canBind(env, callbacks)) throw JavaExceptionPending{};
 
             ObjectState& state = requireObjectState<ObjectState>(env, self);
-            // One join, resign or connect at a time per record.
+            // One join, resign or connect at a time per record; the RTI
+            // ambassador is the one connect left, read under the lock.
             std::lock_guard<std::mutex> lock(state.connection);
-            if (state.joined) {
-                throwJavaException("FederateAlreadyExecutionMember",
-                                   "The adapter's federate is joined already: resign it before joining again");
-                throw JavaExceptionPending{};
-            }
-            auto federate = std::unique_ptr<MyFederateAmbassador>(new MyFederateAmbassador(env, callbacks, &rti));
-            replaceFederateAmbassador(state, std::move(federate));
-            const rti1516::FederateHandle handle =
-                rti.joinFederationExecution(type.c_str(), federation.c_str(), *state.federateAmbassador.load());
-            state.joined = true;
-            return handle;
+            if (refuseReplacing(state, "joining again")) throw JavaExceptionPending{};
+            rti1516::RTIambassador& rti = currentRtiAmbassador(state);
+            return joinWith(state, new MyFederateAmbassador(env, callbacks, &rti), &destroyFederateAmbassador,
+                            [&](MyFederateAmbassador& federate) {
+                                return rti.joinFederationExecution(type.c_str(), federation.c_str(), federate);
+                            });
         });
 }
 
 // The Java int reaches the RTI as the resign action unchanged: the RTI
-// rejects a number that names no action. After the RTI's resign the record's
-// federate counts as resigned, and a later join or connect may replace its
-// ambassadors.
+// rejects a number that names no action. After the RTI's resign, or its
+// FederateNotExecutionMember, the record's federate counts as resigned, and a
+// later join or connect may replace its ambassadors.
 KELVORAN_NATIVE(void, resignFederationExecution)(JNIEnv* env, jobject self, jint resignAction) {
-    serviceNative<ResignClauses>(env, self, [&](rti1516::RTIambassador& rti) {
-        rti.resignFederationExecution(toResignAction(resignAction));
-        ObjectState& state = requireObjectState<ObjectState>(env, self);
-        std::lock_guard<std::mutex> lock(state.connection);
-        if (state.rtiAmbassador.load() == &rti) state.joined = false;
+    guard<ResignClauses>([&] {
+        const PairInUse pair(requireObjectState<ObjectState>(env, self));
+        requireRtiAmbassador(pair);
+        const rti1516::ResignAction action = toResignAction(resignAction);
+        resignWith<rti1516::FederateNotExecutionMember>(
+            pair, [&](rti1516::RTIambassador& rti) { rti.resignFederationExecution(action); });
     });
 }

@@ -1,5 +1,7 @@
 #include "object_state.h"
 
+#include <string>
+
 #include "kelvoran/java_exceptions.h"
 #include "kelvoran/library.h"
 #include "kelvoran/state_records.h"
@@ -11,6 +13,12 @@ void throwNotConnected(const ObjectState& state) {
     }
     throwJavaException(kLibrary.notConnectedException,
                        "The adapter is not connected: it has been disconnected, or its last connect did not succeed");
+}
+
+bool refuseReplacing(const ObjectState& state, const char* action) {
+    if (!state.connected) return false;
+    throwJavaException("AlreadyConnected", std::string("The adapter is connected: disconnect it before ") + action);
+    return true;
 }
 
 extern "C" JNIEXPORT void JNICALL Java_krelvo_orvane_impl_hla1516eCpp_Kelvoran_initInstance(JNIEnv* env,

@@ -24,6 +24,11 @@ struct ObjectState : AmbassadorRecord<rti1516e::RTIambassador, MyFederateAmbassa
     std::atomic<bool> connected{false};
 };
 
+// With the record's `connection` held: when replacing the record's pair for
+// `action` ("initInstance") would strand the federate connected through it,
+// raises AlreadyConnected and answers true.
+bool refuseReplacing(const ObjectState& state, const char* action);
+
 // The record that serviceNative<Clauses> gives this library's natives.
 template <>
 struct LibraryRecord<EvolvedRti> {

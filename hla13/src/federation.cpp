@@ -38,23 +38,6 @@ using ResignClauses = ClauseList<Same<RTI::FederateOwnsAttributes>,
 
 void destroyFederateAmbassador(MyFederateAmbassador* ambassador) { delete ambassador; }
 
-// With the record's `connection` held and no federate joined: makes
-// `ambassador` the record's federate ambassador. The one it replaces was made
-// by an earlier join that the RTI refused, or by one whose federate has
-// resigned; no federate is joined through it, so it goes, and with it the
-// global reference to its callback object; at once when no other native
-// runs on the record, else with the next pair that connect replaces.
-void replaceFederateAmbassador(ObjectState& state, std::unique_ptr<MyFederateAmbassador> ambassador) {
-    MyFederateAmbassador* old = state.federateAmbassador.load();
-    const bool alone = state.users.load() == 1;  // this native only
-    if (old != nullptr && !alone) {
-        state.replaced.push_back(ObjectState::Pair{nullptr, old, state.destroyFederateAmbassador});
-    }
-    state.federateAmbassador.store(ambassador.release());
-    state.destroyFederateAmbassador = &destroyFederateAmbassador;
-    if (old != nullptr && alone) destroyFederateAmbassador(old);
-}
-
 }  // namespace
 
 KELVORAN_NATIVE(void, createFederationExecution)(JNIEnv* env, jobject self, jstring federationName,
@@ -77,13 +60,13 @@ KELVORAN_NATIVE(void, destroyFederationExecution)(JNIEnv* env, jobject self, jst
 }
 
 // Makes the federate ambassador on the callback object and the record's RTI
-// ambassador, stores it in the record and joins with it; returns the
-// federate handle's bits, -1 after any failure. A callback object that lacks
-// a callback method leaves the VM's NoSuchMethodError pending and changes
-// nothing. When the RTI refuses the join, the new ambassador stays in the
-// record until the next join replaces it. While a federate is joined through
-// the record, a join would strand it: it raises FederateAlreadyExecutionMember
-// and changes nothing.
+// ambassador and joins with it; returns the federate handle's bits, -1 after
+// any failure. A callback object that lacks a callback method leaves the
+// VM's NoSuchMethodError pending and changes nothing. While a federate is
+// joined through the record, a join would strand it: it raises
+// FederateAlreadyExecutionMember and changes nothing. The federate
+// ambassadors the RTI ambassador was given before live as joinWith says: a
+// refused join keeps the record's one, which the RTI may still call.
 KELVORAN_NATIVE(jint, joinFederationExecution)(JNIEnv* env, jobject self, jstring federateName,
                                                jstring federationName, jobject callbacks) {
     return guard<JoinFederationClauses>(kNoHandle, [&]() -> jint {
@@ -98,33 +81,30 @@ KELVORAN_NATIVE(jint, joinFederationExecution)(JNIEnv* env, jobject self, jstrin
         ObjectState& state = pair.state();
         // One join, resign or connect at a time per record.
         std::lock_guard<std::mutex> lock(state.connection);
-        if (state.joined) {
-            throwJavaException("FederateAlreadyExecutionMember",
-                               "The adapter's federate is joined already: resign it before joining again");
-            return kNoHandle;
-        }
+        if (refuseReplacing(state, "joining again")) return kNoHandle;
         RTI::RTIambassador& rti = requireRtiAmbassador(pair);  // the one connect left, under the lock
         if (!MyFederateAmbassador::canBind(env, callbacks)) return kNoHandle;
-        replaceFederateAmbassador(state, std::unique_ptr<MyFederateAmbassador>(
-                                             new MyFederateAmbassador(env, callbacks, &rti, state.recorded)));
         const RTI::FederateHandle handle =
-            rti.joinFederationExecution(name.c_str(), federation.c_str(), state.federateAmbassador.load());
-        state.joined = true;
-        return toJavaHandle(handle);
+            joinWith(state, new MyFederateAmbassador(env, callbacks, &rti, state.recorded), &destroyFederateAmbassador,
+                     [&](MyFederateAmbassador& federate) {
+                         return rti.joinFederationExecution(name.c_str(), federation.c_str(), &federate);
+                     });
+        return handleResult(handle, "FederateHandle");
     });
 }
 
 // The Java int reaches the RTI as the resign action unchanged; the RTI
 // refuses a number that names no action (the ints that the enumeration
 // cannot hold are refused the same way before the call: toEnumeration).
+// After the RTI's resign, or its FederateNotExecutionMember, no federate is
+// joined through the record.
 KELVORAN_NATIVE(void, resignFederationExecution)(JNIEnv* env, jobject self, jint resignAction) {
     guard<ResignClauses>([&] {
         const PairInUse pair(requireObjectState<ObjectState>(env, self));
-        RTI::RTIambassador& rti = requireRtiAmbassador(pair);
+        requireRtiAmbassador(pair);
         const RTI::ResignAction action = toEnumeration(resignAction, RTI::NO_ACTION, "InvalidResignAction",
                                                        "resign action", "ResignAction");
-        std::lock_guard<std::mutex> lock(pair.state().connection);
-        rti.resignFederationExecution(action);
-        pair.state().joined = false;
+        resignWith<RTI::FederateNotExecutionMember>(
+            pair, [&](RTI::RTIambassador& rti) { rti.resignFederationExecution(action); });
     });
 }

@@ -51,10 +51,10 @@ KELVORAN_NATIVE(jint, registerObjectInstance)(JNIEnv* env, jobject self, jint ob
                                               jstring objectInstanceName) {
     return serviceNative<RegisterClauses>(env, self, kNoHandle, [&](RTI::RTIambassador& rti) -> jint {
         const RTI::ObjectClassHandle cls = toHandle(objectClass);
-        if (objectInstanceName == nullptr) return toJavaHandle(rti.registerObjectInstance(cls));
+        if (objectInstanceName == nullptr) return handleResult(rti.registerObjectInstance(cls), "ObjectHandle");
         NarrowStringWrapper name(env, objectInstanceName, "objectInstanceName");
         if (!name.valid) return kNoHandle;
-        return toJavaHandle(rti.registerObjectInstance(cls, name.c_str()));
+        return handleResult(rti.registerObjectInstance(cls, name.c_str()), "ObjectHandle");
     });
 }
 
@@ -64,6 +64,7 @@ KELVORAN_NATIVE(void, updateAttributeValues0)(JNIEnv* env, jobject self, jint ob
     serviceNative<UpdateClauses>(env, self, [&](RTI::RTIambassador& rti) {
         const jsize count = requireArrayLength(env, attributeNames, "attributeNames");
         requireNonNull(env, values, "values");
+        requireNonNull(env, tag, "tag");  // before the RTI is asked anything
         const RTI::ObjectHandle instance = toHandle(objectInstance);
         const RTI::ObjectClassHandle cls = rti.getObjectClass(instance);
         ValueCopies copies(env, values, count, ValueCopies::Declared::ByteArrays);  // kept until after the service
@@ -82,6 +83,7 @@ KELVORAN_NATIVE(void, sendInteraction0)(JNIEnv* env, jobject self, jint interact
     serviceNative<SendClauses>(env, self, [&](RTI::RTIambassador& rti) {
         const jsize count = requireArrayLength(env, parameterNames, "parameterNames");
         requireNonNull(env, values, "values");
+        requireNonNull(env, tag, "tag");  // before the RTI is asked anything
         const RTI::InteractionClassHandle cls = toHandle(interactionClass);
         ValueCopies copies(env, values, count, ValueCopies::Declared::ByteArrays);  // kept until after the service
         const auto set = toParameterHandleValuePairSet(

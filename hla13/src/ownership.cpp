@@ -58,6 +58,7 @@ struct InstanceAttribute {
 
 InstanceAttribute toInstanceAttribute(JNIEnv* env, RTI::RTIambassador& rti, jint objectInstance,
                                       jstring attributeName) {
+    requireNonNull(env, attributeName, "attributeName");  // before the RTI is asked anything
     const RTI::ObjectHandle instance = toHandle(objectInstance);
     const RTI::ObjectClassHandle cls = rti.getObjectClass(instance);
     NarrowStringWrapper name(env, attributeName, "attributeName");
@@ -70,6 +71,8 @@ InstanceAttribute toInstanceAttribute(JNIEnv* env, RTI::RTIambassador& rti, jint
 KELVORAN_NATIVE(void, attributeOwnershipAcquisition0)(JNIEnv* env, jobject self, jint objectInstance,
                                                       jobjectArray attributeNames, jbyteArray tag) {
     serviceNative<AcquisitionClauses>(env, self, [&](RTI::RTIambassador& rti) {
+        requireNonNull(env, attributeNames, "attributeNames");
+        requireNonNull(env, tag, "tag");  // before the RTI is asked anything
         const InstanceAttributes named = toInstanceAttributes(env, rti, objectInstance, attributeNames);
         JavaByteArrayWrapper userTag(env, tag, "tag");
         if (!userTag.valid) return;

@@ -18,13 +18,13 @@ using ObjectClassNameClauses = LookupClauses<Same<RTI::ObjectClassNotDefined>>;
 using InteractionClassNameClauses = LookupClauses<Same<RTI::InteractionClassNotDefined>>;
 
 // A handle by name: the handle's bits as a Java int; -1 after any failure.
-// `parameter` is the name's Java parameter.
+// `parameter` is the name's Java parameter, `word` the handle's type.
 template <class Lookup>
-jint handleByName(JNIEnv* env, jobject self, jstring name, const char* parameter, Lookup lookup) {
+jint handleByName(JNIEnv* env, jobject self, jstring name, const char* parameter, const char* word, Lookup lookup) {
     return serviceNative<HandleLookupClauses>(env, self, kNoHandle, [&](RTI::RTIambassador& rti) -> jint {
         NarrowStringWrapper text(env, name, parameter);
         if (!text.valid) return kNoHandle;
-        return toJavaHandle(lookup(rti, text.c_str()));
+        return handleResult(lookup(rti, text.c_str()), word);
     });
 }
 
@@ -49,12 +49,12 @@ KELVORAN_NATIVE(jstring, getObjectInstanceName)(JNIEnv* env, jobject self, jint 
 }
 
 KELVORAN_NATIVE(jint, getObjectClassHandle)(JNIEnv* env, jobject self, jstring objectClassName) {
-    return handleByName(env, self, objectClassName, "objectClassName",
+    return handleByName(env, self, objectClassName, "objectClassName", "ObjectClassHandle",
                         [](RTI::RTIambassador& rti, const char* name) { return rti.getObjectClassHandle(name); });
 }
 
 KELVORAN_NATIVE(jint, getInteractionClassHandle)(JNIEnv* env, jobject self, jstring interactionClassName) {
-    return handleByName(env, self, interactionClassName, "interactionClassName",
+    return handleByName(env, self, interactionClassName, "interactionClassName", "InteractionClassHandle",
                         [](RTI::RTIambassador& rti, const char* name) { return rti.getInteractionClassHandle(name); });
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "fixture.h"
+#include "jni_references.h"
 #include "jni_spy.h"
 
 namespace {
@@ -313,6 +314,7 @@ TEST_F(Lifecycle, TickAsksTheRtiOnlyWhileConnected) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         standin1516e::reset();
+        kelvoran = kt::newKelvoran();  // the last case leaves the adapter connected
         kt::callVoid(kelvoran, "initInstance", "()V");
         c.before();
         EXPECT_NO_JAVA_EXCEPTION();
@@ -327,9 +329,34 @@ TEST_F(Lifecycle, TickAsksTheRtiOnlyWhileConnected) {
     }
 }
 
-TEST_F(Lifecycle, SecondInitInstanceBindsAFreshRecord) {
+// initInstance on a connected adapter would strand the federate behind its
+// record: AlreadyConnected, and the adapter keeps the record, through which
+// it then disconnects. On a record that is not connected it binds a fresh
+// record and releases the old one's pair and callback object.
+TEST_F(Lifecycle, SecondInitInstanceBindsAFreshRecordOnlyWhenNotConnected) {
+    JNIEnv* env = kt::env();
+    JavaVM* vm = nullptr;
+    ASSERT_EQ(env->GetJavaVM(&vm), JNI_OK);
+    const JniReferenceCounter counter(vm);
+    ASSERT_TRUE(counter.ready());
+    jfieldID field = env->GetFieldID(env->GetObjectClass(kelvoran), "_statePtr", "J");
+    const jlong record = env->GetLongField(kelvoran, field);
+    const int before = standin1516e::liveAmbassadors();
+    const long globals = counter.count().global;
     connect();
     kt::callVoid(kelvoran, "initInstance", "()V");
+    EXPECT_JAVA_EXCEPTION("AlreadyConnected", "The adapter is connected: disconnect it before initInstance");
+    EXPECT_EQ(env->GetLongField(kelvoran, field), record);
+    kt::callVoid(kelvoran, "disconnect", "()V");
+    EXPECT_NO_JAVA_EXCEPTION();
+    EXPECT_EQ(standin1516e::liveAmbassadors(), before + 1);
+    EXPECT_EQ(counter.count().global - globals, 1) << "the callback object";
+
+    kt::callVoid(kelvoran, "initInstance", "()V");
+    EXPECT_NO_JAVA_EXCEPTION();
+    EXPECT_NE(env->GetLongField(kelvoran, field), record);
+    EXPECT_EQ(standin1516e::liveAmbassadors(), before);
+    EXPECT_EQ(counter.count().global, globals);
     kt::callVoid(kelvoran, "disconnect", "()V");
     EXPECT_JAVA_EXCEPTION("NotConnected", nullptr);
 }

@@ -86,3 +86,6 @@ std::unique_ptr<SoakPair> makeSoakPair(JNIEnv* env) {
     loadAdapterLibrary(env, KELVORAN_SOAK_LIBRARY);
     return std::make_unique<EvolvedPair>(env);
 }
+
+// connect makes the federate ambassador here: no join/resign cycles.
+bool prepareJoinCycles(JNIEnv*, JoinCycles&) { return false; }

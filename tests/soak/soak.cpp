@@ -13,6 +13,10 @@
 //
 // usage: kelvoran_<library>_soak [total operations, default 1000000]
 //                                [--no-memory-check] [--figures FILE]
+//                                [--join-cycles]
+// (--join-cycles: instead of updates, as many join/resign cycles of one
+// adapter, for the libraries whose join makes the federate ambassador, see
+// JoinCycles in soak.h; the references are counted between the cycles)
 // (the memory check means nothing under AddressSanitizer, whose quarantine of
 // freed memory grows the resident set by design; --figures also writes the
 // figures to FILE, for scripts/test.sh to show)
@@ -30,6 +34,7 @@
 #include <unistd.h>
 
 #include "jni_references.h"
+#include "joined_adapter.h"
 #include "soak.h"
 #include "vm_start.h"
 
@@ -59,6 +64,84 @@ long residentKiB() {
     if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = -1;
     std::fclose(statm);
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// What both modes check at the end: no growth of resident memory after
+// warm-up (unless `checkMemory` is off) or of the JNI references counted,
+// and no JNI misuse reported by the VM. Prints the verdict; true when it passed.
+bool verdict(bool ok, bool checkMemory, long warmKiB, const JniReferenceCount& warmReferences,
+             const JniReferenceCount& references) {
+    const long finalKiB = residentKiB();
+    const long growthKiB = finalKiB - warmKiB;
+    report("resident after warm-up %ld KiB, at the end %ld KiB (%+ld KiB)\n", warmKiB, finalKiB, growthKiB);
+    // A leak of even a few bytes per operation would show as megabytes here.
+    if (checkMemory && growthKiB > 8 * 1024) {
+        report("FAILED: resident memory grew by %ld KiB after warm-up\n", growthKiB);
+        ok = false;
+    }
+    if (references.global > warmReferences.global || references.local > warmReferences.local) {
+        report("FAILED: JNI references grew (global %ld -> %ld, local %ld -> %ld)\n", warmReferences.global,
+               references.global, warmReferences.local, references.local);
+        ok = false;
+    }
+    if (takeCapturedVmOutput().find("WARNING") != std::string::npos) {
+        report("FAILED: the VM reported JNI misuse (-Xcheck:jni)\n");
+        ok = false;
+    }
+    report("%d passed, %d failed\n", ok ? 1 : 0, ok ? 0 : 1);
+    return ok;
+}
+
+// `total` join/resign cycles of one adapter (JoinCycles in soak.h), in
+// batches; the references are counted after each batch, between natives.
+bool runJoinCycles(const JniReferenceCounter& counter, long total, bool checkMemory) {
+    JoinCycles setup{};
+    if (!prepareJoinCycles(env, setup)) {
+        report("no join/resign cycles: this library's join makes no federate ambassador\n");
+        return true;
+    }
+    const jobject adapter = joinedAdapter(env, setup.adapterClass, setup.joinSignature, "cycling", "Soak",
+                                          soakNew(env, setup.callbacksClass));
+    jclass adapterClass = env->GetObjectClass(adapter);
+    const jmethodID join = env->GetMethodID(adapterClass, "joinFederationExecution", setup.joinSignature);
+    const jmethodID resign = env->GetMethodID(adapterClass, "resignFederationExecution", "(I)V");
+    jclass callbacksClass = env->FindClass(setup.callbacksClass);
+    soakRequire(join != nullptr && resign != nullptr && callbacksClass != nullptr, "cycle setup");
+    const jmethodID newCallbacks = env->GetMethodID(callbacksClass, "<init>", "()V");
+    jstring type = env->NewStringUTF("cycling");
+    jstring federation = env->NewStringUTF("Soak");
+    soakRequire(newCallbacks != nullptr && type != nullptr && federation != nullptr, "cycle setup");
+    const bool joinGivesInt = std::string(setup.joinSignature).back() == 'I';
+
+    const int batch = 10000;
+    const long batches = std::max(1L, total / batch);
+    long warmKiB = 0;
+    JniReferenceCount warmReferences, references;
+    report("%s\n", setup.title);
+    report("%10s %12s %10s %10s\n", "cycles", "resident KiB", "JNI global", "JNI local");
+    for (long b = 1; b <= batches; ++b) {
+        for (int i = 0; i < batch; ++i) {
+            env->CallVoidMethod(adapter, resign, setup.noAction);
+            soakRequire(true, "resignFederationExecution");
+            jobject callbacks = env->NewObject(callbacksClass, newCallbacks);
+            soakRequire(callbacks != nullptr, "callback object");
+            if (joinGivesInt) {
+                env->CallIntMethod(adapter, join, type, federation, callbacks);
+            } else {
+                env->DeleteLocalRef(env->CallObjectMethod(adapter, join, type, federation, callbacks));
+            }
+            soakRequire(true, "joinFederationExecution");
+            env->DeleteLocalRef(callbacks);
+        }
+        references = counter.count();
+        const long kib = residentKiB();
+        report("%10ld %12ld %10ld %10ld\n", b * batch, kib, references.global, references.local);
+        if (b == std::max(2L, batches / 5)) {  // after warm-up
+            warmKiB = kib;
+            warmReferences = references;
+        }
+    }
+    return verdict(true, checkMemory, warmKiB, warmReferences, references);
 }
 
 }  // namespace
@@ -116,10 +199,13 @@ jobject soakNew(JNIEnv* jni, const char* className) {
 int main(int argc, char** argv) {
     long total = 1000000;
     bool checkMemory = true;
+    bool joinCycles = false;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "--no-memory-check") {
             checkMemory = false;
+        } else if (argument == "--join-cycles") {
+            joinCycles = true;
         } else if (argument == "--figures" && i + 1 < argc) {
             figures = std::fopen(argv[++i], "w");
         } else {
@@ -142,6 +228,11 @@ int main(int argc, char** argv) {
     soakRequire(counter.ready(), "JVMTI");
     // Room for the references this program holds for the whole run.
     soakRequire(env->PushLocalFrame(64) == 0, "PushLocalFrame");
+    if (joinCycles) {
+        const bool passed = runJoinCycles(counter, total, checkMemory);
+        if (figures != nullptr) std::fclose(figures);
+        return passed ? 0 : 1;
+    }
     const std::unique_ptr<SoakPair> pair = makeSoakPair(env);
 
     long warmKiB = 0;
@@ -163,31 +254,14 @@ int main(int argc, char** argv) {
             warmReferences = references;
         }
     }
-    const long finalKiB = residentKiB();
     const long long received = pair->reflections();
-    const long growthKiB = finalKiB - warmKiB;
-    report("resident after warm-up %ld KiB, at the end %ld KiB (%+ld KiB); reflections received %lld\n", warmKiB,
-           finalKiB, growthKiB, received);
+    report("reflections received %lld\n", received);
     bool ok = true;
     if (received != batches * batch) {
         report("FAILED: %lld reflections received, %ld sent\n", received, batches * batch);
         ok = false;
     }
-    // A leak of even a few bytes per operation would show as megabytes here.
-    if (checkMemory && growthKiB > 8 * 1024) {
-        report("FAILED: resident memory grew by %ld KiB after warm-up\n", growthKiB);
-        ok = false;
-    }
-    if (references.global > warmReferences.global || references.local > warmReferences.local) {
-        report("FAILED: JNI references held in tick grew (global %ld -> %ld, local %ld -> %ld)\n",
-               warmReferences.global, references.global, warmReferences.local, references.local);
-        ok = false;
-    }
-    if (takeCapturedVmOutput().find("WARNING") != std::string::npos) {
-        report("FAILED: the VM reported JNI misuse (-Xcheck:jni)\n");
-        ok = false;
-    }
-    report("%d passed, %d failed\n", ok ? 1 : 0, ok ? 0 : 1);
+    ok = verdict(ok, checkMemory, warmKiB, warmReferences, references);
     if (figures != nullptr) std::fclose(figures);
     return ok ? 0 : 1;
 }

@@ -31,6 +31,23 @@ public:
 // process through soakRequire on failure.
 std::unique_ptr<SoakPair> makeSoakPair(JNIEnv* env);
 
+// The join/resign cycles of a library whose join makes the federate
+// ambassador: one adapter object, initialised, connected and joined once,
+// then resigned and joined again and again, each join with a new callback
+// object of `callbacksClass`. Memory and JNI references stay flat.
+struct JoinCycles {
+    const char* title;           // the library's name in the figures
+    const char* adapterClass;    // e.g. "krelvo/orvane/impl/hlaDlcCpp/Kelvoran"
+    const char* callbacksClass;  // a callback class with a constructor without arguments
+    const char* joinSignature;   // kJoinReturningBytes or kJoinReturningInt (joined_adapter.h)
+    jint noAction;               // the resign action NO_ACTION
+};
+
+// Loads the library into the started VM, readies its stand-in RTI (bare
+// mode) and fills `cycles`; false for a library whose join makes no federate
+// ambassador. Each library's soak program defines it.
+bool prepareJoinCycles(JNIEnv* env, JoinCycles& cycles);
+
 // Exits the process with a message when `ok` is false or a Java exception is pending.
 void soakRequire(bool ok, const char* what);
 

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "kelvoran/java_exceptions.h"
@@ -40,12 +41,20 @@ struct AmbassadorRecord {
     std::atomic<FederateAmbassador*> federateAmbassador{nullptr};
     // Destroys federateAmbassador; stored together with it.
     void (*destroyFederateAmbassador)(FederateAmbassador*) = nullptr;
+    // The other federate ambassadors that rtiAmbassador was given and may
+    // still call: those of the joins it refused since its last successful
+    // one (entries without an RTI ambassador). They go with rtiAmbassador,
+    // after it, or once a later join through it succeeds. Always empty in a
+    // library whose connect makes the pair.
+    std::vector<Pair> alsoGiven;
 
     // Replacing the pair. connect holds `connection` throughout, and so does
     // each native while it changes the fields above or the library's state of
     // the pair. A replaced pair is destroyed at once when no native runs on
     // the record (`users`); otherwise it waits in `replaced` for a later
-    // replacement that finds none running.
+    // replacement or join that finds none running. An RTI ambassador in
+    // `replaced` comes before the federate ambassadors it was given, since
+    // it goes first.
     std::mutex connection;
     std::atomic<int> users{0};
     std::vector<Pair> replaced;
@@ -57,10 +66,22 @@ template <class RtiAmbassador, class FederateAmbassador>
 struct JoinedAmbassadorRecord : AmbassadorRecord<RtiAmbassador, FederateAmbassador> {
     // Whether a federate is joined through rtiAmbassador: set by
     // joinFederationExecution when the RTI's join returned normally, cleared
-    // by resignFederationExecution when the RTI's resign did. While it is
-    // set, connect refuses to replace the ambassadors.
+    // by resignFederationExecution when the RTI's resign did, or refused it
+    // with FederateNotExecutionMember. While it is set, connect, a second
+    // join and initInstance refuse to replace the ambassadors.
     std::atomic<bool> joined{false};
 };
+
+// With the record's `connection` held: when replacing the record's pair for
+// `action` ("connect", "initInstance", ...) would strand the federate joined
+// through it, raises FederateAlreadyExecutionMember and answers true.
+template <class RtiAmbassador, class FederateAmbassador>
+bool refuseReplacing(const JoinedAmbassadorRecord<RtiAmbassador, FederateAmbassador>& state, const char* action) {
+    if (!state.joined) return false;
+    throwJavaException("FederateAlreadyExecutionMember",
+                       std::string("The adapter's federate is joined: resign it before ") + action);
+    return true;
+}
 
 // A native running on the record's pair, for the lifetime of this object:
 // while one exists, no pair of the record is destroyed.
@@ -80,17 +101,23 @@ private:
     Record& state_;
 };
 
-// For natives: the record's RTI ambassador, or the library's exception for a
-// record without one (kLibrary.notConnectedException) pending and
-// JavaExceptionPending.
+// The record's RTI ambassador now, or the library's exception for a record
+// without one (kLibrary.notConnectedException) pending and
+// JavaExceptionPending. For a native that holds a PairInUse of the record.
 template <class Record>
-typename Record::Rti& requireRtiAmbassador(const BasicPairInUse<Record>& pair) {
-    typename Record::Rti* rti = pair.rtiAmbassador();
+typename Record::Rti& currentRtiAmbassador(const Record& state) {
+    typename Record::Rti* rti = state.rtiAmbassador.load();
     if (rti == nullptr) {
         throwNotConnected();
         throw JavaExceptionPending{};
     }
     return *rti;
+}
+
+// For natives: the record's RTI ambassador (see currentRtiAmbassador).
+template <class Record>
+typename Record::Rti& requireRtiAmbassador(const BasicPairInUse<Record>& pair) {
+    return currentRtiAmbassador(pair.state());
 }
 
 // Destroys a pair that no native uses any more. The RTI ambassador may still
@@ -108,24 +135,106 @@ void destroyPair(const AmbassadorPair<RtiAmbassador, FederateAmbassador>& pair) 
     }
 }
 
+// With the record's `connection` held: destroys the replaced pairs, in their
+// order, when no native but the caller's own `ownUses` runs on the record
+// (one may still be inside a pair); else they wait for a later call.
+template <class Record>
+void releaseReplaced(Record& state, int ownUses) noexcept {
+    if (state.users.load() != ownUses) return;
+    for (const typename Record::Pair& pair : state.replaced) destroyPair(pair);
+    state.replaced.clear();
+}
+
 // With the record's `connection` held: makes `next` the record's pair and
-// destroys the pairs it replaces, on which no federate depends any more. A
-// pair is destroyed only while no native runs on the record, since one may
-// still be inside it; else it waits for a later replacement. Throws only
-// std::bad_alloc, and then changes nothing: `next` stays the caller's.
+// destroys the pairs it replaces, on which no federate depends any more,
+// each RTI ambassador with every federate ambassador it was given, after it
+// (see releaseReplaced). Throws only std::bad_alloc, and then changes
+// nothing: `next` stays the caller's.
 template <class Record>
 void replacePair(Record& state, const typename Record::Pair& next) {
     const typename Record::Pair old{state.rtiAmbassador.load(), state.federateAmbassador.load(),
                                     state.destroyFederateAmbassador};
-    if (old.rtiAmbassador != nullptr || old.federateAmbassador != nullptr) {
-        state.replaced.push_back(old);  // before any change: it may throw
-    }
+    state.replaced.reserve(state.replaced.size() + 1 + state.alsoGiven.size());  // before any change: it may throw
+    if (old.rtiAmbassador != nullptr || old.federateAmbassador != nullptr) state.replaced.push_back(old);
+    state.replaced.insert(state.replaced.end(), state.alsoGiven.begin(), state.alsoGiven.end());
+    state.alsoGiven.clear();
     state.rtiAmbassador.store(next.rtiAmbassador);
     state.federateAmbassador.store(next.federateAmbassador);
     state.destroyFederateAmbassador = next.destroyFederateAmbassador;
-    if (state.users.load() != 0) return;
-    for (const typename Record::Pair& pair : state.replaced) destroyPair(pair);
-    state.replaced.clear();
+    releaseReplaced(state, 0);
+}
+
+// The join of a library whose join makes the federate ambassador, with the
+// record's `connection` held, no federate joined, and `federate` (owned from
+// here on, destroyed by `destroy`) made on the record's RTI ambassador:
+// returns join(*federate), the RTI's join through that RTI ambassador. The
+// caller's native holds one PairInUse of the record.
+//
+// Once the RTI has been given a federate ambassador it may call it until a
+// later join through the same RTI ambassador succeeds with another one (a
+// resigned federate's callbacks may still be queued), or until that RTI
+// ambassador is destroyed. So a refused join keeps the record's federate
+// ambassador as it was and keeps `federate` aside with the RTI ambassador
+// (alsoGiven); a successful one makes `federate` the record's, sets `joined`
+// and destroys the federate ambassadors that the RTI ambassador had been
+// given before, at once when no other native runs on the record.
+template <class Record, class Join>
+auto joinWith(Record& state, typename Record::Federate* federate, void (*destroy)(typename Record::Federate*),
+              Join&& join) -> decltype(join(*federate)) {
+    std::unique_ptr<typename Record::Federate, void (*)(typename Record::Federate*)> made(federate, destroy);
+    // Room for what follows, before the RTI is given `federate`.
+    state.alsoGiven.reserve(state.alsoGiven.size() + 1);
+    state.replaced.reserve(state.replaced.size() + 1 + state.alsoGiven.size());
+    const typename Record::Pair fresh{nullptr, federate, destroy};
+    try {
+        auto joined = join(*federate);
+        const typename Record::Pair earlier{nullptr, state.federateAmbassador.load(), state.destroyFederateAmbassador};
+        if (earlier.federateAmbassador != nullptr) state.replaced.push_back(earlier);
+        state.replaced.insert(state.replaced.end(), state.alsoGiven.begin(), state.alsoGiven.end());
+        state.alsoGiven.clear();
+        state.federateAmbassador.store(made.release());
+        state.destroyFederateAmbassador = destroy;
+        state.joined = true;
+        releaseReplaced(state, 1);
+        return joined;
+    } catch (...) {
+        state.alsoGiven.push_back(fresh);  // the room is there
+        made.release();
+        throw;
+    }
+}
+
+// The resign of a library whose join makes the federate ambassador:
+// resign(rti) through the record's RTI ambassador, with the record's
+// `connection` held. Afterwards no federate is joined through it: the RTI's
+// resign returned, or it refused with `NotMember` (the RTI has no such
+// federate, e.g. it dropped it), which reaches the caller all the same. Any
+// other refusal leaves the federate joined.
+template <class NotMember, class Record, class Resign>
+void resignWith(const BasicPairInUse<Record>& pair, Resign&& resign) {
+    Record& state = pair.state();
+    std::lock_guard<std::mutex> lock(state.connection);
+    typename Record::Rti& rti = requireRtiAmbassador(pair);
+    try {
+        resign(rti);
+    } catch (const NotMember&) {
+        state.joined = false;
+        throw;
+    }
+    state.joined = false;
+}
+
+// initInstance on an object already bound to `state`: when a federate is
+// connected or joined through its pair, raises the interface's "already"
+// exception (refuseReplacing of the library's record) and answers false,
+// changing nothing; otherwise releases the pair (see replacePair) and answers
+// true. Throws only std::bad_alloc, and then changes nothing.
+template <class Record>
+bool releaseRecord(Record& state) {
+    std::lock_guard<std::mutex> lock(state.connection);
+    if (refuseReplacing(state, "initInstance")) return false;
+    replacePair(state, typename Record::Pair{nullptr, nullptr, nullptr});
+    return true;
 }
 
 // An RTI ambassador owned on the way into a record; the interface may let its
@@ -146,16 +255,12 @@ struct DeleteRtiAmbassador {
 // strand it: FederateAlreadyExecutionMember, and nothing changes. Otherwise
 // the RTI ambassador that make() returns (owned by the caller until then)
 // replaces the record's pair, with no federate ambassador; the pair it
-// replaces goes as replacePair says, with its callback object's global
-// reference.
+// replaces goes as replacePair says, with its callback objects' global
+// references.
 template <class Record, class Make>
 void connectRtiAmbassador(Record& state, Make&& make) {
     std::lock_guard<std::mutex> lock(state.connection);
-    if (state.joined) {
-        throwJavaException("FederateAlreadyExecutionMember",
-                           "The adapter's federate is joined: resign it before connect");
-        return;
-    }
+    if (refuseReplacing(state, "connect")) return;
     std::unique_ptr<typename Record::Rti, DeleteRtiAmbassador> rti(make());
     if (!rti) {
         throwInternalJavaException("The RTI ambassador factory gave no RTI ambassador");

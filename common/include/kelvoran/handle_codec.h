@@ -26,6 +26,13 @@
 
 namespace codec {
 
+// The diagnostic line of a handle of the type `word` that cannot be encoded,
+// for the reason `text`.
+inline void reportUnencodable(const char* word, const std::string& text) {
+    std::cerr << "Internal Exception in FederateAmbassador callback. Failed to encode " << word << ": \"" << text
+              << "\"" << std::endl;
+}
+
 // Encodes `handle` (through its encode(buffer, size), see encodedBytes);
 // null for an invalid handle. When the handle cannot be encoded, writes the
 // diagnostic line, sets `failed` and `text`, and returns null.
@@ -43,8 +50,7 @@ jbyteArray encode(JNIEnv* env, const Handle& handle, const char* word, bool& fai
     } catch (const typename Generation::CouldNotEncode& e) {
         text = Generation::text(e);
         failed = true;
-        std::cerr << "Internal Exception in FederateAmbassador callback. Failed to encode " << word << ": \"" << text
-                  << "\"" << std::endl;
+        reportUnencodable(word, text);
         return nullptr;
     }
 }

@@ -5,13 +5,15 @@
 // by name on every call, and a value in it is used only when initInstance
 // made that record: a subclass may declare a `_statePtr` of its own, and
 // reflection can write any value, so any other value is never used as an
-// address. Records are never freed; they live until the process ends.
+// address. Records are never freed; they live until the process ends, but
+// initInstance on an object already bound releases what its record holds.
 #pragma once
 
 #include <new>
 
 #include <jni.h>
 
+#include "kelvoran/ambassador_pair.h"
 #include "kelvoran/java_exceptions.h"
 
 namespace records {
@@ -23,6 +25,10 @@ jfieldID stateField(JNIEnv* env, jobject object, const char* who);
 
 // Remembers `record` as made by initInstance; false when the registry cannot grow.
 bool add(const void* record) noexcept;
+
+// The record that the object's `field` names, or null when it names none
+// that initInstance made (0 included); raises nothing.
+void* find(JNIEnv* env, jobject object, jfieldID field);
 
 // Stores the address of `record` in the object's `field`.
 void bind(JNIEnv* env, jobject object, jfieldID field, const void* record);
@@ -44,12 +50,18 @@ Record& requireObjectState(JNIEnv* env, jobject object) {
 // The body of the initInstance native: a new Record, bound to the object.
 // When the object's class has no `_statePtr`, nothing is made and the VM's
 // NoSuchFieldError stays pending; when memory runs out, OutOfMemoryError.
+// When the object is bound already, a federate connected or joined through
+// its record would be stranded: the interface's "already" exception, and the
+// object keeps its record (releaseRecord); otherwise the old record's pair
+// and callback objects are released first.
 template <class Record>
 void initInstance(JNIEnv* env, jobject object) noexcept {
     jfieldID field = records::stateField(env, object, "initInstance");
     if (field == nullptr) return;
     Record* record = nullptr;
     try {
+        void* bound = records::find(env, object, field);
+        if (bound != nullptr && !releaseRecord(*static_cast<Record*>(bound))) return;
         record = new Record();
     } catch (...) {
         throwOutOfMemory(env);
