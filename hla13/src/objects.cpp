@@ -64,6 +64,7 @@ KELVORAN_NATIVE(void, updateAttributeValues0)(JNIEnv* env, jobject self, jint ob
     serviceNative<UpdateClauses>(env, self, [&](RTI::RTIambassador& rti) {
         const jsize count = requireArrayLength(env, attributeNames, "attributeNames");
         requireNonNull(env, values, "values");
+        requireNonNull(env, tag, "tag");  // before the lookups: a null argument asks the RTI nothing
         const RTI::ObjectHandle instance = toHandle(objectInstance);
         const RTI::ObjectClassHandle cls = rti.getObjectClass(instance);
         ValueCopies copies(env, values, count, ValueCopies::Declared::ByteArrays);  // kept until after the service
@@ -82,6 +83,7 @@ KELVORAN_NATIVE(void, sendInteraction0)(JNIEnv* env, jobject self, jint interact
     serviceNative<SendClauses>(env, self, [&](RTI::RTIambassador& rti) {
         const jsize count = requireArrayLength(env, parameterNames, "parameterNames");
         requireNonNull(env, values, "values");
+        requireNonNull(env, tag, "tag");  // before the lookups: a null argument asks the RTI nothing
         const RTI::InteractionClassHandle cls = toHandle(interactionClass);
         ValueCopies copies(env, values, count, ValueCopies::Declared::ByteArrays);  // kept until after the service
         const auto set = toParameterHandleValuePairSet(

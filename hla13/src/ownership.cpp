@@ -57,6 +57,7 @@ struct InstanceAttribute {
 
 InstanceAttribute toInstanceAttribute(JNIEnv* env, RTI::RTIambassador& rti, jint objectInstance,
                                       jstring attributeName) {
+    requireNonNull(env, attributeName, "attributeName");  // before the class lookup
     const RTI::ObjectHandle instance = toHandle(objectInstance);
     const RTI::ObjectClassHandle cls = rti.getObjectClass(instance);
     NarrowStringWrapper name(env, attributeName, "attributeName");
@@ -69,6 +70,7 @@ InstanceAttribute toInstanceAttribute(JNIEnv* env, RTI::RTIambassador& rti, jint
 KELVORAN_NATIVE(void, attributeOwnershipAcquisition0)(JNIEnv* env, jobject self, jint objectInstance,
                                                       jobjectArray attributeNames, jbyteArray tag) {
     serviceNative<AcquisitionClauses>(env, self, [&](RTI::RTIambassador& rti) {
+        requireNonNull(env, tag, "tag");  // before the lookups
         const InstanceAttributes named = toInstanceAttributes(env, rti, objectInstance, attributeNames);
         JavaByteArrayWrapper userTag(env, tag, "tag");
         if (!userTag.valid) return;
