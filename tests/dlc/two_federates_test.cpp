@@ -254,4 +254,55 @@ TEST_F(DlcFederates, OwnershipPassesBetweenTwoFederates) {
     EXPECT_JAVA_EXCEPTION("NameNotFound", nullptr);
 }
 
+// Two hundred attributes released at once: their names come back whole, more
+// than the native's frame has room for, so each name's reference goes once it
+// is in the array (-Xcheck:jni warns otherwise, which fails the test). The
+// same names pass the set conversions of publish, subscribe and acquire.
+TEST_F(DlcFederates, DivestitureIfWantedReturnsManyNames) {
+    std::vector<std::wstring> wide;
+    std::vector<std::string> names;
+    for (int i = 0; i < 200; ++i) {
+        names.push_back("A" + std::to_string(i));
+        wide.push_back(L"A" + std::to_wstring(i));
+    }
+    standin1516::defineObjectClass(L"HLAobjectRoot.Car", wide);
+    JNIEnv* env = kt::env();
+    jclass stringClass = env->FindClass("java/lang/String");
+    jobjectArray javaNames = env->NewObjectArray(200, stringClass, nullptr);
+    for (jsize i = 0; i < 200; ++i) {
+        jstring name = kt::str(names[static_cast<std::size_t>(i)].c_str());
+        env->SetObjectArrayElement(javaNames, i, name);
+        env->DeleteLocalRef(name);
+    }
+    jobject ownerCallbacks = kt::newObject("kelvoran/test/dlc/RecordingCallbacks");
+    jobject otherCallbacks = kt::newObject("kelvoran/test/dlc/RecordingCallbacks");
+    jobject owner = adapter();
+    jobject other = adapter();
+    kt::callVoid(owner, "createFederationExecution", "(Ljava/lang/String;Ljava/lang/String;)V", kt::str("Pair"),
+                 kt::str("fom.xml"));
+    ASSERT_NE(join(owner, "owner", ownerCallbacks), nullptr);
+    ASSERT_NE(join(other, "other", otherCallbacks), nullptr);
+    jbyteArray car = handleOf(owner, "getObjectClassHandle", "HLAobjectRoot.Car");
+    for (jobject k : {owner, other}) {
+        kt::callVoid(k, "publishObjectClass0", "([B[Ljava/lang/Object;)V", car, javaNames);
+        EXPECT_NO_JAVA_EXCEPTION();
+    }
+    kt::callVoid(other, "subscribeObjectClassAttributes0", "([B[Ljava/lang/Object;Z)V", car, javaNames, JNI_FALSE);
+    auto instance = static_cast<jbyteArray>(
+        kt::callObject(owner, "registerObjectInstance", "([BLjava/lang/String;)[B", car, nullptr));
+    EXPECT_NO_JAVA_EXCEPTION();
+    ASSERT_NE(instance, nullptr);
+    tick(other);
+    kt::callVoid(other, "attributeOwnershipAcquisition0", "([B[Ljava/lang/String;[B)V", instance, javaNames,
+                 kt::bytes({}));
+    EXPECT_NO_JAVA_EXCEPTION();
+    auto divested = static_cast<jobjectArray>(kt::callObject(owner, "attributeOwnershipDivestitureIfWanted0",
+                                                             "([B[Ljava/lang/String;)[Ljava/lang/String;", instance,
+                                                             javaNames));
+    EXPECT_NO_JAVA_EXCEPTION();
+    EXPECT_EQ(kt::renderAll(divested), names);
+    kt::drain(ownerCallbacks);
+    kt::drain(otherCallbacks);
+}
+
 }  // namespace
