@@ -327,4 +327,38 @@ TEST_F(Services, DivestitureIfWantedOfNothingWantedIsAnEmptyArray) {
     EXPECT_EQ(kt::env()->GetArrayLength(released), 0);
 }
 
+// A service that succeeded with a handle that cannot be encoded: the
+// encode-failure line and RTIinternalError "CouldNotEncode: " with the text,
+// so the caller learns that the federate joined or the instance exists (and
+// the federate is joined: it can resign).
+TEST_F(Services, SucceededServiceWithAnUnencodableHandleRaisesCouldNotEncode) {
+    const std::string line = "Internal Exception in FederateAmbassador callback. Failed to encode ";
+    call("publishObjectClass0", {objectArg(carArg()), objectArg(kt::strings({"Name"}))});
+    EXPECT_NO_JAVA_EXCEPTION();
+    standin1516::unencodableResults("registerObjectInstance");
+    const std::string instanceText =
+        encodeFailureText(standin1516::objectInstanceHandle(standin1516::UNENCODABLE | 2));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(kt::callObject(kelvoran, "registerObjectInstance", "([BLjava/lang/String;)[B", carArg(), nullptr),
+              nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), line + "ObjectInstanceHandle: \"" + instanceText + "\"\n");
+    EXPECT_JAVA_EXCEPTION("RTIinternalError", ("CouldNotEncode: " + instanceText).c_str());
+    EXPECT_EQ(standin1516::calls("registerObjectInstance").size(), 1u);
+
+    jobject second = kt::newKelvoran();
+    kt::callVoid(second, "initInstance", "()V");
+    connect(second);
+    standin1516::unencodableResults("joinFederationExecution");
+    const std::string federateText = encodeFailureText(standin1516::federateHandle(standin1516::UNENCODABLE | 2));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(kt::callObject(second, "joinFederationExecution",
+                             "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/Object;)[B", kt::str("second"),
+                             kt::str("Test"), kt::newObject("kelvoran/test/dlc/RecordingCallbacks")),
+              nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), line + "FederateHandle: \"" + federateText + "\"\n");
+    EXPECT_JAVA_EXCEPTION("RTIinternalError", ("CouldNotEncode: " + federateText).c_str());
+    kt::callVoid(second, "resignFederationExecution", "(I)V", static_cast<jint>(rti1516::NO_ACTION));
+    EXPECT_NO_JAVA_EXCEPTION();
+}
+
 }  // namespace
