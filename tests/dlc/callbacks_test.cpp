@@ -5,6 +5,9 @@
 #include "callbacks.h"
 
 #include <algorithm>
+#include <thread>
+
+#include "jni_references.h"
 
 namespace {
 
@@ -464,6 +467,109 @@ TEST_F(Callbacks, LargeMapsAndSetsArriveWhole) {
                   "provideAttributeValueUpdate(" + I + ", {" + names + "}, [])",
                   "attributeOwnershipUnavailable(" + I + ", {" + names + "})",
               }));
+}
+
+// Text beyond 7 bits from the RTI: each wide character keeps its low byte;
+// labels and instance names that are then valid modified UTF-8 reach Java
+// decoded, any other bytes one character each, sign-extended; attribute and
+// parameter names are always one character per byte.
+TEST_F(Callbacks, TextBeyondSevenBitsReachesJavaBytewise) {
+    standin1516::defineObjectClass(L"HLAobjectRoot.Car", {L"Gr\u00f6\u00dfe"});  // Attribute(5)
+    const AttributeHandleValueMap values{{standin1516::attributeHandle(5), standin1516::data({0x31})}};
+    const struct {
+        std::wstring text;
+        std::string java;
+    } texts[] = {
+        {L"caf\u00e9", "caf\\uffe9"},                     // the byte E9 alone is no UTF-8
+        {L"\u00c3\u00a9t\u00c3", "\\uffc3\\uffa9t\\uffc3"},  // a sequence cut short
+        {L"\u00c3\u00a9t\u00c3\u00a9", "\\u00e9t\\u00e9"},  // valid: decoded
+        {L"\u20ac\u0141", "\\uffacA"},                     // low bytes AC (alone) and 41
+    };
+    for (const auto& t : texts) {
+        SCOPED_TRACE(t.java);
+        const std::wstring label = t.text;
+        deliver({[&](FederateAmbassador& fa) { fa.announceSynchronizationPoint(label, standin1516::data({})); },
+                 [&](FederateAmbassador& fa) { fa.federationSynchronized(label); },
+                 [&](FederateAmbassador& fa) { fa.discoverObjectInstance(car, standin1516::objectClassHandle(2), label); }});
+        EXPECT_NO_JAVA_EXCEPTION();
+        EXPECT_EQ(received(), (std::vector<std::string>{
+                                  "announceSynchronizationPoint(\"" + t.java + "\", [])",
+                                  "federationSynchronized(\"" + t.java + "\")",
+                                  "discoverObjectInstance(" + hexOf(car) + ", " +
+                                      hexOf(standin1516::objectClassHandle(2)) + ", \"" + t.java + "\")",
+                              }));
+    }
+    deliver([&](FederateAmbassador& fa) { fa.reflectAttributeValues(car, values, {}, RECEIVE, RELIABLE); });
+    EXPECT_EQ(received(), std::vector<std::string>{"reflectAttributeValues(" + hexOf(car) +
+                                                   ", {\"Gr\\ufff6\\uffdfe\"}, {\"1\"}, [], 0, 0, null, -1)"});
+}
+
+// A callback that reaches the library on a thread the VM has never seen: the
+// thread is attached (as a normal thread) and the callback reaches Java.
+TEST_F(Callbacks, ThreadTheVmDoesNotKnowIsAttached) {
+    FederateAmbassador* federate = standin1516::federateAmbassador();
+    ASSERT_NE(federate, nullptr);
+    JavaVM* vm = nullptr;
+    ASSERT_EQ(kt::env()->GetJavaVM(&vm), JNI_OK);
+    std::string before, after;
+    std::thread foreign([&] {
+        JNIEnv* env = nullptr;
+        before = vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_2) == JNI_EDETACHED ? "detached" : "known";
+        federate->federationSynchronized(L"elsewhere");
+        federate->reflectAttributeValues(car, {{standin1516::attributeHandle(3), standin1516::data({0x32})}}, {},
+                                         RECEIVE, RELIABLE);
+        if (vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_2) != JNI_OK) {
+            after = "detached";
+            return;
+        }
+        jclass threadClass = env->FindClass("java/lang/Thread");
+        jmethodID currentThread = env->GetStaticMethodID(threadClass, "currentThread", "()Ljava/lang/Thread;");
+        jmethodID isDaemon = env->GetMethodID(threadClass, "isDaemon", "()Z");
+        jobject current = env->CallStaticObjectMethod(threadClass, currentThread);
+        const bool found = !env->ExceptionCheck();
+        const jboolean daemon = found ? env->CallBooleanMethod(current, isDaemon) : JNI_FALSE;
+        after = !found || env->ExceptionCheck() ? "exception" : daemon ? "daemon" : "normal";
+        env->ExceptionClear();
+        env->DeleteLocalRef(current);
+        env->DeleteLocalRef(threadClass);
+        // The library never detaches; the test does, so that the VM does not
+        // wait for this thread when it shuts down.
+        vm->DetachCurrentThread();
+    });
+    foreign.join();
+    EXPECT_EQ(before, "detached");
+    EXPECT_EQ(after, "normal");
+    EXPECT_EQ(received(), (std::vector<std::string>{"federationSynchronized(\"elsewhere\")",
+                                                    "reflectAttributeValues(" + hexOf(car) +
+                                                        ", {\"Speed\"}, {\"2\"}, [], 0, 0, null, -1)"}));
+}
+
+// A reflection of 300 values and names, in several batches of local
+// references, followed by another callback in the same tick: once the
+// reflection has returned, the tick's native holds no more local references
+// than before it (every batch's frame is given back).
+TEST_F(Callbacks, LocalReferencesOfALargeReflectionAreGoneBeforeTheNextCallback) {
+    JavaVM* vm = nullptr;
+    ASSERT_EQ(kt::env()->GetJavaVM(&vm), JNI_OK);
+    const JniReferenceCounter counter(vm);
+    ASSERT_TRUE(counter.ready());
+    const int count = 150;
+    std::vector<std::wstring> names;
+    for (int i = 0; i < count; ++i) names.push_back(L"A" + std::to_wstring(i));
+    standin1516::defineObjectClass(L"HLAobjectRoot.Car", names);  // Attribute(5) ...
+    AttributeHandleValueMap values;
+    for (int i = 0; i < count; ++i) values[standin1516::attributeHandle(5 + i)] = standin1516::data({0x30});
+    long before = -1, after = -1;
+    deliver({[&](FederateAmbassador&) { before = counter.count().local; },
+             [&](FederateAmbassador& fa) { fa.reflectAttributeValues(car, values, {}, RECEIVE, RELIABLE); },
+             [&](FederateAmbassador&) { after = counter.count().local; },
+             [&](FederateAmbassador& fa) { fa.federationSaved(); }});
+    EXPECT_NO_JAVA_EXCEPTION();
+    ASSERT_GE(before, 0);
+    EXPECT_EQ(after, before) << "local references left behind by the reflection";
+    const std::vector<std::string> lines = received();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "federationSaved()");
 }
 
 }  // namespace
