@@ -3,6 +3,7 @@
 // through the library.
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -359,6 +360,23 @@ TEST_F(Services, SucceededServiceWithAnUnencodableHandleRaisesCouldNotEncode) {
     EXPECT_JAVA_EXCEPTION("RTIinternalError", ("CouldNotEncode: " + federateText).c_str());
     kt::callVoid(second, "resignFederationExecution", "(I)V", static_cast<jint>(rti1516::NO_ACTION));
     EXPECT_NO_JAVA_EXCEPTION();
+}
+
+// A resign action is passed unchanged while ResignAction can hold it (the
+// RTI refuses a number that names no action); an int it cannot hold,
+// negative or beyond its bits, is refused before the RTI is asked.
+TEST_F(Services, ResignActionsTheEnumerationCannotHoldAreRefusedBeforeTheRti) {
+    for (const jint action : {-1, INT_MIN, 8, INT_MAX}) {
+        SCOPED_TRACE(action);
+        call("resignFederationExecution", {intArg(action)});
+        EXPECT_JAVA_EXCEPTION("RTIinternalError", ("ResignAction: resign action " + std::to_string(action) +
+                                                   " is no value of ResignAction")
+                                                      .c_str());
+    }
+    EXPECT_TRUE(standin1516::calls("resignFederationExecution").empty());
+    call("resignFederationExecution", {intArg(7)});
+    EXPECT_JAVA_EXCEPTION("RTIinternalError", "InvalidResignAction: *");
+    EXPECT_EQ(lastArgs("resignFederationExecution"), std::vector<std::wstring>{L"7"});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 // null time or a null federates array chooses, and -1 after failure.
 
 #include <cstdarg>
+#include <climits>
 #include <dlfcn.h>
 #include <functional>
 #include <iterator>
@@ -670,6 +671,23 @@ TEST_F(Natives, TextThatIsNotModifiedUtf8ReachesJavaOneCharacterPerByte) {
         EXPECT_EQ(kt::drain(receiverCallbacks),
                   std::vector<std::string>{std::string("announceSynchronizationPoint(\"") + text.java + "\", [74])"});
     }
+}
+
+// A resign action is passed unchanged while ResignAction can hold it (the
+// RTI refuses a number that names no action); an int it cannot hold,
+// negative or beyond its bits, is refused before the RTI is asked.
+TEST_F(Natives, ResignActionsTheEnumerationCannotHoldAreRefusedBeforeTheRti) {
+    for (const jint action : {-1, INT_MIN, 8, INT_MAX}) {
+        SCOPED_TRACE(action);
+        kt::callVoid(sender, "resignFederationExecution", "(I)V", action);
+        EXPECT_JAVA_EXCEPTION("RTIinternalError", ("InvalidResignAction: resign action " + std::to_string(action) +
+                                                   " is no value of ResignAction")
+                                                      .c_str());
+    }
+    EXPECT_TRUE(standin13::calls("resignFederationExecution").empty());
+    kt::callVoid(sender, "resignFederationExecution", "(I)V", jint{7});
+    EXPECT_JAVA_EXCEPTION("RTIinternalError", "InvalidResignAction: *");
+    EXPECT_EQ(lastArgs("resignFederationExecution"), std::vector<std::string>{"7"});
 }
 
 }  // namespace
