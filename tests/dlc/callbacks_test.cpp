@@ -572,4 +572,45 @@ TEST_F(Callbacks, LocalReferencesOfALargeReflectionAreGoneBeforeTheNextCallback)
     EXPECT_EQ(lines[1], "federationSaved()");
 }
 
+// The Java strings that the federate ambassador keeps for names are held
+// while it is: once per name however often delivered, and given back with
+// the ambassador when connect replaces the resigned federate's pair; the
+// join after it holds the same references as the first join did.
+TEST_F(Callbacks, KeptNameStringsGoWithTheirAmbassador) {
+    JavaVM* vm = nullptr;
+    ASSERT_EQ(kt::env()->GetJavaVM(&vm), JNI_OK);
+    const JniReferenceCounter counter(vm);
+    ASSERT_TRUE(counter.ready());
+    AttributeHandleValueMap none, three;
+    for (int i : {2, 3, 4}) three[standin1516::attributeHandle(i)] = standin1516::data({1});  // Name, Speed, Position
+    auto reflect = [&](const AttributeHandleValueMap& map) {
+        return [&map, this](FederateAmbassador& fa) { fa.reflectAttributeValues(car, map, {}, RECEIVE, RELIABLE); };
+    };
+    deliver(reflect(none));  // what the library holds for every callback, held from here on
+    received();
+    // Earlier references that the VM lets go of on its own time go now.
+    JNIEnv* env = kt::env();
+    jclass system = env->FindClass("java/lang/System");
+    for (const char* method : {"gc", "runFinalization"}) {
+        env->CallStaticVoidMethod(system, env->GetStaticMethodID(system, method, "()V"));
+        EXPECT_NO_JAVA_EXCEPTION();
+    }
+    env->DeleteLocalRef(system);
+    const JniReferenceCount before = counter.count();
+    deliver({reflect(three), reflect(three), reflect(three)});
+    EXPECT_NO_JAVA_EXCEPTION();
+    EXPECT_EQ(received().size(), 3u);
+    EXPECT_EQ(counter.count().global - before.global, 3) << "one kept string per name";
+
+    kt::callVoid(kelvoran, "resignFederationExecution", "(I)V", static_cast<jint>(NO_ACTION));
+    EXPECT_NO_JAVA_EXCEPTION();
+    connect();
+    ASSERT_NE(kt::callObject(kelvoran, "joinFederationExecution",
+                             "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/Object;)[B", kt::str("again"),
+                             kt::str("Test"), recorder),
+              nullptr);
+    EXPECT_NO_JAVA_EXCEPTION();
+    EXPECT_EQ(counter.count().global, before.global) << "the old ambassador's strings are still held";
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include <climits>
 #include <dlfcn.h>
 #include <functional>
+#include <memory>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include <RTI.hh>
 #include <standin13/Control.h>
 
+#include "jni_references.h"
 #include "jvm.h"
 #include "vm_start.h"
 
@@ -688,6 +690,47 @@ TEST_F(Natives, ResignActionsTheEnumerationCannotHoldAreRefusedBeforeTheRti) {
     kt::callVoid(sender, "resignFederationExecution", "(I)V", jint{7});
     EXPECT_JAVA_EXCEPTION("RTIinternalError", "InvalidResignAction: *");
     EXPECT_EQ(lastArgs("resignFederationExecution"), std::vector<std::string>{"7"});
+}
+
+// The Java strings that the federate ambassador keeps for names are held
+// while it is: once per name however often delivered, and given back with
+// the ambassador when a later join through the same adapter succeeds with a
+// new one (same callback object, so the same references as before).
+TEST_F(Natives, KeptNameStringsGoWithTheirAmbassador) {
+    JavaVM* vm = nullptr;
+    ASSERT_EQ(env()->GetJavaVM(&vm), JNI_OK);
+    const JniReferenceCounter counter(vm);
+    ASSERT_TRUE(counter.ready());
+    auto reflect = [this](std::vector<RTI::AttributeHandle> handles) {
+        standin13::queueCallback(
+            [this, handles](RTI::FederateAmbassador& federate) {
+                std::unique_ptr<RTI::AttributeHandleValuePairSet> set(
+                    RTI::AttributeSetFactory::create(static_cast<RTI::ULong>(handles.size())));
+                for (RTI::AttributeHandle handle : handles) set->add(handle, "v", 1);
+                standin13::setReceivedContext(*set, standin13::ReceiveOrder, standin13::ReliableTransport);
+                federate.reflectAttributeValues(static_cast<RTI::ObjectHandle>(herbie), *set, "t");
+            },
+            1);
+    };
+    reflect({});  // what the library holds for every callback, held from here on
+    tickBoth();
+    kt::drain(receiverCallbacks);
+    jclass system = env()->FindClass("java/lang/System");
+    for (const char* method : {"gc", "runFinalization"}) {
+        env()->CallStaticVoidMethod(system, env()->GetStaticMethodID(system, method, "()V"));
+        EXPECT_NO_JAVA_EXCEPTION();
+    }
+    env()->DeleteLocalRef(system);
+    const JniReferenceCount before = counter.count();
+    for (int i = 0; i < 3; ++i) reflect({2, 3, 4});  // Name, Speed, Position
+    tickBoth();
+    EXPECT_EQ(kt::drain(receiverCallbacks).size(), 3u);
+    EXPECT_EQ(counter.count().global - before.global, 3) << "one kept string per name";
+
+    kt::callVoid(receiver, "resignFederationExecution", "(I)V", jint{RTI::NO_ACTION});
+    EXPECT_NO_JAVA_EXCEPTION();
+    join(receiver, "Receiver", receiverCallbacks);
+    EXPECT_EQ(counter.count().global, before.global) << "the old ambassador's strings are still held";
 }
 
 }  // namespace
