@@ -591,13 +591,7 @@ TEST_F(Natives, DivestitureIfWantedReturnsManyNames) {
     std::vector<std::string> names;
     for (int i = 0; i < 200; ++i) names.push_back("A" + std::to_string(i));
     standin13::defineObjectClass("HLAobjectRoot.Car", names);
-    jclass stringClass = env()->FindClass("java/lang/String");
-    jobjectArray javaNames = env()->NewObjectArray(200, stringClass, nullptr);
-    for (jsize i = 0; i < 200; ++i) {
-        jstring name = kt::str(names[static_cast<std::size_t>(i)].c_str());
-        env()->SetObjectArrayElement(javaNames, i, name);
-        env()->DeleteLocalRef(name);
-    }
+    jobjectArray javaNames = kt::stringArray(names);
     kt::callVoid(sender, "publishObjectClass0", "(I[Ljava/lang/String;)V", car, javaNames);
     const jint big = callInt(sender, "registerObjectInstance", "(ILjava/lang/String;)I", car, kt::str("Big"));
     tickBoth();
@@ -715,12 +709,8 @@ TEST_F(Natives, KeptNameStringsGoWithTheirAmbassador) {
     reflect({});  // what the library holds for every callback, held from here on
     tickBoth();
     kt::drain(receiverCallbacks);
-    jclass system = env()->FindClass("java/lang/System");
-    for (const char* method : {"gc", "runFinalization"}) {
-        env()->CallStaticVoidMethod(system, env()->GetStaticMethodID(system, method, "()V"));
-        EXPECT_NO_JAVA_EXCEPTION();
-    }
-    env()->DeleteLocalRef(system);
+    kt::collectGarbage();
+    EXPECT_NO_JAVA_EXCEPTION();
     const JniReferenceCount before = counter.count();
     for (int i = 0; i < 3; ++i) reflect({2, 3, 4});  // Name, Speed, Position
     tickBoth();

@@ -16,8 +16,6 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <set>
-#include <utility>
 #include <string>
 #include <vector>
 
@@ -324,21 +322,6 @@ INSTANTIATE_TEST_SUITE_P(EveryNative, OtherCppException, ::testing::ValuesIn(nat
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(OtherCppException);
 
-// The parameters for which null is a documented choice: every federate
-// synchronizes, the service's form without a time, an instance that the RTI
-// names.
-bool nullIsAChoice(const std::string& native, const std::string& parameter) {
-    static const std::set<std::pair<std::string, std::string>> choices = {
-        {"registerFederationSynchronizationPoint0", "federates"},
-        {"requestFederationSave", "time"},
-        {"registerObjectInstance", "objectInstanceName"},
-        {"updateAttributeValues0", "time"},
-        {"sendInteraction0", "time"},
-        {"deleteObjectInstance", "time"},
-    };
-    return choices.count({native, parameter}) != 0;
-}
-
 // Each other null argument of every native raises NullPointerException naming
 // the Java parameter, with every other argument one that reaches the
 // service; the RTI is asked nothing, not even a lookup, and nothing changes:
@@ -362,7 +345,7 @@ TEST_P(NullArgument, RaisesNullPointerExceptionNamingItAndAsksTheRtiNothing) {
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::string& type = native.parameters[i];
         if (type[0] != 'L' && type[0] != '[') continue;
-        if (nullIsAChoice(GetParam(), names[i])) continue;
+        if (sweep::nullIsAChoice(GetParam(), names[i])) continue;
         SCOPED_TRACE(names[i]);
         ++swept;
         fresh(join);
