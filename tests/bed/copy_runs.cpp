@@ -19,6 +19,16 @@ jstring sizedString(jsize length) {
     return str16(text);
 }
 
+const std::vector<jsize>& edgeBytes() {
+    static const std::vector<jsize> lengths = {255, 256, 257, 2048, 2049};
+    return lengths;
+}
+
+const std::vector<jsize>& edgeUnits() {
+    static const std::vector<jsize> lengths = {128, 129, 255, 256};
+    return lengths;
+}
+
 jbyteArray sizedBytes(jsize length) {
     std::vector<std::uint8_t> values(static_cast<std::size_t>(length));
     for (std::size_t i = 0; i < values.size(); ++i) values[i] = static_cast<std::uint8_t>(i * 131 + 7);
@@ -63,17 +73,34 @@ Holds holds(const std::string& type, jobject ordinary) {
     return result;
 }
 
+// A string of `length` 7-bit units, so that its modified UTF-8 bytes are as many.
+jstring asciiString(jsize length) { return str(std::string(static_cast<std::size_t>(length), 'e').c_str()); }
+
+// Whether a run's replacement is made for a parameter that holds `what`: an
+// edge run only of its own kind (strings or bytes).
+bool applies(const CopyRun& run, Holds what) {
+    if (what == Holds::Nothing) return false;
+    if (run.edge < 0) return true;
+    const bool strings = what == Holds::String || what == Holds::Strings;
+    const bool bytes = what == Holds::Bytes || what == Holds::ByteArrays;
+    const bool unitsRun = run.what.find(" units") != std::string::npos;
+    return unitsRun ? strings : bytes;
+}
+
 // A replacement for an argument of the parameter type `type` that holds
 // `what`: as many elements as the ordinary argument (one when it has none),
-// each string or array empty or long. `copied` receives the objects whose
-// copies count as copies of the replacement.
-jobject replacement(const std::string& type, Holds what, jobject ordinary, bool empty, std::vector<jobject>& copied) {
+// each string or array empty, long or of the run's edge length. `copied`
+// receives the objects whose copies count as copies of the replacement.
+jobject replacement(const std::string& type, Holds what, jobject ordinary, const CopyRun& run,
+                    std::vector<jobject>& copied) {
     JNIEnv* e = env();
-    const jsize stringLength = empty ? 0 : kLongString;
-    const jsize bytesLength = empty ? 0 : kLongBytes;
+    const bool empty = run.empty;
+    const jsize stringLength = run.edge >= 0 ? run.edge : empty ? 0 : kLongString;
+    const jsize bytesLength = run.edge >= 0 ? run.edge : empty ? 0 : kLongBytes;
+    auto newString = [&] { return run.edge >= 0 ? asciiString(stringLength) : sizedString(stringLength); };
     switch (what) {
         case Holds::String:
-            copied.push_back(sizedString(stringLength));
+            copied.push_back(newString());
             return copied.back();
         case Holds::Bytes:
             copied.push_back(sizedBytes(bytesLength));
@@ -93,7 +120,7 @@ jobject replacement(const std::string& type, Holds what, jobject ordinary, bool 
             jobjectArray array = e->NewObjectArray(count, elementClass, nullptr);
             e->DeleteLocalRef(elementClass);
             for (jsize i = 0; i < count; ++i) {
-                jobject element = what == Holds::Strings ? static_cast<jobject>(sizedString(stringLength))
+                jobject element = what == Holds::Strings ? static_cast<jobject>(newString())
                                                          : static_cast<jobject>(sizedBytes(bytesLength));
                 e->SetObjectArrayElement(array, i, element);
                 copied.push_back(element);
@@ -115,8 +142,15 @@ std::vector<CopyRun> expectEveryCopyWhole(const std::string& signature, const st
     const std::vector<std::string> types = signatureParameters(signature);
     const sweep::QuietStderr quiet;
     prepare();
-    call(ordinary());
-    takeException();
+    // What each parameter holds, from the ordinary arguments (the same in every run).
+    std::vector<Holds> held;
+    if (e->PushLocalFrame(256) == 0) {
+        const std::vector<jvalue> arguments = ordinary();
+        for (std::size_t k = 0; k < types.size(); ++k) held.push_back(holds(types[k], arguments[k].l));
+        call(arguments);
+        takeException();
+        e->PopLocalFrame(nullptr);
+    }
 
     std::vector<CopyRun> runs = {{"ordinary arguments"}};
     for (std::size_t k = 0; k < types.size(); ++k) {
@@ -124,9 +158,21 @@ std::vector<CopyRun> expectEveryCopyWhole(const std::string& signature, const st
             const std::string what = "parameter " + std::to_string(k) + (empty ? " empty" : " long");
             runs.push_back({what, static_cast<int>(k), empty});
         }
+        for (const jsize length : edgeBytes()) {
+            runs.push_back({"parameter " + std::to_string(k) + " of " + std::to_string(length) + " bytes",
+                            static_cast<int>(k), false, length});
+        }
+        for (const jsize length : edgeUnits()) {
+            runs.push_back({"parameter " + std::to_string(k) + " of " + std::to_string(length) + " units",
+                            static_cast<int>(k), false, length});
+        }
     }
     std::vector<CopyRun> made;
     for (CopyRun& run : runs) {
+        if (run.parameter >= 0 && (static_cast<std::size_t>(run.parameter) >= held.size() ||
+                                   !applies(run, held[static_cast<std::size_t>(run.parameter)]))) {
+            continue;
+        }
         prepare();
         if (e->PushLocalFrame(256) != 0) {
             ADD_FAILURE() << "no local frame";
@@ -136,12 +182,8 @@ std::vector<CopyRun> expectEveryCopyWhole(const std::string& signature, const st
         std::vector<jobject> copied;
         if (run.parameter >= 0) {
             const auto k = static_cast<std::size_t>(run.parameter);
-            const Holds what = holds(types[k], arguments[k].l);
-            if (what == Holds::Nothing) {
-                e->PopLocalFrame(nullptr);
-                continue;
-            }
-            arguments[k].l = replacement(types[k], what, arguments[k].l, run.empty, copied);
+            const Holds what = held[k];
+            arguments[k].l = replacement(types[k], what, arguments[k].l, run, copied);
             // Global references: the spy compares them inside the native's own frame.
             for (jobject& object : copied) object = e->NewGlobalRef(object);
         }
@@ -162,7 +204,7 @@ std::vector<CopyRun> expectEveryCopyWhole(const std::string& signature, const st
         takeException();
         EXPECT_GT(run.strings + run.byteArrays + run.intArrays, 0) << "the native copies nothing";
         if (run.parameter >= 0 && !run.empty) {
-            EXPECT_GT(run.copiesOfTheReplacement, 0) << "the long data is not copied";
+            EXPECT_GT(run.copiesOfTheReplacement, 0) << "the replacing data is not copied";
         }
         for (jobject object : copied) e->DeleteGlobalRef(object);
         e->PopLocalFrame(nullptr);

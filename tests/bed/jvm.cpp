@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace kt {
@@ -283,6 +284,59 @@ std::vector<std::string> drain(jobject recorder) {
     }
     env()->DeleteLocalRef(lines);
     return out;
+}
+
+
+jobjectArray stringArray(const std::vector<std::string>& values) {
+    JNIEnv* e = env();
+    jclass stringClass = e->FindClass("java/lang/String");
+    jobjectArray array = e->NewObjectArray(static_cast<jsize>(values.size()), stringClass, nullptr);
+    e->DeleteLocalRef(stringClass);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        jstring text = str(values[i].c_str());
+        e->SetObjectArrayElement(array, static_cast<jsize>(i), text);
+        e->DeleteLocalRef(text);
+    }
+    return array;
+}
+
+void collectGarbage() {
+    JNIEnv* e = env();
+    jclass system = e->FindClass("java/lang/System");
+    for (const char* method : {"gc", "runFinalization"}) {
+        e->CallStaticVoidMethod(system, e->GetStaticMethodID(system, method, "()V"));
+        if (e->ExceptionCheck()) break;  // left pending for the caller
+    }
+    e->DeleteLocalRef(system);
+}
+
+ForeignThreadRun runOnForeignThread(const std::function<void()>& work) {
+    JavaVM* vm = nullptr;
+    ForeignThreadRun run{"(no VM)", "(no VM)"};
+    if (env()->GetJavaVM(&vm) != JNI_OK) return run;
+    std::thread foreign([&] {
+        JNIEnv* e = nullptr;
+        run.before = vm->GetEnv(reinterpret_cast<void**>(&e), JNI_VERSION_1_2) == JNI_EDETACHED ? "detached" : "known";
+        work();
+        if (vm->GetEnv(reinterpret_cast<void**>(&e), JNI_VERSION_1_2) != JNI_OK) {
+            run.after = "detached";
+            return;
+        }
+        if (e->ExceptionCheck()) e->ExceptionDescribe();  // none expected from the work
+        jclass threadClass = e->FindClass("java/lang/Thread");
+        jmethodID currentThread = e->GetStaticMethodID(threadClass, "currentThread", "()Ljava/lang/Thread;");
+        jmethodID isDaemon = e->GetMethodID(threadClass, "isDaemon", "()Z");
+        jobject current = e->CallStaticObjectMethod(threadClass, currentThread);
+        const bool found = !e->ExceptionCheck();
+        const jboolean daemon = found ? e->CallBooleanMethod(current, isDaemon) : JNI_FALSE;
+        run.after = !found || e->ExceptionCheck() ? "exception" : daemon ? "daemon" : "normal";
+        e->ExceptionClear();
+        e->DeleteLocalRef(current);
+        e->DeleteLocalRef(threadClass);
+        vm->DetachCurrentThread();
+    });
+    foreign.join();
+    return run;
 }
 
 }  // namespace kt

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -48,6 +49,8 @@ struct OptString {
 };
 jobjectArray strings(std::initializer_list<OptString> values);
 jobjectArray byteArrays(std::initializer_list<std::vector<std::uint8_t>> values);
+// A String[] of 7-bit texts, for arrays too long to write out.
+jobjectArray stringArray(const std::vector<std::string>& values);
 
 // The type of each parameter of a JNI method signature, in order, e.g. "[B"
 // or "Ljava/lang/String;".
@@ -77,6 +80,22 @@ void* nativeSymbol(const char* name);
 
 // Lines the recording callback object has seen since the last drain.
 std::vector<std::string> drain(jobject recorder);
+
+// Lets the VM drop the references it lets go of on its own time (System.gc,
+// then runFinalization), before a test counts what a library holds. A Java
+// exception of either stays pending.
+void collectGarbage();
+
+// How the VM knew a thread that it had never seen, before and after `work`
+// ran on it: before "detached" or "known"; after "detached", "normal" or
+// "daemon" (its java.lang.Thread), or "exception" when that could not be
+// asked. The thread is detached at the end, so that the VM does not wait for
+// it when it shuts down.
+struct ForeignThreadRun {
+    std::string before;
+    std::string after;
+};
+ForeignThreadRun runOnForeignThread(const std::function<void()>& work);
 
 }  // namespace kt
 

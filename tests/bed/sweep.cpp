@@ -1,6 +1,8 @@
 #include "sweep.h"
 
 #include <cctype>
+#include <set>
+#include <utility>
 
 namespace sweep {
 
@@ -41,6 +43,18 @@ jvalue integer(jint value) {
     jvalue v{};
     v.i = value;
     return v;
+}
+
+bool nullIsAChoice(const std::string& native, const std::string& parameter) {
+    static const std::set<std::pair<std::string, std::string>> choices = {
+        {"registerFederationSynchronizationPoint0", "federates"},
+        {"requestFederationSave", "time"},
+        {"registerObjectInstance", "objectInstanceName"},
+        {"updateAttributeValues0", "time"},
+        {"sendInteraction0", "time"},
+        {"deleteObjectInstance", "time"},
+    };
+    return choices.count({native, parameter}) != 0;
 }
 
 }  // namespace sweep

@@ -58,6 +58,12 @@ struct QuietStderr {
     QuietStderr& operator=(const QuietStderr&) = delete;
 };
 
+// Whether null is a documented choice for the Java parameter of that name of
+// the native (the same in every library): no federates (every federate
+// synchronizes), no time (the service's form without one), no instance name
+// (the RTI names the instance).
+bool nullIsAChoice(const std::string& native, const std::string& parameter);
+
 // jvalue helpers.
 jvalue ref(jobject object);
 jvalue integer(jint value);

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "jni_references.h"
+
 namespace {
 
 using namespace rti1516;
@@ -464,6 +466,121 @@ TEST_F(Callbacks, LargeMapsAndSetsArriveWhole) {
                   "provideAttributeValueUpdate(" + I + ", {" + names + "}, [])",
                   "attributeOwnershipUnavailable(" + I + ", {" + names + "})",
               }));
+}
+
+// Text beyond 7 bits from the RTI: each wide character keeps its low byte;
+// labels and instance names that are then valid modified UTF-8 reach Java
+// decoded, any other bytes one character each, sign-extended; attribute and
+// parameter names are always one character per byte.
+TEST_F(Callbacks, TextBeyondSevenBitsReachesJavaBytewise) {
+    standin1516::defineObjectClass(L"HLAobjectRoot.Car", {L"Gr\u00f6\u00dfe"});  // Attribute(5)
+    const AttributeHandleValueMap values{{standin1516::attributeHandle(5), standin1516::data({0x31})}};
+    const struct {
+        std::wstring text;
+        std::string java;
+    } texts[] = {
+        {L"caf\u00e9", "caf\\uffe9"},                     // the byte E9 alone is no UTF-8
+        {L"\u00c3\u00a9t\u00c3", "\\uffc3\\uffa9t\\uffc3"},  // a sequence cut short
+        {L"\u00c3\u00a9t\u00c3\u00a9", "\\u00e9t\\u00e9"},  // valid: decoded
+        {L"\u20ac\u0141", "\\uffacA"},                     // low bytes AC (alone) and 41
+    };
+    for (const auto& t : texts) {
+        SCOPED_TRACE(t.java);
+        const std::wstring label = t.text;
+        deliver({[&](FederateAmbassador& fa) { fa.announceSynchronizationPoint(label, standin1516::data({})); },
+                 [&](FederateAmbassador& fa) { fa.federationSynchronized(label); },
+                 [&](FederateAmbassador& fa) { fa.discoverObjectInstance(car, standin1516::objectClassHandle(2), label); }});
+        EXPECT_NO_JAVA_EXCEPTION();
+        EXPECT_EQ(received(), (std::vector<std::string>{
+                                  "announceSynchronizationPoint(\"" + t.java + "\", [])",
+                                  "federationSynchronized(\"" + t.java + "\")",
+                                  "discoverObjectInstance(" + hexOf(car) + ", " +
+                                      hexOf(standin1516::objectClassHandle(2)) + ", \"" + t.java + "\")",
+                              }));
+    }
+    deliver([&](FederateAmbassador& fa) { fa.reflectAttributeValues(car, values, {}, RECEIVE, RELIABLE); });
+    EXPECT_EQ(received(), std::vector<std::string>{"reflectAttributeValues(" + hexOf(car) +
+                                                   ", {\"Gr\\ufff6\\uffdfe\"}, {\"1\"}, [], 0, 0, null, -1)"});
+}
+
+// A callback that reaches the library on a thread the VM has never seen: the
+// thread is attached (as a normal thread) and the callback reaches Java.
+TEST_F(Callbacks, ThreadTheVmDoesNotKnowIsAttached) {
+    FederateAmbassador* federate = standin1516::federateAmbassador();
+    ASSERT_NE(federate, nullptr);
+    const kt::ForeignThreadRun run = kt::runOnForeignThread([&] {
+        federate->federationSynchronized(L"elsewhere");
+        federate->reflectAttributeValues(car, {{standin1516::attributeHandle(3), standin1516::data({0x32})}}, {},
+                                         RECEIVE, RELIABLE);
+    });
+    EXPECT_EQ(run.before, "detached");
+    EXPECT_EQ(run.after, "normal");
+    EXPECT_EQ(received(), (std::vector<std::string>{"federationSynchronized(\"elsewhere\")",
+                                                    "reflectAttributeValues(" + hexOf(car) +
+                                                        ", {\"Speed\"}, {\"2\"}, [], 0, 0, null, -1)"}));
+}
+
+// A reflection of 300 values and names, in several batches of local
+// references, followed by another callback in the same tick: once the
+// reflection has returned, the tick's native holds no more local references
+// than before it (every batch's frame is given back).
+TEST_F(Callbacks, LocalReferencesOfALargeReflectionAreGoneBeforeTheNextCallback) {
+    JavaVM* vm = nullptr;
+    ASSERT_EQ(kt::env()->GetJavaVM(&vm), JNI_OK);
+    const JniReferenceCounter counter(vm);
+    ASSERT_TRUE(counter.ready());
+    const int count = 150;
+    std::vector<std::wstring> names;
+    for (int i = 0; i < count; ++i) names.push_back(L"A" + std::to_wstring(i));
+    standin1516::defineObjectClass(L"HLAobjectRoot.Car", names);  // Attribute(5) ...
+    AttributeHandleValueMap values;
+    for (int i = 0; i < count; ++i) values[standin1516::attributeHandle(5 + i)] = standin1516::data({0x30});
+    long before = -1, after = -1;
+    deliver({[&](FederateAmbassador&) { before = counter.count().local; },
+             [&](FederateAmbassador& fa) { fa.reflectAttributeValues(car, values, {}, RECEIVE, RELIABLE); },
+             [&](FederateAmbassador&) { after = counter.count().local; },
+             [&](FederateAmbassador& fa) { fa.federationSaved(); }});
+    EXPECT_NO_JAVA_EXCEPTION();
+    ASSERT_GE(before, 0);
+    EXPECT_EQ(after, before) << "local references left behind by the reflection";
+    const std::vector<std::string> lines = received();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "federationSaved()");
+}
+
+// The Java strings that the federate ambassador keeps for names are held
+// while it is: once per name however often delivered, and given back with
+// the ambassador when connect replaces the resigned federate's pair; the
+// join after it holds the same references as the first join did.
+TEST_F(Callbacks, KeptNameStringsGoWithTheirAmbassador) {
+    JavaVM* vm = nullptr;
+    ASSERT_EQ(kt::env()->GetJavaVM(&vm), JNI_OK);
+    const JniReferenceCounter counter(vm);
+    ASSERT_TRUE(counter.ready());
+    AttributeHandleValueMap none, three;
+    for (int i : {2, 3, 4}) three[standin1516::attributeHandle(i)] = standin1516::data({1});  // Name, Speed, Position
+    auto reflect = [&](const AttributeHandleValueMap& map) {
+        return [&map, this](FederateAmbassador& fa) { fa.reflectAttributeValues(car, map, {}, RECEIVE, RELIABLE); };
+    };
+    deliver(reflect(none));  // what the library holds for every callback, held from here on
+    received();
+    kt::collectGarbage();
+    EXPECT_NO_JAVA_EXCEPTION();
+    const JniReferenceCount before = counter.count();
+    deliver({reflect(three), reflect(three), reflect(three)});
+    EXPECT_NO_JAVA_EXCEPTION();
+    EXPECT_EQ(received().size(), 3u);
+    EXPECT_EQ(counter.count().global - before.global, 3) << "one kept string per name";
+
+    kt::callVoid(kelvoran, "resignFederationExecution", "(I)V", static_cast<jint>(NO_ACTION));
+    EXPECT_NO_JAVA_EXCEPTION();
+    connect();
+    ASSERT_NE(kt::callObject(kelvoran, "joinFederationExecution",
+                             "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/Object;)[B", kt::str("again"),
+                             kt::str("Test"), recorder),
+              nullptr);
+    EXPECT_NO_JAVA_EXCEPTION();
+    EXPECT_EQ(counter.count().global, before.global) << "the old ambassador's strings are still held";
 }
 
 }  // namespace

@@ -7,12 +7,11 @@
 
 #include <algorithm>
 #include <cstring>
-#include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "fixture.h"
+#include "sweep.h"
 
 namespace {
 
@@ -93,20 +92,6 @@ std::vector<NativeSpec> implementedServiceNatives() {
 
 std::string nameOf(const ::testing::TestParamInfo<NativeSpec>& info) { return info.param.name; }
 
-// The parameters for which null is a documented choice: no federate set (all
-// federates synchronize), no time (the untimed service), no instance name.
-bool nullIsAChoice(const std::string& native, const std::string& parameter) {
-    static const std::set<std::pair<std::string, std::string>> choices = {
-        {"registerFederationSynchronizationPoint0", "federates"},
-        {"requestFederationSave", "time"},
-        {"registerObjectInstance", "objectInstanceName"},
-        {"updateAttributeValues0", "time"},
-        {"sendInteraction0", "time"},
-        {"deleteObjectInstance", "time"},
-    };
-    return choices.count({native, parameter}) != 0;
-}
-
 class EveryNative : public DlcTest, public ::testing::WithParamInterface<NativeSpec> {};
 class EveryServiceNative : public DlcTest, public ::testing::WithParamInterface<NativeSpec> {};
 
@@ -148,7 +133,7 @@ TEST_P(EveryServiceNative, NullArgumentRaisesNullPointerExceptionNamingItAndCall
     ASSERT_EQ(names.size(), refs.size());
     for (std::size_t i = 0; i < refs.size(); ++i) {
         if (!refs[i] || native.nullable.count(static_cast<int>(i)) != 0) continue;
-        if (nullIsAChoice(native.name, names[i])) continue;
+        if (sweep::nullIsAChoice(native.name, names[i])) continue;
         SCOPED_TRACE(names[i]);
         std::vector<jvalue> arguments = native.arguments();
         arguments[i].l = nullptr;

@@ -36,6 +36,40 @@ protected:
         kt::callVoid(k, "tick", "(DD)V", 0.0, 0.0);
         EXPECT_NO_JAVA_EXCEPTION();
     }
+    // Two federates of "Pair" through their adapters, both publishing Car's
+    // `names`, the other subscribed to them; the owner has registered an
+    // instance that the other has discovered.
+    struct OwnershipPair {
+        jobject owner = nullptr, other = nullptr;
+        jobject ownerCallbacks = nullptr, otherCallbacks = nullptr;
+        jbyteArray ownerHandle = nullptr, otherHandle = nullptr;
+        jbyteArray instance = nullptr;
+    };
+    OwnershipPair ownershipPair(jobjectArray names) {
+        OwnershipPair pair;
+        pair.ownerCallbacks = kt::newObject("kelvoran/test/dlc/RecordingCallbacks");
+        pair.otherCallbacks = kt::newObject("kelvoran/test/dlc/RecordingCallbacks");
+        pair.owner = adapter();
+        pair.other = adapter();
+        kt::callVoid(pair.owner, "createFederationExecution", "(Ljava/lang/String;Ljava/lang/String;)V",
+                     kt::str("Pair"), kt::str("fom.xml"));
+        pair.ownerHandle = join(pair.owner, "owner", pair.ownerCallbacks);
+        pair.otherHandle = join(pair.other, "other", pair.otherCallbacks);
+        if (pair.ownerHandle == nullptr || pair.otherHandle == nullptr) return pair;
+        jbyteArray car = handleOf(pair.owner, "getObjectClassHandle", "HLAobjectRoot.Car");
+        for (jobject k : {pair.owner, pair.other}) {
+            kt::callVoid(k, "publishObjectClass0", "([B[Ljava/lang/Object;)V", car, names);
+            EXPECT_NO_JAVA_EXCEPTION();
+        }
+        kt::callVoid(pair.other, "subscribeObjectClassAttributes0", "([B[Ljava/lang/Object;Z)V", car, names,
+                     JNI_FALSE);
+        pair.instance = static_cast<jbyteArray>(
+            kt::callObject(pair.owner, "registerObjectInstance", "([BLjava/lang/String;)[B", car, nullptr));
+        EXPECT_NO_JAVA_EXCEPTION();
+        tick(pair.other);
+        kt::drain(pair.otherCallbacks);
+        return pair;
+    }
     static bool has(const std::vector<std::string>& lines, const std::string& part) {
         for (const std::string& line : lines) {
             if (line.find(part) != std::string::npos) return true;
@@ -148,32 +182,13 @@ TEST_F(DlcFederates, ExchangeDataThroughTheLibrary) {
 // natives and back through their callbacks: the query and the ownership test
 // follow every step.
 TEST_F(DlcFederates, OwnershipPassesBetweenTwoFederates) {
-    jobject ownerCallbacks = kt::newObject("kelvoran/test/dlc/RecordingCallbacks");
-    jobject otherCallbacks = kt::newObject("kelvoran/test/dlc/RecordingCallbacks");
-    jobject owner = adapter();
-    jobject other = adapter();
-    kt::callVoid(owner, "createFederationExecution", "(Ljava/lang/String;Ljava/lang/String;)V", kt::str("Pair"),
-                 kt::str("fom.xml"));
-    jbyteArray ownerHandle = join(owner, "owner", ownerCallbacks);
-    jbyteArray otherHandle = join(other, "other", otherCallbacks);
-    ASSERT_NE(ownerHandle, nullptr);
-    ASSERT_NE(otherHandle, nullptr);
-    const std::string ownerBytes = kt::rendered(kt::toBytes(ownerHandle));
-
-    jbyteArray car = handleOf(owner, "getObjectClassHandle", "HLAobjectRoot.Car");
-    for (jobject k : {owner, other}) {
-        kt::callVoid(k, "publishObjectClass0", "([B[Ljava/lang/Object;)V", car, kt::strings({"Name", "Speed"}));
-        EXPECT_NO_JAVA_EXCEPTION();
-    }
-    kt::callVoid(other, "subscribeObjectClassAttributes0", "([B[Ljava/lang/Object;Z)V", car,
-                 kt::strings({"Name", "Speed"}), JNI_FALSE);
-    auto instance = static_cast<jbyteArray>(
-        kt::callObject(owner, "registerObjectInstance", "([BLjava/lang/String;)[B", car, nullptr));
-    EXPECT_NO_JAVA_EXCEPTION();
-    ASSERT_NE(instance, nullptr);
+    const OwnershipPair pair = ownershipPair(kt::strings({"Name", "Speed"}));
+    ASSERT_NE(pair.instance, nullptr);
+    jobject owner = pair.owner, other = pair.other;
+    jobject ownerCallbacks = pair.ownerCallbacks, otherCallbacks = pair.otherCallbacks;
+    jbyteArray otherHandle = pair.otherHandle, instance = pair.instance;
+    const std::string ownerBytes = kt::rendered(kt::toBytes(pair.ownerHandle));
     const std::string I = kt::rendered(kt::toBytes(instance));
-    tick(other);
-    kt::drain(otherCallbacks);
 
     const auto owns = [&](jobject k) {
         const jboolean owned = kt::callBoolean(k, "isAttributeOwnedByFederate", "([BLjava/lang/String;)Z", instance,
@@ -252,6 +267,35 @@ TEST_F(DlcFederates, OwnershipPassesBetweenTwoFederates) {
     EXPECT_EQ(standin1516::calls("isAttributeOwnedByFederate").size(), queries);
     kt::callVoid(owner, "queryAttributeOwnership", "([BLjava/lang/String;)V", instance, kt::str("Wheels"));
     EXPECT_JAVA_EXCEPTION("NameNotFound", nullptr);
+}
+
+// Two hundred attributes released at once: their names come back whole, more
+// than the native's frame has room for, so each name's reference goes once it
+// is in the array (-Xcheck:jni warns otherwise, which fails the test). The
+// same names pass the set conversions of publish, subscribe and acquire.
+TEST_F(DlcFederates, DivestitureIfWantedReturnsManyNames) {
+    std::vector<std::wstring> wide;
+    std::vector<std::string> names;
+    for (int i = 0; i < 200; ++i) {
+        names.push_back("A" + std::to_string(i));
+        wide.push_back(L"A" + std::to_wstring(i));
+    }
+    standin1516::defineObjectClass(L"HLAobjectRoot.Car", wide);
+    jobjectArray javaNames = kt::stringArray(names);
+    const OwnershipPair pair = ownershipPair(javaNames);
+    ASSERT_NE(pair.instance, nullptr);
+    jobject owner = pair.owner, other = pair.other;
+    jbyteArray instance = pair.instance;
+    kt::callVoid(other, "attributeOwnershipAcquisition0", "([B[Ljava/lang/String;[B)V", instance, javaNames,
+                 kt::bytes({}));
+    EXPECT_NO_JAVA_EXCEPTION();
+    auto divested = static_cast<jobjectArray>(kt::callObject(owner, "attributeOwnershipDivestitureIfWanted0",
+                                                             "([B[Ljava/lang/String;)[Ljava/lang/String;", instance,
+                                                             javaNames));
+    EXPECT_NO_JAVA_EXCEPTION();
+    EXPECT_EQ(kt::renderAll(divested), names);
+    kt::drain(pair.ownerCallbacks);
+    kt::drain(pair.otherCallbacks);
 }
 
 }  // namespace

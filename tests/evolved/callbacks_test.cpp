@@ -5,7 +5,6 @@
 #include "jni_references.h"
 
 #include <algorithm>
-#include <thread>
 
 namespace {
 
@@ -415,13 +414,8 @@ TEST_F(Callbacks, KeptNameStringsGoWithTheirAmbassador) {
     deliver(reflect(none));  // what the library holds for every callback, held from here on
     received();
     // Earlier tests' references that the VM lets go of on its own time go now.
-    JNIEnv* env = kt::env();
-    jclass system = env->FindClass("java/lang/System");
-    for (const char* method : {"gc", "runFinalization"}) {
-        env->CallStaticVoidMethod(system, env->GetStaticMethodID(system, method, "()V"));
-        EXPECT_NO_JAVA_EXCEPTION();
-    }
-    env->DeleteLocalRef(system);
+    kt::collectGarbage();
+    EXPECT_NO_JAVA_EXCEPTION();
     const JniReferenceCount before = counter.count();
     deliver({reflect(three), reflect(three), reflect(three)});
     EXPECT_NO_JAVA_EXCEPTION();
@@ -479,35 +473,9 @@ TEST_F(Callbacks, FailedLookupInALaterBatchDropsOnlyItsCallback) {
 TEST_F(Callbacks, ThreadTheVmDoesNotKnowIsAttachedAsANormalThread) {
     FederateAmbassador* federate = standin1516e::federateAmbassador();
     ASSERT_NE(federate, nullptr);
-    JavaVM* vm = nullptr;
-    ASSERT_EQ(kt::env()->GetJavaVM(&vm), JNI_OK);
-    std::string before, after;
-    std::thread foreign([&] {
-        JNIEnv* env = nullptr;
-        before = vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_2) == JNI_EDETACHED ? "detached" : "known";
-        federate->federationSaved();
-        if (vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_2) != JNI_OK) {
-            after = "detached";
-            return;
-        }
-        if (env->ExceptionCheck()) env->ExceptionDescribe();  // none expected from the callback
-        jclass threadClass = env->FindClass("java/lang/Thread");
-        jmethodID currentThread = env->GetStaticMethodID(threadClass, "currentThread", "()Ljava/lang/Thread;");
-        jmethodID isDaemon = env->GetMethodID(threadClass, "isDaemon", "()Z");
-        jobject current = env->CallStaticObjectMethod(threadClass, currentThread);
-        const bool found = !env->ExceptionCheck();
-        const jboolean daemon = found ? env->CallBooleanMethod(current, isDaemon) : JNI_FALSE;
-        after = !found || env->ExceptionCheck() ? "exception" : daemon ? "daemon" : "normal";
-        env->ExceptionClear();
-        env->DeleteLocalRef(current);
-        env->DeleteLocalRef(threadClass);
-        // The library never detaches; the test does, so that the VM does not
-        // wait for this thread when it shuts down.
-        vm->DetachCurrentThread();
-    });
-    foreign.join();
-    EXPECT_EQ(before, "detached");
-    EXPECT_EQ(after, "normal");
+    const kt::ForeignThreadRun run = kt::runOnForeignThread([&] { federate->federationSaved(); });
+    EXPECT_EQ(run.before, "detached");
+    EXPECT_EQ(run.after, "normal");
     EXPECT_EQ(received(), std::vector<std::string>{"federationSaved()"});
 }
 

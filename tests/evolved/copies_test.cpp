@@ -66,7 +66,8 @@ TEST_F(ConnectCopies, EveryCopyTakesTheWholeString) {
             kt::callVoid(kelvoran, "initInstance", "()V");
         },
         connect.arguments, [&](const std::vector<jvalue>& arguments) { callNative(kelvoran, connect, arguments); });
-    EXPECT_EQ(runs.size(), 5u) << "the ordinary arguments, then the strings and the designator empty and long";
+    EXPECT_EQ(runs.size(), 5u + 2 * kt::edgeUnits().size())
+        << "the ordinary arguments, then the strings and the designator empty, long and at each edge length";
     for (const kt::CopyRun& run : runs) {
         SCOPED_TRACE(run.what);
         EXPECT_EQ(run.strings, 3);

@@ -6,8 +6,11 @@
 // null time or a null federates array chooses, and -1 after failure.
 
 #include <cstdarg>
+#include <climits>
 #include <dlfcn.h>
 #include <functional>
+#include <memory>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,7 @@
 #include <RTI.hh>
 #include <standin13/Control.h>
 
+#include "jni_references.h"
 #include "jvm.h"
 #include "vm_start.h"
 
@@ -391,8 +395,26 @@ const Clause kClauses[] = {
     {"getInteractionClassName", "ConcurrentAccessAttempted", "RTIinternalError", "ConcurrentAccessAttempted: why"},
 };
 
+// The clauses that every list of a kind ends with, as four natives of four
+// kinds reach them: synchronization, declaration, object and ownership
+// management.
+std::vector<Clause> sharedTails() {
+    std::vector<Clause> clauses;
+    for (const char* native : {"registerFederationSynchronizationPoint0", "publishObjectClass0",
+                               "updateAttributeValues0", "attributeOwnershipAcquisition0"}) {
+        clauses.push_back({native, "FederateNotExecutionMember", "FederateNotExecutionMember", "why"});
+        clauses.push_back({native, "SaveInProgress", "SaveInProgress", "why"});
+        clauses.push_back({native, "RestoreInProgress", "RestoreInProgress", "why"});
+        clauses.push_back({native, "ConcurrentAccessAttempted", "RTIinternalError", "ConcurrentAccessAttempted: why"});
+        clauses.push_back({native, "RTIinternalError", "RTIinternalError", "why"});
+    }
+    return clauses;
+}
+
 TEST_F(Natives, EveryClauseReachesJavaUnderItsJavaName) {
-    for (const Clause& clause : kClauses) {
+    std::vector<Clause> clauses(std::begin(kClauses), std::end(kClauses));
+    for (const Clause& tail : sharedTails()) clauses.push_back(tail);
+    for (const Clause& clause : clauses) {
         SCOPED_TRACE(std::string(clause.native) + " / " + clause.rtiException);
         const NativeCall& call = callOf(clause.native);
         standin13::throwOn(call.service, clause.rtiException, "why");
@@ -496,9 +518,18 @@ TEST_F(Natives, ANullTimeOrNullFederatesChooseTheOtherForm) {
     const std::vector<std::string> args = lastArgs("registerFederationSynchronizationPoint");
     ASSERT_EQ(args.size(), 3u);
     EXPECT_EQ(args[2], "{3,5}");
+    // An empty array is a set of no federates, not "every federate".
+    kt::callVoid(sender, "registerFederationSynchronizationPoint0", "(Ljava/lang/String;[I[B)V", kt::str("R"),
+                 env()->NewIntArray(0), text("t"));
+    EXPECT_EQ(lastArgs("registerFederationSynchronizationPoint"), (std::vector<std::string>{"R", "t", "{}"}));
     kt::callVoid(sender, "requestFederationSave", "(Ljava/lang/String;[B)V", kt::str("S"), text("4"));
-    EXPECT_EQ(lastArgs("requestFederationSave").size(), 2u);
+    EXPECT_EQ(lastArgs("requestFederationSave"), (std::vector<std::string>{"S", "4"}));
     EXPECT_NO_JAVA_EXCEPTION();
+    // The save at time 4 is still to come: the RTI refuses another, having
+    // been asked in the form without a time.
+    kt::callVoid(sender, "requestFederationSave", "(Ljava/lang/String;[B)V", kt::str("T"), nullptr);
+    EXPECT_EQ(lastArgs("requestFederationSave"), std::vector<std::string>{"T"});
+    kt::takeException();
 }
 
 // An unknown attribute or parameter name reaches Java as NameNotFound, and
@@ -519,7 +550,177 @@ TEST_F(Natives, SubscriptionsPassTheJavaFlagNegated) {
     EXPECT_EQ(lastArgs("subscribeInteractionClass").back(), "false");
     kt::callVoid(receiver, "subscribeInteractionClass", "(IZ)V", message, JNI_FALSE);
     EXPECT_EQ(lastArgs("subscribeInteractionClass").back(), "true");
+    kt::callVoid(receiver, "subscribeObjectClassAttributes0", "(I[Ljava/lang/String;Z)V", car, kt::strings({"Name"}),
+                 JNI_TRUE);
+    EXPECT_EQ(lastArgs("subscribeObjectClassAttributes").back(), "false");
+    kt::callVoid(receiver, "subscribeObjectClassAttributes0", "(I[Ljava/lang/String;Z)V", car, kt::strings({"Name"}),
+                 JNI_FALSE);
+    EXPECT_EQ(lastArgs("subscribeObjectClassAttributes").back(), "true");
     EXPECT_NO_JAVA_EXCEPTION();
+}
+
+// The results of the natives that return what the RTI answered.
+jobjectArray divestIfWanted(jobject federate, jint instance, jobjectArray names) {
+    return static_cast<jobjectArray>(kt::callObject(federate, "attributeOwnershipDivestitureIfWanted0",
+                                                    "(I[Ljava/lang/String;)[Ljava/lang/String;", instance, names));
+}
+
+TEST_F(Natives, DivestitureIfWantedReturnsTheNamesReleasedAndAnEmptyArrayForNone) {
+    jobjectArray none = divestIfWanted(sender, herbie, kt::strings({"Name", "Speed"}));
+    EXPECT_NO_JAVA_EXCEPTION();
+    ASSERT_NE(none, nullptr) << "no release is an empty array, not null";
+    EXPECT_EQ(env()->GetArrayLength(none), 0);
+
+    // The receiver wants Speed: of the two asked for, only Speed goes.
+    kt::callVoid(receiver, "publishObjectClass0", "(I[Ljava/lang/String;)V", car, kt::strings({"Name", "Speed"}));
+    kt::callVoid(receiver, "attributeOwnershipAcquisition0", "(I[Ljava/lang/String;[B)V", herbie,
+                 kt::strings({"Speed"}), text("want"));
+    EXPECT_NO_JAVA_EXCEPTION();
+    jobjectArray released = divestIfWanted(sender, herbie, kt::strings({"Name", "Speed"}));
+    EXPECT_NO_JAVA_EXCEPTION();
+    ASSERT_NE(released, nullptr);
+    EXPECT_EQ(kt::renderAll(released), std::vector<std::string>{"Speed"});
+    EXPECT_EQ(lastArgs("attributeOwnershipReleaseResponse"), (std::vector<std::string>{std::to_string(herbie), "{2,3}"}));
+}
+
+// Two hundred released names: more than the native's frame holds, so each
+// string's reference must go once it is in the array (-Xcheck:jni warns
+// otherwise, which fails the test). The same names pass the set conversions
+// of publish and acquire on their way.
+TEST_F(Natives, DivestitureIfWantedReturnsManyNames) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 200; ++i) names.push_back("A" + std::to_string(i));
+    standin13::defineObjectClass("HLAobjectRoot.Car", names);
+    jobjectArray javaNames = kt::stringArray(names);
+    kt::callVoid(sender, "publishObjectClass0", "(I[Ljava/lang/String;)V", car, javaNames);
+    const jint big = callInt(sender, "registerObjectInstance", "(ILjava/lang/String;)I", car, kt::str("Big"));
+    tickBoth();
+    kt::callVoid(receiver, "publishObjectClass0", "(I[Ljava/lang/String;)V", car, javaNames);
+    kt::callVoid(receiver, "attributeOwnershipAcquisition0", "(I[Ljava/lang/String;[B)V", big, javaNames,
+                 text("want"));
+    EXPECT_NO_JAVA_EXCEPTION();
+    jobjectArray released = divestIfWanted(sender, big, javaNames);
+    EXPECT_NO_JAVA_EXCEPTION();
+    ASSERT_NE(released, nullptr);
+    EXPECT_EQ(kt::renderAll(released), names);
+    kt::drain(receiverCallbacks);
+    kt::drain(senderCallbacks);
+}
+
+TEST_F(Natives, OwnershipAnswerAndNamesReachJava) {
+    EXPECT_EQ(kt::callBoolean(sender, "isAttributeOwnedByFederate", "(ILjava/lang/String;)Z", herbie, kt::str("Name")),
+              JNI_TRUE);
+    EXPECT_EQ(kt::callBoolean(receiver, "isAttributeOwnedByFederate", "(ILjava/lang/String;)Z", herbie,
+                              kt::str("Name")),
+              JNI_FALSE);
+    auto name = [](jobject federate, const char* native, jint handle) {
+        return kt::render(static_cast<jstring>(kt::callObject(federate, native, "(I)Ljava/lang/String;", handle)));
+    };
+    EXPECT_EQ(name(sender, "getObjectInstanceName", herbie), "Herbie");
+    EXPECT_EQ(name(sender, "getObjectClassName", car), "HLAobjectRoot.Car");
+    EXPECT_EQ(name(sender, "getInteractionClassName", message), "HLAinteractionRoot.Message");
+    EXPECT_NO_JAVA_EXCEPTION();
+}
+
+// Text from the RTI reaches Java as the VM may take it: valid modified UTF-8
+// decoded, 7-bit text unchanged, and any other bytes one character each,
+// sign-extended (0xE9 alone is U+FFE9), in the name natives, in an
+// exception's message and in a callback's label.
+TEST_F(Natives, TextThatIsNotModifiedUtf8ReachesJavaOneCharacterPerByte) {
+    const struct {
+        const char* bytes;
+        const char* java;
+    } texts[] = {
+        {"Caf\xe9", "Caf\\uffe9"},
+        {"\xc3\xa9t\xc3", "\\uffc3\\uffa9t\\uffc3"},
+        {"\xc3\xa9t\xc3\xa9", "\\u00e9t\\u00e9"},
+        {"plain", "plain"},
+    };
+    int serial = 0;
+    for (const auto& text : texts) {
+        SCOPED_TRACE(text.java);
+        const std::string suffix = std::to_string(serial++);
+        auto name = [](jobject federate, const char* native, jint handle) {
+            return kt::render(static_cast<jstring>(kt::callObject(federate, native, "(I)Ljava/lang/String;", handle)));
+        };
+        const std::string objectClass = std::string("HLAobjectRoot.") + text.bytes + suffix;
+        const jint cls = static_cast<jint>(standin13::defineObjectClass(objectClass, {}));
+        EXPECT_EQ(name(sender, "getObjectClassName", cls), std::string("HLAobjectRoot.") + text.java + suffix);
+        const std::string interactionClass = std::string("HLAinteractionRoot.") + text.bytes + suffix;
+        const jint interaction = static_cast<jint>(standin13::defineInteractionClass(interactionClass, {}));
+        EXPECT_EQ(name(sender, "getInteractionClassName", interaction),
+                  std::string("HLAinteractionRoot.") + text.java + suffix);
+        const jint instance = static_cast<jint>(
+            standin13::knownInstance(static_cast<RTI::ObjectClassHandle>(car), text.bytes + suffix, 0));
+        EXPECT_EQ(name(sender, "getObjectInstanceName", instance), text.java + suffix);
+        EXPECT_NO_JAVA_EXCEPTION();
+
+        standin13::throwOn("getObjectClassHandle", "NameNotFound", text.bytes);
+        callInt(sender, "getObjectClassHandle", "(Ljava/lang/String;)I", kt::str("Car"));
+        EXPECT_JAVA_EXCEPTION("NameNotFound", text.java);
+
+        const std::string label = text.bytes;
+        standin13::queueCallback(
+            [label](RTI::FederateAmbassador& federate) { federate.announceSynchronizationPoint(label.c_str(), "t"); },
+            1);
+        tickBoth();
+        EXPECT_EQ(kt::drain(receiverCallbacks),
+                  std::vector<std::string>{std::string("announceSynchronizationPoint(\"") + text.java + "\", [74])"});
+    }
+}
+
+// A resign action is passed unchanged while ResignAction can hold it (the
+// RTI refuses a number that names no action); an int it cannot hold,
+// negative or beyond its bits, is refused before the RTI is asked.
+TEST_F(Natives, ResignActionsTheEnumerationCannotHoldAreRefusedBeforeTheRti) {
+    for (const jint action : {-1, INT_MIN, 8, INT_MAX}) {
+        SCOPED_TRACE(action);
+        kt::callVoid(sender, "resignFederationExecution", "(I)V", action);
+        EXPECT_JAVA_EXCEPTION("RTIinternalError", ("InvalidResignAction: resign action " + std::to_string(action) +
+                                                   " is no value of ResignAction")
+                                                      .c_str());
+    }
+    EXPECT_TRUE(standin13::calls("resignFederationExecution").empty());
+    kt::callVoid(sender, "resignFederationExecution", "(I)V", jint{7});
+    EXPECT_JAVA_EXCEPTION("RTIinternalError", "InvalidResignAction: *");
+    EXPECT_EQ(lastArgs("resignFederationExecution"), std::vector<std::string>{"7"});
+}
+
+// The Java strings that the federate ambassador keeps for names are held
+// while it is: once per name however often delivered, and given back with
+// the ambassador when a later join through the same adapter succeeds with a
+// new one (same callback object, so the same references as before).
+TEST_F(Natives, KeptNameStringsGoWithTheirAmbassador) {
+    JavaVM* vm = nullptr;
+    ASSERT_EQ(env()->GetJavaVM(&vm), JNI_OK);
+    const JniReferenceCounter counter(vm);
+    ASSERT_TRUE(counter.ready());
+    auto reflect = [this](std::vector<RTI::AttributeHandle> handles) {
+        standin13::queueCallback(
+            [this, handles](RTI::FederateAmbassador& federate) {
+                std::unique_ptr<RTI::AttributeHandleValuePairSet> set(
+                    RTI::AttributeSetFactory::create(static_cast<RTI::ULong>(handles.size())));
+                for (RTI::AttributeHandle handle : handles) set->add(handle, "v", 1);
+                standin13::setReceivedContext(*set, standin13::ReceiveOrder, standin13::ReliableTransport);
+                federate.reflectAttributeValues(static_cast<RTI::ObjectHandle>(herbie), *set, "t");
+            },
+            1);
+    };
+    reflect({});  // what the library holds for every callback, held from here on
+    tickBoth();
+    kt::drain(receiverCallbacks);
+    kt::collectGarbage();
+    EXPECT_NO_JAVA_EXCEPTION();
+    const JniReferenceCount before = counter.count();
+    for (int i = 0; i < 3; ++i) reflect({2, 3, 4});  // Name, Speed, Position
+    tickBoth();
+    EXPECT_EQ(kt::drain(receiverCallbacks).size(), 3u);
+    EXPECT_EQ(counter.count().global - before.global, 3) << "one kept string per name";
+
+    kt::callVoid(receiver, "resignFederationExecution", "(I)V", jint{RTI::NO_ACTION});
+    EXPECT_NO_JAVA_EXCEPTION();
+    join(receiver, "Receiver", receiverCallbacks);
+    EXPECT_EQ(counter.count().global, before.global) << "the old ambassador's strings are still held";
 }
 
 }  // namespace

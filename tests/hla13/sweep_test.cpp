@@ -4,12 +4,14 @@
 // knows one Car instance; and every service native before the join. Each call
 // must leave the JVM sound (the bed fails on any JNI warning) and raise a
 // Java exception where the input cannot be used; a conversion that fails
-// calls the native's service no more. Null arguments, missing state and
-// missing connections are swept by policies_test.cpp; what no clause lists,
-// std::bad_alloc and other C++ exceptions by exceptions_test.cpp. Here too,
-// on the same joined adapter: the copies of every native's strings and
-// arrays, whole whatever their lengths.
+// calls the native's service no more. Here too, on the same joined adapter:
+// every null argument that is not a documented choice, and the copies of
+// every native's strings and arrays, whole whatever their lengths. Missing
+// state and missing connections are swept by policies_test.cpp; what no
+// clause lists, std::bad_alloc and other C++ exceptions by
+// exceptions_test.cpp.
 
+#include <algorithm>
 #include <climits>
 #include <functional>
 #include <map>
@@ -210,6 +212,21 @@ protected:
         return arguments;
     }
 
+    // A fresh adapter, connected; joined, or only with "Test" created when
+    // the join native itself is to be called.
+    void fresh(bool forTheJoin) {
+        kelvoran = newAdapter();
+        kt::callVoid(kelvoran, "initInstance", "()V");
+        standin13::reset();
+        kt::callVoid(kelvoran, "connect", "()V");
+        EXPECT_NO_JAVA_EXCEPTION();
+        if (forTheJoin) {
+            create();
+        } else {
+            join();
+        }
+    }
+
     jint car = 0, message = 0, instance = 0;
 };
 
@@ -305,6 +322,76 @@ INSTANTIATE_TEST_SUITE_P(EveryNative, OtherCppException, ::testing::ValuesIn(nat
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(OtherCppException);
 
+// Each other null argument of every native raises NullPointerException naming
+// the Java parameter, with every other argument one that reaches the
+// service; the RTI is asked nothing, not even a lookup, and nothing changes:
+// the same call with the argument back reaches the service. A join with a
+// null callback object makes no federate ambassador and leaves the record
+// free for the next join.
+class NullArgument : public JoinedAdapter, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(NullArgument, RaisesNullPointerExceptionNamingItAndAsksTheRtiNothing) {
+    const h13::Native native = exportedNatives().at(GetParam());
+    const std::vector<std::string> names = h13::parameterNames(native);
+    ASSERT_EQ(names.size(), native.parameters.size());
+    const bool join = GetParam() == "joinFederationExecution";
+    // For the join, arguments that join the created "Test".
+    auto whole = [&] {
+        std::vector<jvalue> arguments = argumentsOf(native);
+        if (join) arguments[1].l = kt::str("Test");
+        return arguments;
+    };
+    int swept = 0;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string& type = native.parameters[i];
+        if (type[0] != 'L' && type[0] != '[') continue;
+        if (sweep::nullIsAChoice(GetParam(), names[i])) continue;
+        SCOPED_TRACE(names[i]);
+        ++swept;
+        fresh(join);
+        std::vector<jvalue> arguments = whole();
+        arguments[i].l = nullptr;
+        const std::size_t before = standin13::calls().size();
+        testing::internal::CaptureStderr();
+        h13::callThroughJava(kelvoran, native, arguments);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_JAVA_EXCEPTION("java.lang.NullPointerException", (names[i] + " must not be null").c_str());
+        const auto calls = standin13::calls();
+        for (std::size_t k = before; k < calls.size(); ++k) ADD_FAILURE() << "the RTI was asked " << calls[k].service;
+        // Nothing changed: the arguments whole reach the service.
+        const sweep::QuietStderr quiet;
+        h13::callThroughJava(kelvoran, native, whole());
+        kt::takeException();
+        EXPECT_GT(standin13::calls().size(), calls.size()) << "the native with every argument reached nothing";
+        if (join) {
+            EXPECT_NE(standin13::federateAmbassador(), nullptr) << "the join after the refused one did not happen";
+        }
+    }
+    EXPECT_GT(swept, 0);
+}
+
+std::vector<std::string> nativesWithReferences() {
+    std::vector<std::string> names;
+    const auto natives = exportedNatives();
+    if (natives.count("joinFederationExecution") == 0) return names;
+    for (const auto& exported : natives) {
+        const h13::Native& native = exported.second;
+        // registerObjectInstance's one reference, the name, may be null.
+        if (native.name == "initInstance" || native.name == "connect" || native.name == "tick" ||
+            native.name == "registerObjectInstance") {
+            continue;
+        }
+        const bool references = std::any_of(native.parameters.begin(), native.parameters.end(),
+                                            [](const std::string& type) { return type[0] == 'L' || type[0] == '['; });
+        if (references) names.push_back(native.name);
+    }
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryNative, NullArgument, ::testing::ValuesIn(nativesWithReferences()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(NullArgument);
+
 // The copies that the natives make of Java strings, byte arrays and int
 // arrays (GetStringRegion, GetByteArrayRegion, GetIntArrayRegion) take each
 // string or array whole: from its start, of its own length. The library
@@ -315,20 +402,7 @@ GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(OtherCppException);
 // replaced too, which selects the other form of the service.
 class Copies : public JoinedAdapter, public ::testing::WithParamInterface<std::string> {
 protected:
-    // A fresh adapter, connected; joined, or only with "Test" created for
-    // the join native itself.
-    void prepare() {
-        kelvoran = newAdapter();
-        kt::callVoid(kelvoran, "initInstance", "()V");
-        standin13::reset();
-        kt::callVoid(kelvoran, "connect", "()V");
-        EXPECT_NO_JAVA_EXCEPTION();
-        if (GetParam() == "joinFederationExecution") {
-            create();
-        } else {
-            join();
-        }
-    }
+    void prepare() { fresh(GetParam() == "joinFederationExecution"); }
 };
 
 TEST_P(Copies, EveryCopyTakesTheWholeStringOrArray) {
