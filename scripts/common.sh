@@ -45,16 +45,8 @@ kelvoran_build() {
     shift 2
     local status
     rm -f "$log.status"
-    { cmake --build "$build" -j "$KELVORAN_JOBS" "$@" 2>&1; echo $? >"$log.status"; } | tee "$log" | awk '
-        match($0, /^\[ *[0-9]+%\]/) {
-            percent = substr($0, 2, RLENGTH - 3) + 0
-            if (percent >= shown + 10 || (percent == 100 && shown < 100)) {
-                shown = percent - percent % 10
-                if (percent == 100) shown = 100
-                printf "    built %3d%%\n", percent
-                fflush()
-            }
-        }'
+    { cmake --build "$build" -j "$KELVORAN_JOBS" "$@" 2>&1; echo $? >"$log.status"; } | tee "$log" |
+        kelvoran_progress
     status=$(cat "$log.status" 2>/dev/null || echo 1)
     rm -f "$log.status"
     if [ "$status" -ne 0 ]; then
@@ -64,6 +56,20 @@ kelvoran_build() {
         tail -n 40 "$log" >&2
     fi
     return "$status"
+}
+
+# Reads make's output and prints "    built  40%" each time the build passes
+# another ten percent (read line by line: awk may hold a pipe's input back).
+kelvoran_progress() {
+    local line percent shown=0
+    while IFS= read -r line; do
+        [[ $line =~ ^\[\ *([0-9]+)%\] ]] || continue
+        percent=${BASH_REMATCH[1]}
+        if [ "$percent" -ge $((shown + 10)) ] || { [ "$percent" -eq 100 ] && [ "$shown" -lt 100 ]; }; then
+            shown=$((percent - percent % 10))
+            printf '    built %3d%%\n' "$percent"
+        fi
+    done
 }
 
 # kelvoran_configure <build dir> <log> [cmake arguments...]: configures
