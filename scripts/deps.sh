@@ -21,7 +21,10 @@ if [ "${1:-}" = windows ]; then
     command -v x86_64-w64-mingw32-objdump >/dev/null 2>&1 || missing+=(binutils-mingw-w64-x86-64)
 fi
 
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -eq 0 ]; then
+    echo "All the packages the build needs are there."
+    exit 0
+fi
 
 # As root apt-get runs as it is, otherwise through sudo.
 run=""
@@ -35,6 +38,11 @@ if [ "$run" = none ] || ! command -v apt-get >/dev/null 2>&1; then
     echo "(or the same tools from your system's packages), then run this command again." >&2
     exit 1
 fi
-echo "Installing: ${missing[*]}"
+echo "Missing: ${missing[*]}. Installing them with apt-get${run:+ through sudo}, with what they depend on."
+echo "(To install them yourself instead: apt-get install ${missing[*]}, then run this command again.)"
 $run apt-get update -qq
+# The whole set that apt-get is about to install, named before it does.
+planned=$($run apt-get install -s "${missing[@]}" 2>/dev/null | awk '/^Inst / { print $2 }' | sort | tr '\n' ' ')
+[ -z "$planned" ] || echo "apt-get installs $(wc -w <<<"$planned") packages: $planned"
 $run env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+echo "Installed: ${missing[*]}"

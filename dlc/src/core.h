@@ -25,32 +25,15 @@
     extern "C" JNIEXPORT ResultType JNICALL Java_krelvo_orvane_impl_hlaDlcCpp_Kelvoran_##name
 
 
-// Where a handle-returning native's failures start to take the common exit.
-class CommonExit {
-public:
-    // From here on, a failure writes the invalid-handle line.
-    void open() { open_ = true; }
-    bool isOpen() const { return open_; }
-
-private:
-    bool open_ = false;
-};
-
-// The frame of the four natives that return a handle: body(rti, exit)
-// returns the handle the RTI gave, which goes to Java encoded (see
-// encodeResult). Once the body has opened the common exit, any failure
-// (a caught RTI exception, or a copy the body makes after opening it) also
-// writes the invalid-handle line of the handle's type; the result is null
-// and the Java exception pending either way.
+// The frame of the four natives that return a handle: body(rti) returns the
+// handle the RTI gave, which goes to Java encoded (see encodeResult). A
+// native that fails before the RTI gave it a handle returns null with its
+// Java exception pending and writes nothing: it is not in a callback and has
+// no handle to encode.
 template <class Clauses, class Handle, class Body>
 jbyteArray handleNative(JNIEnv* env, jobject self, Body&& body) noexcept {
-    CommonExit exit;
-    bool returned = false;
-    jbyteArray result = serviceNative<Clauses>(env, self, jbyteArray{}, [&](rti1516::RTIambassador& rti) {
-        const Handle handle = body(rti, exit);
-        returned = true;
+    return serviceNative<Clauses>(env, self, jbyteArray{}, [&](rti1516::RTIambassador& rti) {
+        const Handle handle = body(rti);
         return encodeResult(handle);
     });
-    if (exit.isOpen() && !returned) reportNoHandle(Handle());
-    return result;
 }

@@ -66,8 +66,8 @@ KELVORAN_NATIVE(void, destroyFederationExecution)(JNIEnv* env, jobject self, jst
 
 // Checks the callback object, makes the federate ambassador on the record's
 // RTI ambassador and joins with it; returns the RTI's encoding of the new
-// federate handle. Every failure after the null checks returns null with the
-// invalid-handle line. While the record's federate is joined a second join
+// federate handle. Every failure returns null with its Java exception pending
+// and writes nothing. While the record's federate is joined a second join
 // would strand it: FederateAlreadyExecutionMember, and nothing changes. A
 // callback object that lacks a callback method leaves the VM's
 // NoSuchMethodError pending; nothing is made and the RTI is not called. The
@@ -76,11 +76,10 @@ KELVORAN_NATIVE(void, destroyFederationExecution)(JNIEnv* env, jobject self, jst
 KELVORAN_NATIVE(jbyteArray, joinFederationExecution)(JNIEnv* env, jobject self, jstring federateType,
                                                      jstring federationName, jobject callbacks) {
     return handleNative<JoinFederationClauses, rti1516::FederateHandle>(
-        env, self, [&](rti1516::RTIambassador&, CommonExit& exit) {
+        env, self, [&](rti1516::RTIambassador&) {
             requireNonNull(env, federateType, "federateType");
             requireNonNull(env, federationName, "federationName");
             requireNonNull(env, callbacks, "callbacks");
-            exit.open();
             JavaStringWrapper type(env, federateType);
             if (!type.valid) throw JavaExceptionPending{};
             JavaStringWrapper federation(env, federationName);

@@ -13,7 +13,7 @@
 struct DlcRti {
     using Exception = rti1516::Exception;
     using CouldNotEncode = rti1516::CouldNotEncode;
-    // Encoding an invalid handle writes "Internal Exception in
+    // Encoding an invalid handle in a callback writes "Internal Exception in
     // FederateAmbassador callback. Failed to encode <Word>, invalid handle".
     static constexpr bool kInvalidHandleLine = true;
 

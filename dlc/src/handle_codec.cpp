@@ -12,12 +12,6 @@ const char* word(const rti1516::ObjectClassHandle&) { return "ObjectClassHandle"
 const char* word(const rti1516::ObjectInstanceHandle&) { return "ObjectInstanceHandle"; }
 const char* word(const rti1516::InteractionClassHandle&) { return "InteractionClassHandle"; }
 
-template <class Handle>
-void reportInvalid() {
-    const Handle invalid;
-    codec::encode<DlcRti>(getThisTreadsEnv(), invalid, word(invalid));  // writes the line, makes nothing
-}
-
 using Data = rti1516::VariableLengthData;
 
 }  // namespace
@@ -36,16 +30,16 @@ jbyteArray encode(JNIEnv* env, const rti1516::InteractionClassHandle& handle) {
 }
 
 jbyteArray encodeResult(const rti1516::FederateHandle& handle) {
-    return codec::encodeResult<DlcRti>(handle, word(handle));
+    return codec::encodeResult<DlcRti>(handle, word(handle), codec::EncodeLines::None);
 }
 jbyteArray encodeResult(const rti1516::ObjectClassHandle& handle) {
-    return codec::encodeResult<DlcRti>(handle, word(handle));
+    return codec::encodeResult<DlcRti>(handle, word(handle), codec::EncodeLines::None);
 }
 jbyteArray encodeResult(const rti1516::ObjectInstanceHandle& handle) {
-    return codec::encodeResult<DlcRti>(handle, word(handle));
+    return codec::encodeResult<DlcRti>(handle, word(handle), codec::EncodeLines::None);
 }
 jbyteArray encodeResult(const rti1516::InteractionClassHandle& handle) {
-    return codec::encodeResult<DlcRti>(handle, word(handle));
+    return codec::encodeResult<DlcRti>(handle, word(handle), codec::EncodeLines::None);
 }
 
 rti1516::FederateHandle decodeFederateHandle(JNIEnv* env, rti1516::RTIambassador* rti, jbyteArray bytes) {
@@ -62,8 +56,3 @@ rti1516::InteractionClassHandle decodeInteractionClassHandle(JNIEnv* env, rti151
 rti1516::ObjectInstanceHandle decodeObjectInstanceHandle(JNIEnv* env, rti1516::RTIambassador* rti, jbyteArray bytes) {
     return codec::decode<Data>(env, bytes, [rti](const Data& data) { return rti->decodeObjectInstanceHandle(data); });
 }
-
-void reportNoHandle(const rti1516::FederateHandle&) { reportInvalid<rti1516::FederateHandle>(); }
-void reportNoHandle(const rti1516::ObjectClassHandle&) { reportInvalid<rti1516::ObjectClassHandle>(); }
-void reportNoHandle(const rti1516::ObjectInstanceHandle&) { reportInvalid<rti1516::ObjectInstanceHandle>(); }
-void reportNoHandle(const rti1516::InteractionClassHandle&) { reportInvalid<rti1516::InteractionClassHandle>(); }

@@ -1,9 +1,9 @@
 // Handles cross to Java as byte arrays holding the RTI's own encoding of the
 // handle, and come back through the RTI ambassador's decode services. The
-// invalid handle crosses as null, with the diagnostic line "Internal
-// Exception in FederateAmbassador callback. Failed to encode <Word>, invalid
-// handle", in callbacks and natives alike. Attribute and parameter handles
-// never cross.
+// invalid handle crosses as null; in a callback it also gets the diagnostic
+// line "Internal Exception in FederateAmbassador callback. Failed to encode
+// <Word>, invalid handle". Natives write no such line. Attribute and
+// parameter handles never cross.
 #pragma once
 
 #include <jni.h>
@@ -17,10 +17,11 @@ jbyteArray encode(JNIEnv* env, const rti1516::ObjectClassHandle& handle);
 jbyteArray encode(JNIEnv* env, const rti1516::ObjectInstanceHandle& handle);
 jbyteArray encode(JNIEnv* env, const rti1516::InteractionClassHandle& handle);
 
-// For natives returning a handle the RTI just gave them: as encode(), but a
-// handle that cannot be encoded also raises RTIinternalError "CouldNotEncode: "
-// and stops the native (JavaExceptionPending), since the caller must learn
-// that the service succeeded.
+// For natives returning a handle the RTI just gave them: null for an invalid
+// handle; a handle that cannot be encoded raises RTIinternalError
+// "CouldNotEncode: " and stops the native (JavaExceptionPending), since the
+// caller must learn that the service succeeded. No diagnostic line: a native
+// is not in a callback, and the Java exception reports the failure.
 jbyteArray encodeResult(const rti1516::FederateHandle& handle);
 jbyteArray encodeResult(const rti1516::ObjectClassHandle& handle);
 jbyteArray encodeResult(const rti1516::ObjectInstanceHandle& handle);
@@ -33,11 +34,3 @@ rti1516::ObjectClassHandle decodeObjectClassHandle(JNIEnv* env, rti1516::RTIamba
 rti1516::InteractionClassHandle decodeInteractionClassHandle(JNIEnv* env, rti1516::RTIambassador* rti,
                                                              jbyteArray bytes);
 rti1516::ObjectInstanceHandle decodeObjectInstanceHandle(JNIEnv* env, rti1516::RTIambassador* rti, jbyteArray bytes);
-
-// The common exit of the four natives that return a handle (see
-// handleNative in core.h): the invalid-handle line of the handle's type, for
-// a native whose RTI service did not give it a handle.
-void reportNoHandle(const rti1516::FederateHandle&);
-void reportNoHandle(const rti1516::ObjectClassHandle&);
-void reportNoHandle(const rti1516::ObjectInstanceHandle&);
-void reportNoHandle(const rti1516::InteractionClassHandle&);

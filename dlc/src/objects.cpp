@@ -33,13 +33,12 @@ KELVORAN_NATIVE(void, reserveObjectInstanceName)(JNIEnv* env, jobject self, jstr
 
 // A null name registers without a name; any string, the empty one included,
 // registers with that name. Returns the new instance's handle bytes; every
-// failure after the class's null check returns null with the invalid-handle line.
+// failure returns null with its Java exception pending and writes nothing.
 KELVORAN_NATIVE(jbyteArray, registerObjectInstance)(JNIEnv* env, jobject self, jbyteArray objectClass,
                                                     jstring objectInstanceName) {
     return handleNative<RegisterClauses, rti1516::ObjectInstanceHandle>(
-        env, self, [&](rti1516::RTIambassador& rti, CommonExit& exit) {
+        env, self, [&](rti1516::RTIambassador& rti) {
             requireNonNull(env, objectClass, "objectClass");
-            exit.open();
             const rti1516::ObjectClassHandle cls = decodeObjectClassHandle(env, &rti, objectClass);
             if (objectInstanceName == nullptr) return rti.registerObjectInstance(cls);
             JavaStringWrapper name(env, objectInstanceName);

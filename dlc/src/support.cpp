@@ -20,16 +20,15 @@ using InteractionClassNameClauses = NameLookupClauses<
     Internal<rti1516::InvalidInteractionClassHandle, ExceptionName<rti1516::InteractionClassNotDefined>>>;
 using ObjectInstanceNameClauses = NameLookupClauses<Same<rti1516::ObjectInstanceNotKnown>>;
 
-// A handle lookup by name: the RTI's handle as Java bytes, through the
-// common exit once the name is copied. `parameter` is the Java parameter
+// A handle lookup by name: the RTI's handle as Java bytes (see
+// handleNative). `parameter` is the Java parameter
 // of the name.
 template <class Handle, class Lookup>
 jbyteArray handleByName(JNIEnv* env, jobject self, jstring name, const char* parameter, Lookup lookup) {
-    return handleNative<HandleLookupClauses, Handle>(env, self, [&](rti1516::RTIambassador& rti, CommonExit& exit) {
+    return handleNative<HandleLookupClauses, Handle>(env, self, [&](rti1516::RTIambassador& rti) {
         requireNonNull(env, name, parameter);
         JavaStringWrapper text(env, name);
         if (!text.valid) throw JavaExceptionPending{};
-        exit.open();
         return lookup(rti, text.c_str());
     });
 }

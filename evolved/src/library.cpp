@@ -10,4 +10,5 @@ const LibraryTexts kLibrary = {
     "The adapter is not connected: connect has not been called",
     "The adapter has no native state: initInstance has not been called",
     "The adapter has no native state: _statePtr holds a value that initInstance did not make",
+    "kelvoran.NullCallbacks",
 };

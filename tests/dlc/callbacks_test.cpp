@@ -281,7 +281,8 @@ TEST_F(Callbacks, MethodsInheritedFromSuperclassesAreBound) {
 }
 
 // A callback object without one of the twenty-five methods: the join raises
-// the VM's NoSuchMethodError naming it, makes nothing and asks the RTI
+// NoSuchMethodError naming the class, the method and the class to extend,
+// writes nothing to the standard error stream, makes nothing and asks the RTI
 // nothing; a later join with a complete object works.
 using Join = DlcTest;
 
@@ -300,8 +301,12 @@ TEST_F(Join, CallbackObjectMissingOneMethodIsRefused) {
     const auto thrown = kt::takeException();
     ASSERT_TRUE(thrown.has_value());
     EXPECT_EQ(thrown->className, "java.lang.NoSuchMethodError");
-    EXPECT_NE(thrown->message.find("informAttributeOwnership"), std::string::npos) << thrown->message;
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), invalidHandleLine("FederateHandle"));
+    EXPECT_EQ(thrown->message,
+              "The callback object's class kelvoran.test.dlc.MissingOneCallback lacks the callback method "
+              "informAttributeOwnership([BLjava/lang/String;Z[B)V (in Java: void informAttributeOwnership(byte[], "
+              "String, boolean, byte[])). Extend kelvoran.dlc.NullCallbacks, which has every callback method, and "
+              "override the ones you need");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(standin1516::calls().size(), before) << "the RTI was asked";
     EXPECT_EQ(standin1516::federateAmbassador(), nullptr);
 

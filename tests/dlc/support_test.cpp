@@ -1,6 +1,5 @@
 // The support natives: names to handles and back, their clause tables, the
-// handle codec with its invalid-handle line and the common exit, and the
-// diagnostic lines.
+// handle codec, and the diagnostic lines (none from a native).
 
 #include <functional>
 #include <string>
@@ -21,35 +20,33 @@ jstring getObjectClassName(jobject adapter, jbyteArray handle) {
     return static_cast<jstring>(kt::callObject(adapter, "getObjectClassName", "([B)Ljava/lang/String;", handle));
 }
 
-// One support native with its RTI service: how it is called, which RTI
-// service it asks, and the handle word of its common exit (none for the
-// handle-to-name natives).
+// One support native with its RTI service: how it is called and which RTI
+// service it asks.
 struct SupportNative {
     const char* name;
     const char* service;
-    const char* handleWord;  // nullptr: returns a name, not a handle
     std::function<jobject(jobject)> call;
 };
 
 const std::vector<SupportNative>& supportNatives() {
     static const std::vector<SupportNative> natives = {
-        {"getObjectClassHandle", "getObjectClassHandle", "ObjectClassHandle",
+        {"getObjectClassHandle", "getObjectClassHandle",
          [](jobject a) { return kt::callObject(a, "getObjectClassHandle", "(Ljava/lang/String;)[B", kt::str("Car")); }},
-        {"getInteractionClassHandle", "getInteractionClassHandle", "InteractionClassHandle",
+        {"getInteractionClassHandle", "getInteractionClassHandle",
          [](jobject a) {
              return kt::callObject(a, "getInteractionClassHandle", "(Ljava/lang/String;)[B", kt::str("Message"));
          }},
-        {"getObjectClassName", "getObjectClassName", nullptr,
+        {"getObjectClassName", "getObjectClassName",
          [](jobject a) {
              return kt::callObject(a, "getObjectClassName", "([B)Ljava/lang/String;",
                                    handleArg(standin1516::objectClassHandle(2).encode()));
          }},
-        {"getInteractionClassName", "getInteractionClassName", nullptr,
+        {"getInteractionClassName", "getInteractionClassName",
          [](jobject a) {
              return kt::callObject(a, "getInteractionClassName", "([B)Ljava/lang/String;",
                                    handleArg(standin1516::interactionClassHandle(2).encode()));
          }},
-        {"getObjectInstanceName", "getObjectInstanceName", nullptr,
+        {"getObjectInstanceName", "getObjectInstanceName",
          [](jobject a) {
              return kt::callObject(a, "getObjectInstanceName", "([B)Ljava/lang/String;",
                                    handleArg(standin1516::objectInstanceHandle(1).encode()));
@@ -98,8 +95,7 @@ const ClauseCase kClauses[] = {
 };
 
 // A caught exception raises its Java exception with the RTI's text and
-// returns null; the two name-to-handle natives also write the invalid-handle
-// line of their handle type (the common exit), the others nothing.
+// returns null; no native writes a line.
 TEST_F(Support, ClauseTable) {
     for (const ClauseCase& c : kClauses) {
         SCOPED_TRACE(std::string(c.native) + " / " + c.thrown);
@@ -113,7 +109,7 @@ TEST_F(Support, ClauseTable) {
         EXPECT_EQ(native.call(kelvoran), nullptr);
         const std::string errors = testing::internal::GetCapturedStderr();
         EXPECT_JAVA_EXCEPTION(c.javaClass, (std::string(c.messagePrefix) + "the RTI's text").c_str());
-        EXPECT_EQ(errors, native.handleWord != nullptr ? invalidHandleLine(native.handleWord) : "");
+        EXPECT_EQ(errors, "");
         EXPECT_EQ(standin1516::calls(native.service).size(), 1u);
     }
 }
@@ -132,9 +128,8 @@ TEST_F(Support, BadAllocAndOtherCppExceptions) {
         EXPECT_EQ(native.call(kelvoran), nullptr);
         const std::string afterStd = testing::internal::GetCapturedStderr();
         EXPECT_JAVA_EXCEPTION("RTIinternalError", "C++ exception: *");
-        const std::string line = native.handleWord != nullptr ? invalidHandleLine(native.handleWord) : "";
-        EXPECT_EQ(afterBadAlloc, line);
-        EXPECT_EQ(afterStd, line);
+        EXPECT_EQ(afterBadAlloc, "");
+        EXPECT_EQ(afterStd, "");
     }
 }
 
@@ -165,39 +160,74 @@ TEST_F(Support, HandlesAndNamesRoundTrip) {
               std::vector<std::wstring>{L"02 00 00 00 00 00 00 00 02"});
 }
 
-// A name the RTI does not know: NameNotFound, null, and the invalid-handle line.
-TEST_F(Diagnostics, UnknownNameWritesTheInvalidHandleLineExactly) {
+// A native that returns a handle and fails before the RTI gave it one has no
+// handle to encode: it returns null with its Java exception and writes no
+// callback line, whichever way it fails (the four handle natives, each by a
+// refusal of the RTI, and by a failed copy or check of its own).
+TEST_F(Diagnostics, FailedHandleNativesWriteNothing) {
+    const char* join = "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/Object;)[B";
+    const char* reg = "([BLjava/lang/String;)[B";
+    struct Case {
+        const char* what;
+        const char* javaClass;
+        std::function<jobject(jobject)> call;
+    };
+    const std::vector<Case> cases = {
+        {"unknown class name", "NameNotFound",
+         [](jobject a) { return getObjectClassHandle(a, kt::str("NoSuchClass")); }},
+        {"unknown interaction name", "NameNotFound",
+         [](jobject a) {
+             return kt::callObject(a, "getInteractionClassHandle", "(Ljava/lang/String;)[B", kt::str("NoSuch"));
+         }},
+        {"join while joined", "FederateAlreadyExecutionMember",
+         [&](jobject a) {
+             return kt::callObject(a, "joinFederationExecution", join, kt::str("again"), kt::str("Test"),
+                                   kt::newObject("kelvoran/test/dlc/RecordingCallbacks"));
+         }},
+        {"join with an incomplete callback object", "java.lang.NoSuchMethodError",
+         [&](jobject a) {
+             return kt::callObject(a, "joinFederationExecution", join, kt::str("again"), kt::str("Test"),
+                                   kt::newObject("java/lang/Object"));
+         }},
+        {"register with a name not reserved", "ObjectInstanceNameNotReserved",
+         [&](jobject a) {
+             return kt::callObject(a, "registerObjectInstance", reg,
+                                   getObjectClassHandle(a, kt::str("HLAobjectRoot.Car")), kt::str("car1"));
+         }},
+        {"register with class bytes the RTI cannot decode", "RTIinternalError",
+         [&](jobject a) { return kt::callObject(a, "registerObjectInstance", reg, kt::bytes({1, 2, 3}), nullptr); }},
+    };
     connectAndJoin();
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(getObjectClassHandle(kelvoran, kt::str("NoSuchClass")), nullptr);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "Internal Exception in FederateAmbassador callback. Failed to encode ObjectClassHandle, invalid handle\n");
-    EXPECT_JAVA_EXCEPTION("NameNotFound", nullptr);
+    kt::callVoid(kelvoran, "publishObjectClass0", "([B[Ljava/lang/Object;)V",
+                 getObjectClassHandle(kelvoran, kt::str("HLAobjectRoot.Car")), kt::strings({"Name"}));
+    EXPECT_NO_JAVA_EXCEPTION();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(c.call(kelvoran), nullptr);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_JAVA_EXCEPTION(c.javaClass, nullptr);
+    }
 }
 
-// A handle the RTI gave but that cannot be encoded: the encoding-failure
-// line, and RTIinternalError "CouldNotEncode: ", since the lookup succeeded.
-TEST_F(Diagnostics, UnencodableResultWritesTheEncodeFailureLine) {
+// A handle the RTI gave but that cannot be encoded: RTIinternalError
+// "CouldNotEncode: ", since the lookup succeeded, and no line.
+TEST_F(Diagnostics, UnencodableResultRaisesCouldNotEncode) {
     connectAndJoin();
     struct Case {
         const char* native;
-        const char* word;
         std::string text;
     };
     const std::vector<Case> cases = {
-        {"getObjectClassHandle", "ObjectClassHandle",
-         encodeFailureText(standin1516::objectClassHandle(standin1516::UNENCODABLE | 2))},
-        {"getInteractionClassHandle", "InteractionClassHandle",
-         encodeFailureText(standin1516::interactionClassHandle(standin1516::UNENCODABLE | 2))},
+        {"getObjectClassHandle", encodeFailureText(standin1516::objectClassHandle(standin1516::UNENCODABLE | 2))},
+        {"getInteractionClassHandle", encodeFailureText(standin1516::interactionClassHandle(standin1516::UNENCODABLE | 2))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.native);
         standin1516::unencodableResults(c.native);
         testing::internal::CaptureStderr();
         EXPECT_EQ(supportNative(c.native).call(kelvoran), nullptr);
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), std::string("Internal Exception in FederateAmbassador callback. "
-                                                                      "Failed to encode ") +
-                                                              c.word + ": \"" + c.text + "\"\n");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
         EXPECT_JAVA_EXCEPTION("RTIinternalError", ("CouldNotEncode: " + c.text).c_str());
     }
 }
@@ -249,7 +279,7 @@ TEST_F(Diagnostics, MissingJavaExceptionClassPrintsNothing) {
     connectAndJoin();
     testing::internal::CaptureStderr();
     EXPECT_EQ(getObjectClassHandle(kelvoran, kt::str("NoSuchClass")), nullptr);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), invalidHandleLine("ObjectClassHandle"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_JAVA_EXCEPTION("java.lang.NoClassDefFoundError", nullptr);
 }
 

@@ -99,7 +99,7 @@ TEST_F(DlcFederates, ExchangeDataThroughTheLibrary) {
     kt::callObject(sender, "joinFederationExecution", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/Object;)[B",
                    kt::str("again"), kt::str("Pair"), senderCallbacks);
     EXPECT_JAVA_EXCEPTION("FederateAlreadyExecutionMember", nullptr);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), invalidHandleLine("FederateHandle"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(standin1516::calls("joinFederationExecution").size(), joins);
 
     jbyteArray car = handleOf(sender, "getObjectClassHandle", "HLAobjectRoot.Car");
@@ -114,12 +114,12 @@ TEST_F(DlcFederates, ExchangeDataThroughTheLibrary) {
     EXPECT_EQ(argsOf("subscribeObjectClassAttributes").back(), L"true");
     EXPECT_EQ(argsOf("subscribeInteractionClass").back(), L"false");
 
-    // A name not reserved: the RTI's refusal, null and the invalid-handle line.
+    // A name not reserved: the RTI's refusal and null, with no line.
     testing::internal::CaptureStderr();
     EXPECT_EQ(kt::callObject(sender, "registerObjectInstance", "([BLjava/lang/String;)[B", car, kt::str("car1")),
               nullptr);
     EXPECT_JAVA_EXCEPTION("ObjectInstanceNameNotReserved", nullptr);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), invalidHandleLine("ObjectInstanceHandle"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     // A null name registers without one.
     auto instance = static_cast<jbyteArray>(
         kt::callObject(sender, "registerObjectInstance", "([BLjava/lang/String;)[B", car, nullptr));

@@ -99,12 +99,32 @@ TEST_F(Lifecycle, ConnectWithNullArgumentElementCreatesNothing) {
     EXPECT_JAVA_EXCEPTION("NotConnected", nullptr);
 }
 
+// The NoSuchMethodError names the callback object's class, the first
+// callback method it lacks with its JNI signature and Java declaration, and
+// the class to extend.
 TEST_F(Lifecycle, CallbackObjectMissingAMethodIsNotBound) {
-    for (const char* cls : {"kelvoran/test/MissingOneCallback", "kelvoran/test/WrongSignatureCallback"}) {
-        jobject incomplete = kt::newObject(cls);
+    struct Case {
+        const char* cls;
+        const char* className;
+        const char* method;
+    };
+    const Case cases[] = {
+        {"kelvoran/test/MissingOneCallback", "kelvoran.test.MissingOneCallback",
+         "timeAdvanceGrant([B)V (in Java: void timeAdvanceGrant(byte[]))"},
+        {"kelvoran/test/WrongSignatureCallback", "kelvoran.test.WrongSignatureCallback",
+         "timeAdvanceGrant([B)V (in Java: void timeAdvanceGrant(byte[]))"},
+        {"java/lang/Object", "java.lang.Object", "connectionLost(Ljava/lang/String;)V (in Java: void connectionLost(String))"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cls);
+        jobject incomplete = kt::newObject(c.cls);
         kt::callVoid(kelvoran, "connect", kConnectSig, incomplete, kt::strings({}), kt::str(""));
-        EXPECT_JAVA_EXCEPTION("java.lang.NoSuchMethodError", nullptr);
-        EXPECT_EQ(standin1516e::ambassadorCount(), 0) << cls;
+        const std::string message = std::string("The callback object's class ") + c.className +
+                                    " lacks the callback method " + c.method +
+                                    ". Extend kelvoran.NullCallbacks, which has every callback method, and override "
+                                    "the ones you need";
+        EXPECT_JAVA_EXCEPTION("java.lang.NoSuchMethodError", message.c_str());
+        EXPECT_EQ(standin1516e::ambassadorCount(), 0);
     }
     kt::callVoid(kelvoran, "tick", "(DD)V", 0.0, 0.0);
     EXPECT_JAVA_EXCEPTION("NotConnected", nullptr);

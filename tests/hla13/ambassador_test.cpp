@@ -655,7 +655,11 @@ TEST_F(Binding, ACallbackObjectMissingAMethodCannotBeBound) {
     auto thrown = kt::takeException();
     ASSERT_TRUE(thrown.has_value());
     EXPECT_EQ(thrown->className, "java.lang.NoSuchMethodError");
-    EXPECT_NE(thrown->message.find("informAttributeOwnership"), std::string::npos) << thrown->message;
+    EXPECT_EQ(thrown->message,
+              "The callback object's class kelvoran.test.hla13.MissingOneCallback lacks the callback method "
+              "informAttributeOwnership(ILjava/lang/String;ZI)V (in Java: void informAttributeOwnership(int, "
+              "String, boolean, int)). Extend kelvoran.hla13.NullCallbacks, which has every callback method, and "
+              "override the ones you need");
 
     for (const char* complete : {"kelvoran/test/hla13/RecordingCallbacks", "kelvoran/hla13/NullCallbacks"}) {
         SCOPED_TRACE(complete);

@@ -20,9 +20,16 @@ struct CallbackMethod {
     jmethodID Ambassador::*id;
 };
 
+// Replaces the VM's pending NoSuchMethodError about a callback method that
+// the class of `target` lacks by one that a Java programmer can act on: it
+// names the class, the method with its JNI signature and its Java
+// declaration, and the library's callbacks class to extend. When that text
+// cannot be made, the VM's error (or an OutOfMemoryError) stays pending.
+void throwMissingCallback(JNIEnv* env, jobject target, const char* name, const char* signature);
+
 // Whether the class of `target` (not null) has every method of the table.
-// When one is missing the VM's NoSuchMethodError is pending, and the caller
-// must build nothing.
+// When one is missing a NoSuchMethodError naming it is pending (see
+// throwMissingCallback), and the caller must build nothing.
 template <class Ambassador, std::size_t N>
 bool canBindCallbacks(JNIEnv* env, jobject target, const CallbackMethod<Ambassador> (&methods)[N]) {
     jclass cls = env->GetObjectClass(target);
@@ -30,7 +37,8 @@ bool canBindCallbacks(JNIEnv* env, jobject target, const CallbackMethod<Ambassad
     bool complete = true;
     for (const CallbackMethod<Ambassador>& method : methods) {
         if (env->GetMethodID(cls, method.name, method.signature) == nullptr) {
-            complete = false;  // NoSuchMethodError is pending
+            complete = false;
+            throwMissingCallback(env, target, method.name, method.signature);
             break;
         }
     }

@@ -33,13 +33,20 @@ inline void reportUnencodable(const char* word, const std::string& text) {
               << "\"" << std::endl;
 }
 
+// Whether encoding writes its diagnostic lines ("Internal Exception in
+// FederateAmbassador callback. Failed to encode ..."), or leaves the report
+// to the caller's Java exception.
+enum class EncodeLines { Written, None };
+
 // Encodes `handle` (through its encode(buffer, size), see encodedBytes);
 // null for an invalid handle. When the handle cannot be encoded, writes the
-// diagnostic line, sets `failed` and `text`, and returns null.
+// diagnostic line (unless `lines` is None), sets `failed` and `text`, and
+// returns null.
 template <class Generation, class Handle>
-jbyteArray encode(JNIEnv* env, const Handle& handle, const char* word, bool& failed, std::string& text) {
+jbyteArray encode(JNIEnv* env, const Handle& handle, const char* word, bool& failed, std::string& text,
+                  EncodeLines lines = EncodeLines::Written) {
     if (!handle.isValid()) {
-        if (Generation::kInvalidHandleLine) {
+        if (Generation::kInvalidHandleLine && lines == EncodeLines::Written) {
             std::cerr << "Internal Exception in FederateAmbassador callback. Failed to encode " << word
                       << ", invalid handle" << std::endl;
         }
@@ -50,7 +57,7 @@ jbyteArray encode(JNIEnv* env, const Handle& handle, const char* word, bool& fai
     } catch (const typename Generation::CouldNotEncode& e) {
         text = Generation::text(e);
         failed = true;
-        reportUnencodable(word, text);
+        if (lines == EncodeLines::Written) reportUnencodable(word, text);
         return nullptr;
     }
 }
@@ -67,12 +74,13 @@ jbyteArray encode(JNIEnv* env, const Handle& handle, const char* word) {
 // For natives returning a handle the RTI just gave them: as encode(), but a
 // handle that cannot be encoded also raises RTIinternalError "CouldNotEncode: "
 // and stops the native (JavaExceptionPending), since the caller must learn
-// that the service succeeded.
+// that the service succeeded. `lines` None leaves out the diagnostic lines,
+// for a library whose natives write no callback lines.
 template <class Generation, class Handle>
-jbyteArray encodeResult(const Handle& handle, const char* word) {
+jbyteArray encodeResult(const Handle& handle, const char* word, EncodeLines lines = EncodeLines::Written) {
     bool failed = false;
     std::string text;
-    jbyteArray bytes = encode<Generation>(getThisTreadsEnv(), handle, word, failed, text);
+    jbyteArray bytes = encode<Generation>(getThisTreadsEnv(), handle, word, failed, text, lines);
     if (failed) {
         throwInternalJavaException("CouldNotEncode", text);
         throw JavaExceptionPending{};

@@ -22,6 +22,9 @@ struct LibraryTexts {
     // 0, and when it holds a value that initInstance did not make.
     const char* noRecordMessage;
     const char* foreignRecordMessage;
+    // The Java class with every callback method that a callback object can
+    // extend, named when a callback object lacks one.
+    const char* callbacksClass;
 };
 
 // Defined once per library.

@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and uses only what was
+# installed: every file that the README's install table lists is there, the
+# installed libraries find their RTIs inside the prefix, the stand-ins'
+# headers compile from there, every Java snippet of the README is a piece of
+# a first federate (examples/java/kelvoran/first), and the first federate
+# pair of each library is compiled against the installed jar and runs on the
+# installed library under -Xcheck:jni.
+#
+# install_test.sh <build dir> <source dir> <javac> <java> <C++ compiler>
+set -euo pipefail
+build=$1 source=$2 javac=$3 java=$4 cxx=$5
+
+prefix=$(mktemp -d "${TMPDIR:-/tmp}/kelvoran-install.XXXXXX")
+trap 'rm -rf "$prefix"' EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+cmake --install "$build" --prefix "$prefix" >"$prefix.log" 2>&1 || { cat "$prefix.log"; fail "cmake --install"; }
+rm -f "$prefix.log"
+libdir=$(dirname "$(find "$prefix" -name libKelvoranEvolved.so | head -n 1)")
+[ -d "$libdir" ] && [ "$libdir" != . ] || fail "no libKelvoranEvolved.so under the prefix"
+jar=$prefix/share/java/kelvoran-java.jar
+
+# Every installed file, as the README's table names it: the libraries and the
+# jar by file name, the headers by their directory under include/.
+echo "Installed under $prefix:"
+installed=$(cd "$prefix" && find . \( -type f -o -type l \) | sed 's#^\./##' | sort)
+listed=0
+while read -r file; do
+    case $file in
+        include/*) entry=${file#include/}; entry=${entry%%/*}; entry="include/$entry" ;;
+        *) entry=$(basename "$file") ;;
+    esac
+    echo "  $file"
+    grep -qF -- "$entry" "$source/README.md" || fail "the README's install table does not name $entry ($file)"
+    listed=$((listed + 1))
+done <<<"$installed"
+for file in libKelvoranEvolved.so libKelvoranDLC.so libKelvoran.so librti1516e.so librti1516.so libfedtime1516.so \
+    libRTI-NG.so libFedTime.so; do
+    [ -e "$libdir/$file" ] || fail "$file is not installed in $libdir"
+done
+[ -f "$jar" ] || fail "the jar is not installed in share/java"
+
+# The installed libraries need nothing from the build tree: each dependency
+# of ours resolves inside the prefix, with no library path set.
+for library in libKelvoranEvolved.so libKelvoranDLC.so libKelvoran.so; do
+    resolved=$(env -u LD_LIBRARY_PATH ldd "$libdir/$library")
+    if grep -q "not found" <<<"$resolved"; then
+        echo "$resolved" >&2
+        fail "$library has an unresolved dependency"
+    fi
+    for rti in librti1516e librti1516 libfedtime1516 libRTI-NG libFedTime; do
+        line=$(grep -E "^[[:space:]]*$rti\.so" <<<"$resolved" || true)
+        [ -z "$line" ] || grep -qF "$prefix" <<<"$line" || fail "$library finds $rti outside the prefix: $line"
+    done
+done
+
+# The stand-ins' headers, the interface's and the control header, compile
+# from the prefix alone.
+compile() {
+    printf '%s\n' "$@" | "$cxx" -std=c++17 -fsyntax-only -I"$prefix/include/$dir" -x c++ - ||
+        fail "the installed headers in include/$dir do not compile"
+}
+dir=rti1516e compile '#include <RTI/RTI1516.h>' '#include <standin1516e/Control.h>'
+dir=rti1516 compile '#include <RTI/RTI1516.h>' '#include <standin1516/Control.h>'
+dir=hla13 compile '#include <RTI.hh>' '#include <fedtime.hh>' '#include <standin13/Control.h>'
+
+# Every Java snippet of the README is a piece of a first federate, line for
+# line (indentation and empty lines aside), so the snippets compile below.
+normalized() {
+    sed -e 's/^[[:space:]]*//' -e 's/[[:space:]]*$//' | grep -v '^$' | tr '\n' '\037'
+}
+sources=$(cat "$source"/examples/java/kelvoran/first/*.java | normalized)
+snippets=0
+while IFS= read -r -d $'\036' snippet; do
+    text=$(normalized <<<"$snippet")
+    [[ $sources == *"$text"* ]] || fail "a README snippet is in no first federate: $(head -n 1 <<<"$snippet")"
+    snippets=$((snippets + 1))
+done < <(awk '/^ *```java$/ { inside = 1; next } inside && /^ *```$/ { inside = 0; printf "\036"; next } inside' \
+    "$source/README.md")
+[ "$snippets" -gt 0 ] || fail "the README has no Java snippet"
+
+# A first federate pair per library, compiled against the installed jar.
+classes=$prefix/classes
+mkdir -p "$classes"
+"$javac" --release 8 -Xlint:-options -cp "$jar" -d "$classes" "$source"/examples/java/kelvoran/first/*.java ||
+    fail "the first federates do not compile against the installed jar"
+run() {
+    local class=$1 library=$2 expected=$3 output
+    output=$(cd "$prefix" && env -u LD_LIBRARY_PATH "$java" -Xcheck:jni -cp "$jar:$classes" "kelvoran.first.$class" \
+        "$libdir/$library" 2>&1) || { echo "$output" >&2; fail "kelvoran.first.$class exited with an error"; }
+    echo "$output"
+    if grep -qE "WARNING|Exception|Error" <<<"$output"; then fail "kelvoran.first.$class: a warning or an exception"; fi
+    grep -qzE "$expected" <<<"$output" || fail "kelvoran.first.$class: its output lacks /$expected/"
+}
+both="Receiver received Text = Hello.*Receiver saw the car removed.*Done: both resigned"
+run Evolved libKelvoranEvolved.so \
+    "Receiver discovered Herbie.*Receiver reflected Name = Herbie, Speed = 88 km/h; tag of 6 bytes ending in a zero byte, sent order 1, transportation 1, time none, received order -1.*$both"
+run Dlc libKelvoranDLC.so \
+    "Receiver discovered Herbie.*Receiver reflected Name = Herbie, Speed = 88 km/h; tag of 6 bytes ending in a zero byte, sent order 0, transportation 0, time none, received order -1.*$both"
+run Hla13 libKelvoran.so \
+    "Receiver discovered Herbie.*Receiver reflected Name = Herbie, Speed = 88 km/h; tag of 5 bytes, order type 1, transport type 1, time none.*$both"
+echo "PASS: $listed installed files; $snippets README snippets found; three federates ran from the prefix"
