@@ -12,7 +12,9 @@
 // call the RTI's services themselves.
 #pragma once
 
+#include <mutex>
 #include <string>
+#include <unordered_map>
 
 #include <jni.h>
 
@@ -216,9 +218,22 @@ private:
     // The three callbacks that reach Java's informAttributeOwnership.
     void ownershipInformation(int frameLine, const LookupLines& lines, RTI::ObjectHandle theObject,
                               RTI::AttributeHandle theAttribute, jboolean ownedByRti, jint owner);
-    // The class of an instance through the RTI; false, after the callback
-    // diagnostic line with `line`, when the RTI does not give it.
-    bool classOf(int line, RTI::ObjectHandle theObject, RTI::ObjectClassHandle& objectClass);
+    // The class of an instance as its discovery through this ambassador
+    // named it, taken when a callback on the instance is recorded: by the
+    // time the record is delivered the RTI may have removed the instance (a
+    // reflection and the removal after it in one tick). Not found for an
+    // instance this ambassador did not discover (one the federate
+    // registered, say); its delivery asks the RTI.
+    struct KnownClass {
+        bool found;
+        RTI::ObjectClassHandle objectClass;
+    };
+    KnownClass knownClass(RTI::ObjectHandle theObject);
+    // The class of an instance: the known one, else through the RTI; false,
+    // after the callback diagnostic line with `line`, when the RTI does not
+    // give it.
+    bool classOf(int line, RTI::ObjectHandle theObject, const KnownClass& known,
+                 RTI::ObjectClassHandle& objectClass);
     // The name of an attribute of `objectClass` through the RTI, held in
     // `name` (the caller's now); false as classOf, and false without a line
     // when the RTI gives no text.
@@ -238,6 +253,10 @@ private:
     NameStrings<std::string> nameStrings;
     RTI::RTIambassador* rtiAmbassador;
     RecordedCallbacks& recorded;
+    // The classes of the instances discovered through this ambassador and
+    // not removed since (see KnownClass); callbacks may come on any thread.
+    std::mutex knownClassesLock;
+    std::unordered_map<RTI::ObjectHandle, RTI::ObjectClassHandle> knownClasses;
 
     jmethodID synchronizationPointRegistrationSucceeded_methodID = nullptr;
     jmethodID synchronizationPointRegistrationFailed_methodID = nullptr;

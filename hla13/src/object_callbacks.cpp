@@ -73,7 +73,18 @@ void deliverValues(JNIEnv* env, const CallbackTarget& target, NameStrings<std::s
 
 }  // namespace
 
-bool MyFederateAmbassador::classOf(int line, RTI::ObjectHandle theObject, RTI::ObjectClassHandle& objectClass) {
+MyFederateAmbassador::KnownClass MyFederateAmbassador::knownClass(RTI::ObjectHandle theObject) {
+    std::lock_guard<std::mutex> lock(knownClassesLock);
+    const auto known = knownClasses.find(theObject);
+    return known != knownClasses.end() ? KnownClass{true, known->second} : KnownClass{false, 0};
+}
+
+bool MyFederateAmbassador::classOf(int line, RTI::ObjectHandle theObject, const KnownClass& known,
+                                   RTI::ObjectClassHandle& objectClass) {
+    if (known.found) {
+        objectClass = known.objectClass;
+        return true;
+    }
     return callbackLookup<Hla13Rti>(line, [&] { objectClass = rtiAmbassador->getObjectClass(theObject); });
 }
 
@@ -92,6 +103,10 @@ void MyFederateAmbassador::discoverObjectInstance(RTI::ObjectHandle theObject, R
                                                   const char* theObjectName)
     KELVORAN13_THROWS(RTI::CouldNotDiscover, RTI::ObjectClassNotKnown, RTI::FederateInternalError) {
     record(__LINE__, [&] {
+        {
+            std::lock_guard<std::mutex> lock(knownClassesLock);
+            knownClasses[theObject] = theObjectClass;
+        }
         return [this, theObject, theObjectClass, name = CopiedText(theObjectName)](JNIEnv* env) {
             jstring javaName = javaText(name.get());
             callJava<kDiscovery>(callbackTarget, env, discoverObjectInstance_methodID, toJavaHandle(theObject),
@@ -117,12 +132,13 @@ void MyFederateAmbassador::reflectAttributeValues(RTI::ObjectHandle theObject,
     KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::FederateOwnsAttributes,
                       RTI::FederateInternalError) {
     record(__LINE__, [&] {
-        return [this, theObject, received = ReceivedValues(theAttributes, theTag)](JNIEnv* env) {
+        return [this, theObject, known = knownClass(theObject),
+                received = ReceivedValues(theAttributes, theTag)](JNIEnv* env) {
             RTI::ObjectClassHandle objectClass = 0;
             RtiText held;  // the name just looked up, until the next
             deliverValues(
                 env, callbackTarget, nameStrings, reflectAttributeValues_methodID, toJavaHandle(theObject), received,
-                [&] { return classOf(kReflectClassLookup, theObject, objectClass); },
+                [&] { return classOf(kReflectClassLookup, theObject, known, objectClass); },
                 [&](RTI::AttributeHandle attribute, const char*& name) {
                     const bool found = attributeName(kReflectAttributeLookup, attribute, objectClass, held);
                     name = held.get();
@@ -175,6 +191,10 @@ void MyFederateAmbassador::removeObjectInstance(RTI::ObjectHandle theObject, con
 void MyFederateAmbassador::removeObjectInstance(RTI::ObjectHandle theObject, const char* theTag)
     KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::FederateInternalError) {
     record(__LINE__, [&] {
+        {
+            std::lock_guard<std::mutex> lock(knownClassesLock);
+            knownClasses.erase(theObject);  // the records before this one took it already
+        }
         return [this, theObject, tag = CopiedText(theTag)](JNIEnv* env) {
             callJava<kRemoval>(callbackTarget, env, removeObjectInstance_methodID, toJavaHandle(theObject),
                                getByteArray(env, tag.get()), nullptr);
@@ -268,14 +288,14 @@ void MyFederateAmbassador::attributeSetCallback(int frameLine, const LookupLines
                                                 const RTI::AttributeHandleSet& theAttributes, TagArgument tagArgument,
                                                 const char* theTag) {
     record(frameLine, [&] {
-        return [this, frameLine, lines, method, theObject, handles = copiedHandles(theAttributes), tagArgument,
-                tag = CopiedText(theTag)](JNIEnv* env) {
+        return [this, frameLine, lines, method, theObject, known = knownClass(theObject),
+                handles = copiedHandles(theAttributes), tagArgument, tag = CopiedText(theTag)](JNIEnv* env) {
             int count = 0;
             if (!arrayLength(frameLine, static_cast<RTI::ULong>(handles.size()), count)) return;
             jobjectArray names = getStringArray(env, count);
             if (names == nullptr) return;
             RTI::ObjectClassHandle objectClass = 0;
-            if (!classOf(lines.classLookup, theObject, objectClass)) return;
+            if (!classOf(lines.classLookup, theObject, known, objectClass)) return;
             RtiText held;  // the name just looked up, until the next
             auto nameOf = [&](RTI::AttributeHandle attribute, const char*& name) {
                 const bool found = attributeName(lines.attributeLookup, attribute, objectClass, held);
@@ -320,9 +340,10 @@ void MyFederateAmbassador::attributeOwnedByRTI(RTI::ObjectHandle theObject, RTI:
 void MyFederateAmbassador::ownershipInformation(int frameLine, const LookupLines& lines, RTI::ObjectHandle theObject,
                                                 RTI::AttributeHandle theAttribute, jboolean ownedByRti, jint owner) {
     record(frameLine, [&] {
-        return [this, lines, theObject, theAttribute, ownedByRti, owner](JNIEnv* env) {
+        return [this, lines, theObject, known = knownClass(theObject), theAttribute, ownedByRti,
+                owner](JNIEnv* env) {
             RTI::ObjectClassHandle objectClass = 0;
-            if (!classOf(lines.classLookup, theObject, objectClass)) return;
+            if (!classOf(lines.classLookup, theObject, known, objectClass)) return;
             RtiText name;
             if (!attributeName(lines.attributeLookup, theAttribute, objectClass, name)) return;
             jstring javaName = newNameString(env, name.get());

@@ -41,12 +41,12 @@ protected:
         EXPECT_TRUE(join(callbacks));
         EXPECT_NO_JAVA_EXCEPTION();
     }
-    // A join that the RTI refuses, with its exception and invalid-handle line.
+    // A join that the RTI refuses: its exception, and no diagnostic line.
     void refusedJoin(jobject callbacks) {
         standin1516::throwOn("joinFederationExecution", "FederationExecutionDoesNotExist", L"refused");
         testing::internal::CaptureStderr();
         EXPECT_FALSE(join(callbacks));
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), invalidHandleLine("FederateHandle"));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
         EXPECT_JAVA_EXCEPTION("FederationExecutionDoesNotExist", "refused");
     }
     void resign() { kt::callVoid(kelvoran, "resignFederationExecution", "(I)V", jint{rti1516::NO_ACTION}); }

@@ -328,12 +328,11 @@ TEST_F(Services, DivestitureIfWantedOfNothingWantedIsAnEmptyArray) {
     EXPECT_EQ(kt::env()->GetArrayLength(released), 0);
 }
 
-// A service that succeeded with a handle that cannot be encoded: the
-// encode-failure line and RTIinternalError "CouldNotEncode: " with the text,
+// A service that succeeded with a handle that cannot be encoded:
+// RTIinternalError "CouldNotEncode: " with the text and no diagnostic line,
 // so the caller learns that the federate joined or the instance exists (and
 // the federate is joined: it can resign).
 TEST_F(Services, SucceededServiceWithAnUnencodableHandleRaisesCouldNotEncode) {
-    const std::string line = "Internal Exception in FederateAmbassador callback. Failed to encode ";
     call("publishObjectClass0", {objectArg(carArg()), objectArg(kt::strings({"Name"}))});
     EXPECT_NO_JAVA_EXCEPTION();
     standin1516::unencodableResults("registerObjectInstance");
@@ -342,7 +341,7 @@ TEST_F(Services, SucceededServiceWithAnUnencodableHandleRaisesCouldNotEncode) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(kt::callObject(kelvoran, "registerObjectInstance", "([BLjava/lang/String;)[B", carArg(), nullptr),
               nullptr);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), line + "ObjectInstanceHandle: \"" + instanceText + "\"\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_JAVA_EXCEPTION("RTIinternalError", ("CouldNotEncode: " + instanceText).c_str());
     EXPECT_EQ(standin1516::calls("registerObjectInstance").size(), 1u);
 
@@ -356,7 +355,7 @@ TEST_F(Services, SucceededServiceWithAnUnencodableHandleRaisesCouldNotEncode) {
                              "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/Object;)[B", kt::str("second"),
                              kt::str("Test"), kt::newObject("kelvoran/test/dlc/RecordingCallbacks")),
               nullptr);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), line + "FederateHandle: \"" + federateText + "\"\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_JAVA_EXCEPTION("RTIinternalError", ("CouldNotEncode: " + federateText).c_str());
     kt::callVoid(second, "resignFederationExecution", "(I)V", static_cast<jint>(rti1516::NO_ACTION));
     EXPECT_NO_JAVA_EXCEPTION();

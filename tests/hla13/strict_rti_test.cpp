@@ -202,6 +202,37 @@ TEST_F(StrictRti, JavaCallbacksAnswerWithServiceCalls) {
               Lines{"attributeOwnershipAcquisitionNotification(" + std::to_string(herbie) + ", {\"Speed\"}, null)"});
 }
 
+// Another federate's registration, update and deletion, delivered by one
+// tick: the reflection still reaches Java with its names, though the RTI has
+// forgotten the instance by the time the names are looked up (the class its
+// discovery named serves).
+TEST_F(StrictRti, AReflectionBeforeItsInstancesRemovalKeepsItsNames) {
+    jobject peerCallbacks = kt::newObject("kelvoran/test/hla13/RecordingCallbacks");
+    jobject peer = newAdapter();
+    kt::callVoid(peer, "initInstance", "()V");
+    join(peer, peerCallbacks, "peer");
+    if (HasFatalFailure()) return;
+    jobjectArray speed = kt::strings({"Speed"});
+    kt::callVoid(peer, "publishObjectClass0", "(I[Ljava/lang/String;)V", static_cast<jint>(kCar), speed);
+    kt::callVoid(kelvoran, "subscribeObjectClassAttributes0", "(I[Ljava/lang/String;Z)V", static_cast<jint>(kCar),
+                 speed, JNI_FALSE);
+    EXPECT_NO_JAVA_EXCEPTION();
+    const jint herbie = callInt(peer, "registerObjectInstance", "(ILjava/lang/String;)I", static_cast<jint>(kCar),
+                                kt::str("Herbie"));
+    kt::callVoid(peer, "updateAttributeValues0", "(I[Ljava/lang/String;[[B[B[B)V", herbie, speed,
+                 kt::byteArrays({{0x58}}), kt::bytes({0x61}), nullptr);
+    kt::callVoid(peer, "deleteObjectInstance", "(I[B[B)V", herbie, kt::bytes({0x62}), nullptr);
+    EXPECT_NO_JAVA_EXCEPTION();
+    kt::takeVmOutput();
+    tick();
+    EXPECT_NO_JAVA_EXCEPTION();
+    const std::string h = std::to_string(herbie);
+    EXPECT_EQ(javaLines(), (Lines{"discoverObjectInstance(" + h + ", 2, \"Herbie\")",
+                                  "reflectAttributeValues(" + h + ", {\"Speed\"}, {\"X\"}, [61], 1, 1, null)",
+                                  "removeObjectInstance(" + h + ", [62], null)"}));
+    EXPECT_EQ(kt::takeVmOutput(), "");
+}
+
 // A Java callback that ticks again: the nested tick delivers the records
 // behind its own, in order, from the same queue; the outer tick then has
 // none left.
