@@ -83,6 +83,14 @@ protected:
         ASSERT_FALSE(kt::takeException().has_value());
     }
 
+    // A second adapter, joined as "peer" with `peerCallbacks`.
+    static jobject joinPeer(jobject peerCallbacks) {
+        jobject peer = newAdapter();
+        kt::callVoid(peer, "initInstance", "()V");
+        join(peer, peerCallbacks, "peer");
+        return peer;
+    }
+
     // Queues a callback for the library's federate ambassador.
     void queue(Callback call) const { standin13::queueCallback(std::move(call), number_); }
     static void tick(jobject adapter) { kt::callVoid(adapter, "tick", "(DD)V", 0.0, 0.0); }
@@ -159,9 +167,7 @@ TEST_F(StrictRti, NamedCallbacksReachJavaInTheRtisOrder) {
 // from requestAttributeOwnershipRelease that another federate then acquires.
 TEST_F(StrictRti, JavaCallbacksAnswerWithServiceCalls) {
     jobject peerCallbacks = kt::newObject("kelvoran/test/hla13/RecordingCallbacks");
-    jobject peer = newAdapter();
-    kt::callVoid(peer, "initInstance", "()V");
-    join(peer, peerCallbacks, "peer");
+    const jobject peer = joinPeer(peerCallbacks);
     if (HasFatalFailure()) return;
     jobjectArray speed = kt::strings({"Speed"});
     for (jobject adapter : {kelvoran, peer}) {
@@ -208,9 +214,7 @@ TEST_F(StrictRti, JavaCallbacksAnswerWithServiceCalls) {
 // discovery named serves).
 TEST_F(StrictRti, AReflectionBeforeItsInstancesRemovalKeepsItsNames) {
     jobject peerCallbacks = kt::newObject("kelvoran/test/hla13/RecordingCallbacks");
-    jobject peer = newAdapter();
-    kt::callVoid(peer, "initInstance", "()V");
-    join(peer, peerCallbacks, "peer");
+    const jobject peer = joinPeer(peerCallbacks);
     if (HasFatalFailure()) return;
     jobjectArray speed = kt::strings({"Speed"});
     kt::callVoid(peer, "publishObjectClass0", "(I[Ljava/lang/String;)V", static_cast<jint>(kCar), speed);
