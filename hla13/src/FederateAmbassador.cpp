@@ -59,8 +59,10 @@ MyFederateAmbassador::MyFederateAmbassador(JNIEnv* env, jobject target, RTI::RTI
     bindCallbacks(env, target, *this, kBindings);
 }
 
-// Destroyed only with a pair that no federate is joined through any longer;
-// the callback object may then go too, as callbackTarget lets it.
+// Destroyed only once its RTI ambassador can no longer call it: after that
+// RTI ambassador, or after a later join through it succeeded with another
+// federate ambassador. Its records not yet delivered go from the queue, and
+// the callback object may go too, as callbackTarget lets it.
 MyFederateAmbassador::~MyFederateAmbassador() { recorded.forget(this); }
 
 void MyFederateAmbassador::ni(const char* /*name*/) noexcept {}
