@@ -34,8 +34,10 @@ function(kelvoran_add_cxx14_check name)
     CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON)
   if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
-    # A C++17 construct is an error here, not an extension.
-    target_compile_options(${name} PRIVATE -pedantic-errors)
+    # A C++17 construct is an error here, not an extension. Only the
+    # compilation matters: no optimisation, no debug information (these come
+    # after the build type's flags, so they win).
+    target_compile_options(${name} PRIVATE -pedantic-errors -O0 -g0)
   endif()
   kelvoran_accept_pre_cxx17_interface(${name})
   if(CMAKE_SYSTEM_NAME STREQUAL "Linux")

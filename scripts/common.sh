@@ -26,14 +26,60 @@ kelvoran_usage() {
     exit 2
 }
 
-# "==> [stage 2/5, 0:42] Building ..." on the standard output.
+# "==> [stage 2/5, 0:42] Building ..." on the standard output. Each stage's
+# wall-clock time and CPU time (user and system, of every process it ran) are
+# kept for kelvoran_finish.
 kelvoran_stage_number=0
 kelvoran_started=$SECONDS
+kelvoran_stage_names=()
+kelvoran_stage_walls=()
+kelvoran_stage_cpus=()
 kelvoran_stage() {
+    kelvoran_close_stage
     kelvoran_stage_number=$((kelvoran_stage_number + 1))
     local elapsed=$((SECONDS - kelvoran_started))
     printf '==> [stage %d/%d, %d:%02d] %s\n' "$kelvoran_stage_number" "$kelvoran_stages" \
         $((elapsed / 60)) $((elapsed % 60)) "$*"
+    kelvoran_stage_names+=("$*")
+    kelvoran_stage_began=$SECONDS
+    kelvoran_stage_cpu_began=$(kelvoran_cpu_seconds)
+}
+
+# The CPU seconds, user and system, of every process that this shell has run
+# and waited for so far (the second line of the times builtin, which must run
+# in this shell, not in a subshell).
+kelvoran_cpu_seconds() {
+    local file
+    file=$(mktemp)
+    times >"$file"
+    awk 'NR == 2 {
+        n = 0
+        for (i = 1; i <= 2; i++) { split($i, p, "m"); sub("s", "", p[2]); n += p[1] * 60 + p[2] }
+        printf "%.1f", n
+    }' "$file"
+    rm -f "$file"
+}
+
+kelvoran_close_stage() {
+    [ "$kelvoran_stage_number" -gt "${#kelvoran_stage_walls[@]}" ] || return 0
+    kelvoran_stage_walls+=($((SECONDS - kelvoran_stage_began)))
+    kelvoran_stage_cpus+=("$(awk -v a="$kelvoran_stage_cpu_began" -v b="$(kelvoran_cpu_seconds)" \
+        'BEGIN { printf "%.1f", (b - a) / 60 }')")
+}
+
+# Ends the run: each stage's wall-clock time and CPU minutes, then the total
+# line "==> All stages passed in m:ss (N CPU minutes)".
+kelvoran_finish() {
+    kelvoran_close_stage
+    local i elapsed=$((SECONDS - kelvoran_started)) wall
+    echo "==> Stages (wall-clock time, CPU minutes of user and system time):"
+    for i in "${!kelvoran_stage_names[@]}"; do
+        wall=${kelvoran_stage_walls[$i]}
+        printf '    %2d. %3d:%02d  %6s CPU min  %s\n' $((i + 1)) $((wall / 60)) $((wall % 60)) \
+            "${kelvoran_stage_cpus[$i]}" "${kelvoran_stage_names[$i]}"
+    done
+    printf '==> All stages passed in %d:%02d (%s CPU minutes)\n' $((elapsed / 60)) $((elapsed % 60)) \
+        "$(awk -v s="$(kelvoran_cpu_seconds)" 'BEGIN { printf "%.1f", s / 60 }')"
 }
 
 # kelvoran_build <build dir> <log> [cmake --build arguments...]

@@ -93,6 +93,8 @@ TEST_F(FederateLife, JoinResignCyclesKeepTheGlobalReferencesFlat) {
     const JniReferenceCounter counter(vm());
     ASSERT_TRUE(counter.ready());
     const int liveAmbassadors = standin1516::liveAmbassadors();
+    kt::collectGarbage();  // what earlier cases left to the collector goes first
+    EXPECT_NO_JAVA_EXCEPTION();
     const long before = counter.count().global;
     for (int cycle = 0; cycle < 25; ++cycle) {
         SCOPED_TRACE(cycle);

@@ -58,16 +58,16 @@ std::vector<jvalue> argumentsFor(const char* signature) {
 }
 
 // Whether the library exports the native. Asked of the library file itself,
-// without a JVM: the tables are made when the tests are listed too.
+// without a JVM: the tables are made when the tests are listed too. The
+// library is opened once for the whole table and stays open (the JVM loads
+// the same file later).
 bool exported(const char* name) {
-    void* library = dlopen(kt::kAdapter.library, RTLD_LAZY | RTLD_LOCAL);
+    static void* const library = dlopen(kt::kAdapter.library, RTLD_LAZY | RTLD_LOCAL);
     if (library == nullptr) {
         ADD_FAILURE() << dlerror();
         return false;
     }
-    const bool found = dlsym(library, (std::string(kt::kAdapter.nativePrefix) + name).c_str()) != nullptr;
-    dlclose(library);
-    return found;
+    return dlsym(library, (std::string(kt::kAdapter.nativePrefix) + name).c_str()) != nullptr;
 }
 
 // Every native the library exports, but initInstance.

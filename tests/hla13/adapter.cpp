@@ -2,5 +2,8 @@
 
 #include "jvm.h"
 
+#include <standin13/Control.h>
+
 const kt::Adapter kt::kAdapter = {KELVORAN_HLA13_LIBRARY, "krelvo/orvane/impl/hlaNgCpp/Kelvoran",
-                                  "Java_krelvo_orvane_impl_hlaNgCpp_Kelvoran_"};
+                                  "Java_krelvo_orvane_impl_hlaNgCpp_Kelvoran_",
+                                  standin13::reset, standin13::leftovers};

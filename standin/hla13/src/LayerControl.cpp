@@ -118,6 +118,11 @@ int pendingCallbacks(int ambassador)
     return model::pendingCallbacks(ambassador);
 }
 
+std::string leftovers()
+{
+    return model::leftovers();
+}
+
 RTI::ObjectClassHandle defineObjectClass(const std::string& name, const std::vector<std::string>& attributes)
 {
     return handleOf(model::defineObjectClass(widen(name), widened(attributes)));

@@ -1,6 +1,8 @@
 // The test-control operations, in neutral terms.
 #include <model/Control.h>
 
+#include <atomic>
+#include <memory>
 #include <stdexcept>
 
 namespace standin
@@ -9,6 +11,9 @@ namespace model STANDIN_HIDDEN
 {
 namespace
 {
+// Scripted callbacks (queueCallback) that are queued and not yet delivered.
+std::atomic<int> scriptedQueued{0};
+
 // With the mutex held: the number of an ambassador, -1 meaning the latest.
 int resolve(State const& s, int ambassador)
 {
@@ -105,9 +110,17 @@ void unencodableResults(std::string const& service, int times)
 
 void queueCallback(Event event, int ambassador)
 {
+    // Counted while the event is held: in a queue, or running.
+    struct Counted
+    {
+        Counted() { ++scriptedQueued; }
+        ~Counted() { --scriptedQueued; }
+    };
+    auto counted = std::make_shared<Counted>();
     State& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
-    s.ambassadors.at(resolve(s, ambassador)).queue.push_back(std::move(event));
+    s.ambassadors.at(resolve(s, ambassador))
+        .queue.push_back([event = std::move(event), counted](Listener& listener) { event(listener); });
 }
 
 int pendingCallbacks(int ambassador)
@@ -115,6 +128,12 @@ int pendingCallbacks(int ambassador)
     State& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
     return static_cast<int>(s.ambassadors.at(resolve(s, ambassador)).queue.size());
+}
+
+std::string leftovers()
+{
+    const int queued = scriptedQueued.load();
+    return queued == 0 ? std::string() : std::to_string(queued) + " scripted callback(s) still queued";
 }
 
 Id defineObjectClass(std::wstring const& name, std::vector<std::wstring> const& attributes)

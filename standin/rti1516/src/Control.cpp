@@ -109,6 +109,11 @@ int pendingCallbacks(int ambassador)
     return model::pendingCallbacks(ambassador);
 }
 
+std::string leftovers()
+{
+    return model::leftovers();
+}
+
 int liveAmbassadors()
 {
     return model::liveClients();

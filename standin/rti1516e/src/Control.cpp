@@ -106,6 +106,11 @@ int pendingCallbacks(int ambassador)
     return model::pendingCallbacks(ambassador);
 }
 
+std::string leftovers()
+{
+    return model::leftovers();
+}
+
 rti1516e::FederateHandle federateHandle(long long value) { return handleOf<rti1516e::FederateHandle>(value); }
 rti1516e::ObjectClassHandle objectClassHandle(long long value) { return handleOf<rti1516e::ObjectClassHandle>(value); }
 rti1516e::InteractionClassHandle interactionClassHandle(long long value)

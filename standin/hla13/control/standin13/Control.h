@@ -263,6 +263,11 @@ void queueCallback(std::function<void(RTI::FederateAmbassador&)> callback, int a
 // How many callbacks are queued for an RTI ambassador (-1: the most recent).
 int pendingCallbacks(int ambassador = -1);
 
+// What a test left behind, for it to fail on: the callbacks it queued with
+// queueCallback that are still queued (neither delivered nor dropped with
+// their ambassador or a reset), in words; empty when there are none.
+std::string leftovers();
+
 // Adds an object class to the FOM dictionary, or attributes to an existing
 // one. The name is the full dotted name starting at "HLAobjectRoot"; the
 // parent class must exist. Returns the class handle.

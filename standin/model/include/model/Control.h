@@ -34,6 +34,10 @@ void unencodableResults(std::string const& service, int times);
 
 void queueCallback(Event event, int ambassador);
 int pendingCallbacks(int ambassador);
+// What a test left behind: the callbacks it queued through queueCallback and
+// that were neither delivered nor dropped with their ambassador or a reset,
+// in words; empty when there are none.
+std::string leftovers();
 
 // Adds a class to the FOM dictionary, or members to an existing one.
 Id defineObjectClass(std::wstring const& name, std::vector<std::wstring> const& attributes);

@@ -130,6 +130,11 @@ void queueCallback(std::function<void(rti1516::FederateAmbassador&)> callback, i
 // How many callbacks are queued for an RTI ambassador (-1: the most recent).
 int pendingCallbacks(int ambassador = -1);
 
+// What a test left behind, for it to fail on: the callbacks it queued with
+// queueCallback that are still queued (neither delivered nor dropped with
+// their ambassador or a reset), in words; empty when there are none.
+std::string leftovers();
+
 // Handles with a given value (makeHandle of Values.h); a negative value
 // gives an invalid handle.
 inline rti1516::FederateHandle federateHandle(long long value)

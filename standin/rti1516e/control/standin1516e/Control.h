@@ -166,6 +166,11 @@ void queueCallback(std::function<void(rti1516e::FederateAmbassador&)> callback, 
 // How many callbacks are queued for an RTI ambassador (-1: the most recent).
 int pendingCallbacks(int ambassador = -1);
 
+// What a test left behind, for it to fail on: the callbacks it queued with
+// queueCallback that are still queued (neither delivered nor dropped with
+// their ambassador or a reset), in words; empty when there are none.
+std::string leftovers();
+
 // Handles with a given value; a negative value gives an invalid handle.
 rti1516e::FederateHandle federateHandle(long long value);
 rti1516e::ObjectClassHandle objectClassHandle(long long value);
