@@ -51,7 +51,7 @@ build() {
         # shellcheck disable=SC2086
         if ! { cmake -S . -B "$dir" "${generator[@]}" \
                    -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/mingw-$arch.cmake" \
-                   -DCMAKE_BUILD_TYPE="$config" -DKELVORAN_TESTS=OFF \
+                   -DCMAKE_BUILD_TYPE="$config" -DKELVORAN_TESTS=OFF -DKELVORAN_STANDINS_FOR_LINKING=ON \
                    -DCMAKE_RUNTIME_OUTPUT_DIRECTORY="$PWD/$dir/bin" &&
                cmake --build "$dir" -j "$jobs" --target $targets; } >"$log" 2>&1; then
             tail -n 60 "$log"

@@ -29,6 +29,8 @@ TEST_F(JniReferenceCounting, SeesReferencesHeldAndLetGo) {
     const JniReferenceCounter counter(javaVm());
     ASSERT_TRUE(counter.ready());
     JNIEnv* env = kt::env();
+    kt::collectGarbage();  // what earlier cases left to the collector goes first
+    EXPECT_NO_JAVA_EXCEPTION();
     ASSERT_EQ(env->PushLocalFrame(600), 0);
     const JniReferenceCount before = counter.count();
 
