@@ -65,20 +65,28 @@ void requireMaker(Float64TimeFactory const* maker, const char* what)
 const double FinalTime = std::numeric_limits<double>::max();
 const double Epsilon = std::numeric_limits<double>::denorm_min();
 
-double decodeDouble(void const* data, size_t size, unsigned char tag, const wchar_t* what)
+double decodeDouble(void const* data, size_t size, const wchar_t* what)
 {
-    double value = doubleOf(decodeTagged(data, size, tag, what));
-    if (std::isnan(value))
-        throw rti1516e::CouldNotDecode(std::wstring(L"the bytes hold no number for the ") + what);
+    double value = 0.0;
+    std::wstring why;
+    if (!standin::model::readDouble(data, size, what, value, why))
+        throw rti1516e::CouldNotDecode(why);
     return value;
 }
 
-size_t encodeDouble(double value, unsigned char tag, void* buffer, size_t bufferSize)
+size_t encodeDouble(double value, void* buffer, size_t bufferSize)
 {
-    if (bufferSize < EncodedLength)
+    if (bufferSize < TimeLength)
         throw rti1516e::CouldNotEncode(L"the buffer is too small for the logical time");
-    writeTagged(tag, bitsOf(value), static_cast<unsigned char*>(buffer));
-    return EncodedLength;
+    writeDouble(value, static_cast<unsigned char*>(buffer));
+    return TimeLength;
+}
+
+rti1516e::VariableLengthData encodedDouble(double value)
+{
+    unsigned char bytes[TimeLength];
+    writeDouble(value, bytes);
+    return rti1516e::VariableLengthData(bytes, TimeLength);
 }
 
 double timeValue(rti1516e::LogicalTime const& time)
@@ -159,24 +167,24 @@ bool Float64Time::operator<=(rti1516e::LogicalTime const& value) const { return 
 
 rti1516e::VariableLengthData Float64Time::encode() const
 {
-    return encodeTagged(TimeTag, bitsOf(value()));
+    return encodedDouble(value());
 }
 
 size_t Float64Time::encode(void* buffer, size_t bufferSize) const
 {
-    return encodeDouble(value(), TimeTag, buffer, bufferSize);
+    return encodeDouble(value(), buffer, bufferSize);
 }
 
-size_t Float64Time::encodedLength() const { return EncodedLength; }
+size_t Float64Time::encodedLength() const { return TimeLength; }
 
 void Float64Time::decode(rti1516e::VariableLengthData const& encodedLogicalTime)
 {
-    _value = decodeDouble(encodedLogicalTime.data(), encodedLogicalTime.size(), TimeTag, L"logical time");
+    _value = decodeDouble(encodedLogicalTime.data(), encodedLogicalTime.size(), L"logical time");
 }
 
 void Float64Time::decode(void* buffer, size_t bufferSize)
 {
-    _value = decodeDouble(buffer, bufferSize, TimeTag, L"logical time");
+    _value = decodeDouble(buffer, bufferSize, L"logical time");
 }
 
 std::wstring Float64Time::toString() const { return formatDouble(value()); }
@@ -243,24 +251,24 @@ bool Float64Interval::operator<=(rti1516e::LogicalTimeInterval const& value) con
 
 rti1516e::VariableLengthData Float64Interval::encode() const
 {
-    return encodeTagged(IntervalTag, bitsOf(value()));
+    return encodedDouble(value());
 }
 
 size_t Float64Interval::encode(void* buffer, size_t bufferSize) const
 {
-    return encodeDouble(value(), IntervalTag, buffer, bufferSize);
+    return encodeDouble(value(), buffer, bufferSize);
 }
 
-size_t Float64Interval::encodedLength() const { return EncodedLength; }
+size_t Float64Interval::encodedLength() const { return TimeLength; }
 
 void Float64Interval::decode(rti1516e::VariableLengthData const& encodedValue)
 {
-    _value = decodeDouble(encodedValue.data(), encodedValue.size(), IntervalTag, L"logical time interval");
+    _value = decodeDouble(encodedValue.data(), encodedValue.size(), L"logical time interval");
 }
 
 void Float64Interval::decode(void* buffer, size_t bufferSize)
 {
-    _value = decodeDouble(buffer, bufferSize, IntervalTag, L"logical time interval");
+    _value = decodeDouble(buffer, bufferSize, L"logical time interval");
 }
 
 std::wstring Float64Interval::toString() const { return formatDouble(value()); }
@@ -335,7 +343,7 @@ std::unique_ptr<rti1516e::LogicalTime> Float64TimeFactory::decodeLogicalTime(voi
     if (!bare())
         recordUnlocked(_ambassador, "decodeLogicalTime", {hexBytes(buffer, bufferSize)});
     return std::unique_ptr<rti1516e::LogicalTime>(
-        bound(new Float64Time(decodeDouble(buffer, bufferSize, TimeTag, L"logical time")), this));
+        bound(new Float64Time(decodeDouble(buffer, bufferSize, L"logical time")), this));
 }
 
 std::unique_ptr<rti1516e::LogicalTimeInterval> Float64TimeFactory::decodeLogicalTimeInterval(
@@ -350,7 +358,7 @@ std::unique_ptr<rti1516e::LogicalTimeInterval> Float64TimeFactory::decodeLogical
     if (!bare())
         recordUnlocked(_ambassador, "decodeLogicalTimeInterval", {hexBytes(buffer, bufferSize)});
     return std::unique_ptr<rti1516e::LogicalTimeInterval>(
-        bound(new Float64Interval(decodeDouble(buffer, bufferSize, IntervalTag, L"logical time interval")), this));
+        bound(new Float64Interval(decodeDouble(buffer, bufferSize, L"logical time interval")), this));
 }
 
 std::wstring Float64TimeFactory::getName() const
@@ -382,7 +390,7 @@ void assign(rti1516e::LogicalTime& time, double value)
 {
     try
     {
-        time.decode(encodeTagged(TimeTag, bitsOf(value)));
+        time.decode(encodedDouble(value));
     }
     catch (rti1516e::Exception const& e)
     {
@@ -395,7 +403,7 @@ void assign(rti1516e::LogicalTimeInterval& interval, double value)
 {
     try
     {
-        interval.decode(encodeTagged(IntervalTag, bitsOf(value)));
+        interval.decode(encodedDouble(value));
     }
     catch (rti1516e::Exception const& e)
     {
