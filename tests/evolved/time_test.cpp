@@ -210,6 +210,8 @@ TEST_F(TimeNatives, SwitchesTellWhetherTheRtiAccepted) {
                                     : switchOn(kelvoran, step.native);
         EXPECT_NO_JAVA_EXCEPTION();
         EXPECT_EQ(result, step.accepted ? JNI_TRUE : JNI_FALSE);
+        // An enabling completes with its callback.
+        if (step.accepted && native.compare(0, 6, "enable") == 0) kt::callVoid(kelvoran, "tick", "(DD)V", 0.0, 1.0);
     }
     EXPECT_TRUE(kt::noTimeObjectsAlive());
 }
@@ -258,6 +260,8 @@ TEST_F(TimeNatives, BytesAreDecodedThroughANewFactoryOnEachCall) {
         EXPECT_EQ(calls[mark + 2].service, c.native);
         EXPECT_EQ(calls[mark + 2].args, std::vector<std::wstring>{c.received});
         EXPECT_TRUE(kt::noTimeObjectsAlive());
+        // Time regulation is enabled once its callback has arrived.
+        if (std::string(c.native) == "enableTimeRegulation") kt::callVoid(kelvoran, "tick", "(DD)V", 0.0, 1.0);
     }
     // Alone in the federation, every request was granted.
     kt::callVoid(kelvoran, "tick", "(DD)V", 0.0, 1.0);
@@ -270,13 +274,14 @@ TEST_F(TimeNatives, BytesAreDecodedThroughANewFactoryOnEachCall) {
 // no service call, nothing left alive.
 TEST_F(TimeNatives, BadEncodingGivesInternalErrorAndNoServiceCall) {
     connectAndJoin();
-    const std::vector<std::vector<unsigned char>> badTimes = {
-        {}, {1, 2, 3}, standin1516e::intervalBytes(1.0)};  // empty, too short, an interval
-    const std::vector<std::vector<unsigned char>> badIntervals = {{}, {1, 2, 3}, standin1516e::timeBytes(1.0)};
+    // Empty, too short, nine bytes (a tag byte before the double), not a number.
+    std::vector<unsigned char> tagged = standin1516e::timeBytes(1.0);
+    tagged.insert(tagged.begin(), 0x10);
+    const std::vector<std::vector<unsigned char>> badBytes = {
+        {}, {1, 2, 3}, tagged, {0x7f, 0xf8, 0, 0, 0, 0, 0, 0}};
     for (const char* native : {"enableTimeRegulation", "modifyLookahead", "timeAdvanceRequest",
                                "timeAdvanceRequestAvailable", "nextMessageRequestAvailable"}) {
-        const bool interval = std::string(native) == "enableTimeRegulation" || std::string(native) == "modifyLookahead";
-        for (const auto& bytes : interval ? badIntervals : badTimes) {
+        for (const auto& bytes : badBytes) {
             SCOPED_TRACE(std::string(native) + " " + kt::rendered(bytes));
             const NativeSpec& spec = kt::nativeNamed(native);
             EXPECT_EQ(kt::resultOf(kelvoran, spec, {objectArg(kt::bytes(bytes))}), kt::failureValue(spec));
@@ -320,6 +325,8 @@ TEST_F(TimeNatives, QueryGaltBytesAreAcceptedByTimeAdvanceRequest) {
     kt::Federate other = kt::joinAnotherFederate(L"other");
     EXPECT_TRUE(kt::callBoolean(other.adapter, "enableTimeRegulation", "([B)Z", intervalArg(2.0)));
     EXPECT_TRUE(switchOn(kelvoran, "enableTimeConstrained"));
+    kt::callVoid(other.adapter, "tick", "(DD)V", 0.0, 1.0);
+    kt::callVoid(kelvoran, "tick", "(DD)V", 0.0, 1.0);
 
     auto galt = static_cast<jbyteArray>(kt::callObject(kelvoran, "queryGALT", "()[B"));
     EXPECT_NO_JAVA_EXCEPTION();

@@ -90,7 +90,7 @@ mkdir -p "$classes"
     fail "the first federates do not compile against the installed jar"
 run() {
     local class=$1 library=$2 expected=$3 output
-    output=$(cd "$prefix" && env -u LD_LIBRARY_PATH "$java" -Xcheck:jni -cp "$jar:$classes" "kelvoran.first.$class" \
+    output=$(cd "$prefix/share/kelvoran/fom" && env -u LD_LIBRARY_PATH "$java" -Xcheck:jni -cp "$jar:$classes" "kelvoran.first.$class" \
         "$libdir/$library" 2>&1) || { echo "$output" >&2; fail "kelvoran.first.$class exited with an error"; }
     echo "$output"
     if grep -qE "WARNING|Exception|Error" <<<"$output"; then fail "kelvoran.first.$class: a warning or an exception"; fi

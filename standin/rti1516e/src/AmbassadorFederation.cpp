@@ -88,6 +88,7 @@ FederateHandle Ambassador::joinFederationExecution(std::wstring const& federateT
     ServiceCall call(*this, "joinFederationExecution", Needs::Connection,
                      rendered(federateType, federationExecutionName, additionalFomModules));
     call.notInCallback();
+    model::requireModules(additionalFomModules);
     return handleOf<FederateHandle>(model::joinFederationExecution(call, L"", federateType, federationExecutionName));
 }
 
@@ -100,6 +101,7 @@ FederateHandle Ambassador::joinFederationExecution(std::wstring const& federateN
     ServiceCall call(*this, "joinFederationExecution", Needs::Connection,
                      rendered(federateName, federateType, federationExecutionName, additionalFomModules));
     call.notInCallback();
+    model::requireModules(additionalFomModules);
     return handleOf<FederateHandle>(
         model::joinFederationExecution(call, federateName, federateType, federationExecutionName));
 }
