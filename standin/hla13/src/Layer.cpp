@@ -291,8 +291,6 @@ void refuse(std::string const& exception, std::wstring const& text)
         {"TimeRegulationIsNotEnabled", "TimeRegulationWasNotEnabled"},
         {"TimeConstrainedIsNotEnabled", "TimeConstrainedWasNotEnabled"},
         {"InTimeAdvancingState", "TimeAdvanceAlreadyInProgress"},
-        {"RequestForTimeRegulationPending", "EnableTimeRegulationPending"},
-        {"RequestForTimeConstrainedPending", "EnableTimeConstrainedPending"},
         {"InvalidObjectClassHandle", "ObjectClassNotDefined"},
         {"InvalidInteractionClassHandle", "InteractionClassNotDefined"},
         {"InvalidAttributeHandle", "AttributeNotDefined"},
