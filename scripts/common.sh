@@ -36,6 +36,12 @@ kelvoran_stage() {
         $((elapsed / 60)) $((elapsed % 60)) "$*"
 }
 
+# "==> All stages passed in 4:12": the last line, with the total time.
+kelvoran_passed() {
+    local elapsed=$((SECONDS - kelvoran_started))
+    printf '==> All stages passed in %d:%02d\n' $((elapsed / 60)) $((elapsed % 60))
+}
+
 # kelvoran_build <build dir> <log> [cmake --build arguments...]
 # Builds with the jobs limit. The whole output goes to the log; the screen
 # gets a line for every 10 percent of the build, and on a failure the

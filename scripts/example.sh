@@ -21,3 +21,4 @@ kelvoran_stage "Building the libraries, the stand-in RTIs and the examples with 
 kelvoran_build "$build" "$build/example-build.log" --target kelvoran-example
 kelvoran_stage "Running the examples"
 sh "$build/examples/run-example.sh"
+kelvoran_passed

@@ -54,5 +54,4 @@ fi
 if [ "$skip_sanitizers" != 1 ]; then
     run build-sanitize sanitizer -DCMAKE_BUILD_TYPE=Debug -DKELVORAN_SANITIZE=ON
 fi
-elapsed=$((SECONDS - kelvoran_started))
-printf '==> All stages passed in %d:%02d\n' $((elapsed / 60)) $((elapsed % 60))
+kelvoran_passed
