@@ -166,12 +166,12 @@ class TimeNatives : public AdapterTest {
 protected:
     // Connects this adapter and another, and joins both, as "alpha" and
     // "beta", to a new federation execution "Clock" through the natives.
-    kt::Federate joinClockFederation() {
+    kt::Federate joinClockFederation(const char* timeImplementation = "") {
         connect();
         kt::Federate other = kt::connectAnotherFederate();
         kt::callVoid(kelvoran, "createFederationExecution",
                      "(Ljava/lang/String;[Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", kt::str("Clock"),
-                     kt::strings({}), kt::str(""), kt::str(""));
+                     kt::strings({}), kt::str(""), kt::str(timeImplementation));
         for (jobject adapter : {kelvoran, other.adapter}) {
             kt::callObject(adapter, "joinFederationExecution",
                            "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;[Ljava/lang/String;)[B",
@@ -521,3 +521,33 @@ TEST_F(OrderTypes, AttributeOrderTypeResolvesNamesThroughTheInstanceClass) {
 }
 
 }  // namespace
+
+// HLAinteger64Time: a time and an interval are the 64-bit integer's eight
+// bytes, big-endian, both ways; another length is refused with the length
+// expected.
+TEST_F(TimeNatives, Integer64TimesCrossAsBigEndianIntegers) {
+    kt::Federate other = joinClockFederation("HLAinteger64Time");
+    const auto integer = [](std::int64_t value) {
+        std::vector<std::uint8_t> bytes;
+        for (int shift = 56; shift >= 0; shift -= 8) bytes.push_back(static_cast<std::uint8_t>(value >> shift));
+        return bytes;
+    };
+    EXPECT_TRUE(kt::callBoolean(other.adapter, "enableTimeRegulation", "([B)Z", kt::bytes(integer(2))));
+    EXPECT_TRUE(switchOn(kelvoran, "enableTimeConstrained"));
+    kt::callVoid(other.adapter, "tick", "(DD)V", 0.0, 1.0);
+    kt::callVoid(kelvoran, "tick", "(DD)V", 0.0, 1.0);
+    EXPECT_EQ(kt::drain(recorder), std::vector<std::string>{"timeConstrainedEnabled(" + kt::rendered(integer(0)) + ")"});
+    EXPECT_EQ(kt::toBytes(static_cast<jbyteArray>(kt::callObject(kelvoran, "queryGALT", "()[B"))), integer(2));
+
+    kt::callVoid(kelvoran, "timeAdvanceRequest", "([B)V", kt::bytes(integer(2)));
+    EXPECT_NO_JAVA_EXCEPTION();
+    EXPECT_EQ(argsOf("timeAdvanceRequest"), std::vector<std::wstring>{L"2"});
+    kt::callVoid(kelvoran, "tick", "(DD)V", 0.0, 1.0);
+    EXPECT_EQ(kt::drain(recorder), std::vector<std::string>{"timeAdvanceGrant(" + kt::rendered(integer(2)) + ")"});
+
+    kt::callVoid(kelvoran, "timeAdvanceRequest", "([B)V", kt::bytes({0, 0, 3}));
+    EXPECT_JAVA_EXCEPTION("RTIinternalError",
+                          "CouldNotDecode: expected 8 bytes for the logical time (HLAinteger64Time: the 64-bit "
+                          "integer, big-endian), got 3");
+    EXPECT_TRUE(kt::noTimeObjectsAlive());
+}
