@@ -20,18 +20,8 @@ jmethodID methodOf(jobject target, const char* method, const char* signature) {
     return id;
 }
 
-class StandinRefusals : public Hla13Test {
+class StandinRefusals : public ConnectedHla13Test {
 protected:
-    void SetUp() override {
-        Hla13Test::SetUp();
-        standin13::reset();
-        kt::callVoid(kelvoran, "connect", "()V");
-        EXPECT_NO_JAVA_EXCEPTION();
-    }
-    void TearDown() override {
-        standin13::reset();
-        Hla13Test::TearDown();
-    }
     void update(jint instance, const char* attribute) {
         kt::callVoid(kelvoran, "updateAttributeValues0", kUpdate, instance, kt::strings({attribute}),
                      kt::byteArrays({{1}}), kt::bytes({0}), nullptr);

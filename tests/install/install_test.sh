@@ -4,7 +4,7 @@
 # installed libraries find their RTIs inside the prefix, the stand-ins'
 # headers compile from there, every Java snippet of the README is a piece of
 # a first federate (examples/java/kelvoran/first), and the first federate
-# pairs of each library are compiled against the installed jar and run on the
+# pair of each library is compiled against the installed jar and runs on the
 # installed library under -Xcheck:jni, in the installed FOM folder.
 #
 # install_test.sh <build dir> <source dir> <javac> <java> <C++ compiler>
@@ -98,11 +98,9 @@ run() {
 }
 both="Receiver received Text = Hello.*Receiver saw the car removed.*Done: both resigned"
 run Evolved libKelvoranEvolved.so \
-    "Receiver discovered Herbie.*Receiver reflected Name = Herbie, Speed = 88 km/h; tag of 6 bytes ending in a zero byte, sent order 1, transportation 1, time none, received order -1.*$both"
-run EvolvedTimed libKelvoranEvolved.so \
-    "Receiver reflected Speed = 81 km/h at time 1.0, received order 2.*Speed = 83 km/h at time 3.0.*Receiver saw the car removed.*Done: both resigned"
+    "Receiver discovered Herbie.*Receiver reflected Name = Herbie, Speed = 88 km/h; tag of 6 bytes ending in a zero byte, sent order 1, transportation 1, time none, received order -1.*Receiver received Text = Hello.*Receiver reflected Speed = 91 km/h; tag of 5 bytes ending in a zero byte, sent order 2, transportation 1, time 1.0, received order 2.*Speed = 93 km/h.*time 3.0, received order 2.*Receiver saw the car removed.*Done: both resigned"
 run Dlc libKelvoranDLC.so \
     "Receiver discovered Herbie.*Receiver reflected Name = Herbie, Speed = 88 km/h; tag of 6 bytes ending in a zero byte, sent order 0, transportation 0, time none, received order -1.*$both"
 run Hla13 libKelvoran.so \
     "Receiver discovered Herbie.*Receiver reflected Name = Herbie, Speed = 88 km/h; tag of 5 bytes, order type 1, transport type 1, time none.*$both"
-echo "PASS: $listed installed files; $snippets README snippets found; four federate pairs ran from the prefix"
+echo "PASS: $listed installed files; $snippets README snippets found; three federate pairs ran from the prefix"
