@@ -95,7 +95,7 @@ std::vector<Variant> variantsOf(char kind) {
         case 't':
             return {{"empty time", o([] { return kt::bytes({}); }), true},
                     {"time of the wrong length", o([] { return kt::bytes({0x10, 1, 2}); }), true},
-                    {"interval where a time belongs", o([] { return kt::bytes(standin1516::intervalBytes(1.0)); }), true}};
+                    {"not a number", o([] { return kt::bytes({0x7f, 0xf8, 0, 0, 0, 0, 0, 0}); }), true}};
         case 'c':
             return {{"unknown class name", o([] { return kt::str("HLAobjectRoot.NoSuchClass"); }), true, true},
                     {"empty class name", o([] { return kt::str(""); }), true, true},

@@ -44,12 +44,7 @@ std::vector<Variant> variantsOf(char kind) {
         case 'i':  // a time or an interval
             return {{"empty time", o([] { return kt::bytes({}); }), true},
                     {"time of the wrong length", o([] { return kt::bytes({0x10, 1, 2}); }), true},
-                    {"interval where a time belongs or the reverse",
-                     o([kind] {
-                         return kind == 't' ? kt::bytes(standin1516e::intervalBytes(1.0))
-                                            : kt::bytes(standin1516e::timeBytes(1.0));
-                     }),
-                     true}};
+                    {"not a number", o([] { return kt::bytes({0x7f, 0xf8, 0, 0, 0, 0, 0, 0}); }), true}};
         case 'n':
         case 'p':  // attribute or parameter names
             return {{"no names", o([] { return kt::strings({}); }), false},

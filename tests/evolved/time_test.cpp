@@ -166,12 +166,12 @@ class TimeNatives : public AdapterTest {
 protected:
     // Connects this adapter and another, and joins both, as "alpha" and
     // "beta", to a new federation execution "Clock" through the natives.
-    kt::Federate joinClockFederation() {
+    kt::Federate joinClockFederation(const char* timeImplementation = "") {
         connect();
         kt::Federate other = kt::connectAnotherFederate();
         kt::callVoid(kelvoran, "createFederationExecution",
                      "(Ljava/lang/String;[Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", kt::str("Clock"),
-                     kt::strings({}), kt::str(""), kt::str(""));
+                     kt::strings({}), kt::str(""), kt::str(timeImplementation));
         for (jobject adapter : {kelvoran, other.adapter}) {
             kt::callObject(adapter, "joinFederationExecution",
                            "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;[Ljava/lang/String;)[B",
@@ -210,6 +210,8 @@ TEST_F(TimeNatives, SwitchesTellWhetherTheRtiAccepted) {
                                     : switchOn(kelvoran, step.native);
         EXPECT_NO_JAVA_EXCEPTION();
         EXPECT_EQ(result, step.accepted ? JNI_TRUE : JNI_FALSE);
+        // An enabling completes with its callback.
+        if (step.accepted && native.compare(0, 6, "enable") == 0) kt::callVoid(kelvoran, "tick", "(DD)V", 0.0, 1.0);
     }
     EXPECT_TRUE(kt::noTimeObjectsAlive());
 }
@@ -258,6 +260,8 @@ TEST_F(TimeNatives, BytesAreDecodedThroughANewFactoryOnEachCall) {
         EXPECT_EQ(calls[mark + 2].service, c.native);
         EXPECT_EQ(calls[mark + 2].args, std::vector<std::wstring>{c.received});
         EXPECT_TRUE(kt::noTimeObjectsAlive());
+        // Time regulation is enabled once its callback has arrived.
+        if (std::string(c.native) == "enableTimeRegulation") kt::callVoid(kelvoran, "tick", "(DD)V", 0.0, 1.0);
     }
     // Alone in the federation, every request was granted.
     kt::callVoid(kelvoran, "tick", "(DD)V", 0.0, 1.0);
@@ -270,13 +274,14 @@ TEST_F(TimeNatives, BytesAreDecodedThroughANewFactoryOnEachCall) {
 // no service call, nothing left alive.
 TEST_F(TimeNatives, BadEncodingGivesInternalErrorAndNoServiceCall) {
     connectAndJoin();
-    const std::vector<std::vector<unsigned char>> badTimes = {
-        {}, {1, 2, 3}, standin1516e::intervalBytes(1.0)};  // empty, too short, an interval
-    const std::vector<std::vector<unsigned char>> badIntervals = {{}, {1, 2, 3}, standin1516e::timeBytes(1.0)};
+    // Empty, too short, nine bytes (a tag byte before the double), not a number.
+    std::vector<unsigned char> tagged = standin1516e::timeBytes(1.0);
+    tagged.insert(tagged.begin(), 0x10);
+    const std::vector<std::vector<unsigned char>> badBytes = {
+        {}, {1, 2, 3}, tagged, {0x7f, 0xf8, 0, 0, 0, 0, 0, 0}};
     for (const char* native : {"enableTimeRegulation", "modifyLookahead", "timeAdvanceRequest",
                                "timeAdvanceRequestAvailable", "nextMessageRequestAvailable"}) {
-        const bool interval = std::string(native) == "enableTimeRegulation" || std::string(native) == "modifyLookahead";
-        for (const auto& bytes : interval ? badIntervals : badTimes) {
+        for (const auto& bytes : badBytes) {
             SCOPED_TRACE(std::string(native) + " " + kt::rendered(bytes));
             const NativeSpec& spec = kt::nativeNamed(native);
             EXPECT_EQ(kt::resultOf(kelvoran, spec, {objectArg(kt::bytes(bytes))}), kt::failureValue(spec));
@@ -320,6 +325,8 @@ TEST_F(TimeNatives, QueryGaltBytesAreAcceptedByTimeAdvanceRequest) {
     kt::Federate other = kt::joinAnotherFederate(L"other");
     EXPECT_TRUE(kt::callBoolean(other.adapter, "enableTimeRegulation", "([B)Z", intervalArg(2.0)));
     EXPECT_TRUE(switchOn(kelvoran, "enableTimeConstrained"));
+    kt::callVoid(other.adapter, "tick", "(DD)V", 0.0, 1.0);
+    kt::callVoid(kelvoran, "tick", "(DD)V", 0.0, 1.0);
 
     auto galt = static_cast<jbyteArray>(kt::callObject(kelvoran, "queryGALT", "()[B"));
     EXPECT_NO_JAVA_EXCEPTION();
@@ -514,3 +521,33 @@ TEST_F(OrderTypes, AttributeOrderTypeResolvesNamesThroughTheInstanceClass) {
 }
 
 }  // namespace
+
+// HLAinteger64Time: a time and an interval are the 64-bit integer's eight
+// bytes, big-endian, both ways; another length is refused with the length
+// expected.
+TEST_F(TimeNatives, Integer64TimesCrossAsBigEndianIntegers) {
+    kt::Federate other = joinClockFederation("HLAinteger64Time");
+    const auto integer = [](std::int64_t value) {
+        std::vector<std::uint8_t> bytes;
+        for (int shift = 56; shift >= 0; shift -= 8) bytes.push_back(static_cast<std::uint8_t>(value >> shift));
+        return bytes;
+    };
+    EXPECT_TRUE(kt::callBoolean(other.adapter, "enableTimeRegulation", "([B)Z", kt::bytes(integer(2))));
+    EXPECT_TRUE(switchOn(kelvoran, "enableTimeConstrained"));
+    kt::callVoid(other.adapter, "tick", "(DD)V", 0.0, 1.0);
+    kt::callVoid(kelvoran, "tick", "(DD)V", 0.0, 1.0);
+    EXPECT_EQ(kt::drain(recorder), std::vector<std::string>{"timeConstrainedEnabled(" + kt::rendered(integer(0)) + ")"});
+    EXPECT_EQ(kt::toBytes(static_cast<jbyteArray>(kt::callObject(kelvoran, "queryGALT", "()[B"))), integer(2));
+
+    kt::callVoid(kelvoran, "timeAdvanceRequest", "([B)V", kt::bytes(integer(2)));
+    EXPECT_NO_JAVA_EXCEPTION();
+    EXPECT_EQ(argsOf("timeAdvanceRequest"), std::vector<std::wstring>{L"2"});
+    kt::callVoid(kelvoran, "tick", "(DD)V", 0.0, 1.0);
+    EXPECT_EQ(kt::drain(recorder), std::vector<std::string>{"timeAdvanceGrant(" + kt::rendered(integer(2)) + ")"});
+
+    kt::callVoid(kelvoran, "timeAdvanceRequest", "([B)V", kt::bytes({0, 0, 3}));
+    EXPECT_JAVA_EXCEPTION("RTIinternalError",
+                          "CouldNotDecode: expected 8 bytes for the logical time (HLAinteger64Time: the 64-bit "
+                          "integer, big-endian), got 3");
+    EXPECT_TRUE(kt::noTimeObjectsAlive());
+}

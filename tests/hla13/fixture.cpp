@@ -1,5 +1,7 @@
 #include "fixture.h"
 
+#include <standin13/Control.h>
+
 void Hla13Test::SetUp() {
     BedTest::SetUp();
     kelvoran = newAdapter();
@@ -17,4 +19,17 @@ jfieldID Hla13Test::statePtrField() {
     jfieldID field = env->GetFieldID(cls, "_statePtr", "J");
     env->DeleteLocalRef(cls);
     return field;
+}
+
+void ConnectedHla13Test::SetUp() {
+    Hla13Test::SetUp();
+    if (HasFatalFailure()) return;
+    standin13::reset();
+    kt::callVoid(kelvoran, "connect", "()V");
+    EXPECT_NO_JAVA_EXCEPTION();
+}
+
+void ConnectedHla13Test::TearDown() {
+    standin13::reset();
+    Hla13Test::TearDown();
 }

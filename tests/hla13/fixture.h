@@ -23,3 +23,11 @@ protected:
 
     jobject kelvoran = nullptr;  // initInstance has run
 };
+
+// The same on a reset stand-in, the adapter connected (and the stand-in reset
+// again at the end).
+class ConnectedHla13Test : public Hla13Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};

@@ -13,20 +13,7 @@
 
 namespace {
 
-class NullsFirst : public Hla13Test {
-protected:
-    void SetUp() override {
-        Hla13Test::SetUp();
-        if (HasFatalFailure()) return;
-        standin13::reset();
-        kt::callVoid(kelvoran, "connect", "()V");
-        EXPECT_NO_JAVA_EXCEPTION();
-    }
-    void TearDown() override {
-        standin13::reset();
-        Hla13Test::TearDown();
-    }
-};
+class NullsFirst : public ConnectedHla13Test {};
 
 TEST_F(NullsFirst, NullTagOrNameRaisesNullPointerExceptionWithoutAskingTheRti) {
     struct Case {

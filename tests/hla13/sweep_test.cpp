@@ -146,20 +146,8 @@ std::map<std::string, h13::Native> exportedNatives() {
     return natives;
 }
 
-class JoinedAdapter : public Hla13Test {
+class JoinedAdapter : public ConnectedHla13Test {
 protected:
-    void SetUp() override {
-        Hla13Test::SetUp();
-        if (HasFatalFailure()) return;
-        standin13::reset();
-        kt::callVoid(kelvoran, "connect", "()V");
-        EXPECT_NO_JAVA_EXCEPTION();
-    }
-    void TearDown() override {
-        standin13::reset();
-        Hla13Test::TearDown();
-    }
-
     // Creates "Test" through the native.
     void create() {
         h13::callThroughJava(kelvoran, exportedNatives().at("createFederationExecution"),

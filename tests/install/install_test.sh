@@ -5,7 +5,7 @@
 # headers compile from there, every Java snippet of the README is a piece of
 # a first federate (examples/java/kelvoran/first), and the first federate
 # pair of each library is compiled against the installed jar and runs on the
-# installed library under -Xcheck:jni.
+# installed library under -Xcheck:jni, in the installed FOM folder.
 #
 # install_test.sh <build dir> <source dir> <javac> <java> <C++ compiler>
 set -euo pipefail
@@ -90,7 +90,7 @@ mkdir -p "$classes"
     fail "the first federates do not compile against the installed jar"
 run() {
     local class=$1 library=$2 expected=$3 output
-    output=$(cd "$prefix" && env -u LD_LIBRARY_PATH "$java" -Xcheck:jni -cp "$jar:$classes" "kelvoran.first.$class" \
+    output=$(cd "$prefix/share/kelvoran/fom" && env -u LD_LIBRARY_PATH "$java" -Xcheck:jni -cp "$jar:$classes" "kelvoran.first.$class" \
         "$libdir/$library" 2>&1) || { echo "$output" >&2; fail "kelvoran.first.$class exited with an error"; }
     echo "$output"
     if grep -qE "WARNING|Exception|Error" <<<"$output"; then fail "kelvoran.first.$class: a warning or an exception"; fi
@@ -98,9 +98,9 @@ run() {
 }
 both="Receiver received Text = Hello.*Receiver saw the car removed.*Done: both resigned"
 run Evolved libKelvoranEvolved.so \
-    "Receiver discovered Herbie.*Receiver reflected Name = Herbie, Speed = 88 km/h; tag of 6 bytes ending in a zero byte, sent order 1, transportation 1, time none, received order -1.*$both"
+    "Receiver discovered Herbie.*Receiver reflected Name = Herbie, Speed = 88 km/h; tag of 6 bytes ending in a zero byte, sent order 1, transportation 1, time none, received order -1.*Receiver received Text = Hello.*Receiver reflected Speed = 91 km/h; tag of 5 bytes ending in a zero byte, sent order 2, transportation 1, time 1.0, received order 2.*Speed = 93 km/h.*time 3.0, received order 2.*Receiver saw the car removed.*Done: both resigned"
 run Dlc libKelvoranDLC.so \
     "Receiver discovered Herbie.*Receiver reflected Name = Herbie, Speed = 88 km/h; tag of 6 bytes ending in a zero byte, sent order 0, transportation 0, time none, received order -1.*$both"
 run Hla13 libKelvoran.so \
     "Receiver discovered Herbie.*Receiver reflected Name = Herbie, Speed = 88 km/h; tag of 5 bytes, order type 1, transport type 1, time none.*$both"
-echo "PASS: $listed installed files; $snippets README snippets found; three federates ran from the prefix"
+echo "PASS: $listed installed files; $snippets README snippets found; three federate pairs ran from the prefix"

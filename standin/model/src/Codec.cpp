@@ -1,5 +1,6 @@
 #include <model/Codec.h>
 
+#include <cmath>
 #include <cstring>
 
 namespace standin
@@ -31,6 +32,34 @@ bool readTagged(void const* data, std::size_t size, unsigned char tag, wchar_t c
     word = 0;
     for (int i = 1; i <= 8; ++i)
         word = (word << 8) | bytes[i];
+    return true;
+}
+
+void writeDouble(double value, unsigned char* out)
+{
+    std::uint64_t word = bitsOf(value);
+    for (int i = 0; i < 8; ++i)
+        out[i] = static_cast<unsigned char>(word >> (56 - 8 * i));
+}
+
+bool readDouble(void const* data, std::size_t size, wchar_t const* what, double& value, std::wstring& why)
+{
+    if (size != TimeLength || data == nullptr)
+    {
+        why = L"expected " + std::to_wstring(TimeLength) + L" bytes for the " + what +
+              L" (HLAfloat64Time: the IEEE 754 double, big-endian), got " + std::to_wstring(size);
+        return false;
+    }
+    auto bytes = static_cast<unsigned char const*>(data);
+    std::uint64_t word = 0;
+    for (int i = 0; i < 8; ++i)
+        word = (word << 8) | bytes[i];
+    value = doubleOf(word);
+    if (std::isnan(value))
+    {
+        why = std::wstring(L"the bytes hold no number for the ") + what;
+        return false;
+    }
     return true;
 }
 

@@ -4,12 +4,24 @@
 
 #include "Model.h"
 
+#include <fstream>
+
 namespace standin
 {
 namespace model STANDIN_HIDDEN
 {
 namespace
 {
+// Whether a module path names a file that can be read (relative paths from
+// the working directory). Paths cross as wide text of one byte each.
+bool canOpen(std::wstring const& path)
+{
+    std::string bytes;
+    for (wchar_t c : path)
+        bytes += static_cast<char>(c);
+    return !bytes.empty() && std::ifstream(bytes).is_open();
+}
+
 void startSave(ServiceCall& call, std::wstring const& label, bool timed, double time)
 {
     call.notSaving();
@@ -52,6 +64,13 @@ void finishRestore(ServiceCall& call, bool complete)
 }
 }
 
+void requireModules(std::vector<std::wstring> const& fomModules)
+{
+    for (std::wstring const& module : fomModules)
+        if (!canOpen(module))
+            refuse("CouldNotOpenFDD", L"cannot open the FOM module " + module);
+}
+
 void attach(ServiceCall& call, std::shared_ptr<Listener> listener)
 {
     call.record->listener = std::move(listener);
@@ -73,6 +92,9 @@ void createFederationExecution(ServiceCall& call, std::wstring const& name, std:
         refuse("FederationExecutionAlreadyExists", L"the federation execution " + name + L" exists already");
     if (mimModule == L"HLAstandardMIM")
         refuse("DesignatorIsHLAstandardMIM", L"the MIM designator names the standard MIM");
+    requireModules(fomModules);
+    if (!mimModule.empty() && !canOpen(mimModule))
+        refuse("CouldNotOpenMIM", L"cannot open the MIM module " + mimModule);
     if (!timeImplementation.empty() && timeImplementation != supportedTime)
         refuse("CouldNotCreateLogicalTimeFactory",
                L"no time implementation " + timeImplementation + L"; only " + supportedTime);

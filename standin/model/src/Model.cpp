@@ -67,10 +67,33 @@ Delivery deliveryTo(Federate const& receiver, Timing const& timing, Id producer)
     return delivery;
 }
 
+Event changingOnDelivery(std::wstring const& federation, std::function<void(Federation&)> change, Event event)
+{
+    return [federation, change, event](Listener& listener) {
+        {
+            State& shared = state();
+            std::lock_guard<std::mutex> lock(shared.mutex);
+            auto found = shared.federations.find(federation);
+            if (found != shared.federations.end())
+                change(found->second);
+        }
+        event(listener);
+    };
+}
+
+void releaseReceiveOrder(State& s, Federate& federate)
+{
+    for (auto& message : federate.heldReceiveOrder)
+        post(s, federate, std::move(message));
+    federate.heldReceiveOrder.clear();
+}
+
 void deliver(State& s, Federate& receiver, Delivery const& delivery, Event event)
 {
     if (delivery.received == Order::Timestamp)
         receiver.held.emplace(delivery.time, std::move(event));
+    else if (receiver.constrained && !receiver.asynchronous && receiver.advance == Advance::None)
+        receiver.heldReceiveOrder.push_back(std::move(event));
     else
         post(s, receiver, std::move(event));
 }
@@ -116,21 +139,15 @@ void removeInstance(State& s, Federation& federation, Id instance, Id remover, B
         receiver.leaving[instance] = Federate::Leaving{knownClass, name};
         Delivery delivery = deliveryTo(receiver, timing, remover);
         // The receiver forgets the instance when it is told of the removal.
-        Event event = [federationName = federation.name, receiverHandle = receiver.handle, instance, tag,
-                       delivery](Listener& listener) {
-            {
-                State& shared = state();
-                std::lock_guard<std::mutex> lock(shared.mutex);
-                auto found = shared.federations.find(federationName);
-                if (found != shared.federations.end())
-                {
-                    auto federate = found->second.federates.find(receiverHandle);
-                    if (federate != found->second.federates.end())
-                        federate->second.leaving.erase(instance);
-                }
-            }
-            listener.removeObjectInstance(instance, tag, delivery);
-        };
+        Id receiverHandle = receiver.handle;
+        Event event = changingOnDelivery(
+            federation.name,
+            [receiverHandle, instance](Federation& changed) {
+                auto federate = changed.federates.find(receiverHandle);
+                if (federate != changed.federates.end())
+                    federate->second.leaving.erase(instance);
+            },
+            [instance, tag, delivery](Listener& listener) { listener.removeObjectInstance(instance, tag, delivery); });
         deliver(s, receiver, delivery, std::move(event));
     }
     federation.instances.erase(instance);
@@ -272,7 +289,15 @@ void dropFederate(State& s, Federation& federation, Id federate)
             waiting.second.erase(federate);
     }
     for (auto name = federation.reservedNames.begin(); name != federation.reservedNames.end();)
-        name = name->second == federate ? federation.reservedNames.erase(name) : std::next(name);
+    {
+        if (name->second != federate)
+        {
+            ++name;
+            continue;
+        }
+        federation.unconfirmedNames.erase(name->first);
+        name = federation.reservedNames.erase(name);
+    }
     for (auto& point : federation.syncPoints)
     {
         point.second.members.erase(federate);

@@ -6,6 +6,7 @@
 #include <model/ServiceCall.h>
 #include <model/State.h>
 
+#include <functional>
 #include <string>
 
 namespace standin
@@ -17,6 +18,14 @@ void post(State& s, Federate const& federate, Event event);
 
 // Queues a callback for every joined federate.
 void postToAll(State& s, Federation const& federation, Event const& event);
+
+// An event that first runs `change` on the federation, under the state's
+// mutex (if the federation still exists), then delivers `event`: for
+// callbacks whose delivery changes the model.
+Event changingOnDelivery(std::wstring const& federation, std::function<void(Federation&)> change, Event event);
+
+// Queues the receive-order messages a federate held back (see deliver).
+void releaseReceiveOrder(State& s, Federate& federate);
 
 // How a message was sent: with or without a time, and in which order.
 struct Timing
@@ -32,7 +41,9 @@ Delivery deliveryTo(Federate const& receiver, Timing const& timing, Id producer)
 
 // Queues a message for a receiver: at once, or, when it travels in
 // timestamp order to a constrained receiver, held until a time advance
-// grant reaches its time.
+// grant reaches its time. A constrained receiver gets receive-order
+// messages only while it advances or with asynchronous delivery enabled;
+// until then they are held in their order.
 void deliver(State& s, Federate& receiver, Delivery const& delivery, Event event);
 
 // Makes every federate discover the instances that it subscribes to and

@@ -52,6 +52,22 @@ void removeAttributes(std::map<Id, std::set<Id>>& declared, Id cls, IdSet const&
         declared.erase(found);
 }
 
+// Unpublishing divests the federate's instance attributes of what it no
+// longer publishes (all of the class when `attributes` is null).
+void divestUnpublished(ServiceCall& call, Id cls, IdSet const* attributes)
+{
+    Id me = call.federate->handle;
+    for (auto& entry : call.federation->instances)
+    {
+        auto known = call.federate->known.find(entry.first);
+        if (known == call.federate->known.end() || known->second != cls)
+            continue;
+        for (auto& owner : entry.second.owner)
+            if (owner.second == me && (attributes == nullptr || attributes->count(owner.first) != 0))
+                owner.second = -1;
+    }
+}
+
 // The checks before a registration: a defined class that the federate publishes.
 Id registrableClass(ServiceCall const& call, Id cls)
 {
@@ -72,9 +88,13 @@ Id registerInstance(ServiceCall& call, Id cls, std::wstring const& name)
     instance.objectClass = cls;
     instance.name = name.empty() ? L"HLAobject" + std::to_wstring(handle) : name;
     instance.registrar = call.federate->handle;
+    // The registrar owns the attributes it publishes and the privilege to delete.
+    std::set<Id> const& published = call.federate->published.at(cls);
+    Id privilege = privilegeToDelete(call.s);
     for (Id attribute : call.s.fom.objects.allMembers(cls))
     {
-        instance.owner[attribute] = call.federate->handle;
+        bool owned = attribute == privilege || published.count(attribute) != 0;
+        instance.owner[attribute] = owned ? call.federate->handle : -1;
         instance.order[attribute] = Order::Timestamp;
     }
     call.federate->known[handle] = cls;
@@ -238,12 +258,16 @@ void publishObjectClassAttributes(ServiceCall& call, Id objectClass, IdSet const
 
 void unpublishObjectClass(ServiceCall& call, Id objectClass)
 {
-    call.federate->published.erase(declaredObjectClass(call, objectClass, {}));
+    Id cls = declaredObjectClass(call, objectClass, {});
+    call.federate->published.erase(cls);
+    divestUnpublished(call, cls, nullptr);
 }
 
 void unpublishObjectClassAttributes(ServiceCall& call, Id objectClass, IdSet const& attributes)
 {
-    removeAttributes(call.federate->published, declaredObjectClass(call, objectClass, attributes), attributes);
+    Id cls = declaredObjectClass(call, objectClass, attributes);
+    removeAttributes(call.federate->published, cls, attributes);
+    divestUnpublished(call, cls, &attributes);
 }
 
 void publishInteractionClass(ServiceCall& call, Id interactionClass)
@@ -303,8 +327,12 @@ void reserveObjectInstanceName(ServiceCall& call, std::wstring const& name)
         call.reply([name](Listener& listener) { listener.objectInstanceNameReservationFailed(name); });
         return;
     }
+    // The reservation is complete only once its callback is delivered.
     federation.reservedNames[name] = call.federate->handle;
-    call.reply([name](Listener& listener) { listener.objectInstanceNameReservationSucceeded(name); });
+    federation.unconfirmedNames.insert(name);
+    call.reply(changingOnDelivery(
+        federation.name, [name](Federation& changed) { changed.unconfirmedNames.erase(name); },
+        [name](Listener& listener) { listener.objectInstanceNameReservationSucceeded(name); }));
 }
 
 void releaseObjectInstanceName(ServiceCall& call, std::wstring const& name)
@@ -315,6 +343,7 @@ void releaseObjectInstanceName(ServiceCall& call, std::wstring const& name)
     if (found == call.federation->reservedNames.end() || found->second != call.federate->handle)
         refuse("ObjectInstanceNameNotReserved", L"the federate has not reserved the name " + name);
     call.federation->reservedNames.erase(found);
+    call.federation->unconfirmedNames.erase(name);
 }
 
 Id registerObjectInstance(ServiceCall& call, Id objectClass)
@@ -332,6 +361,9 @@ Id registerObjectInstance(ServiceCall& call, Id objectClass, std::wstring const&
     auto reserved = federation.reservedNames.find(name);
     if (reserved == federation.reservedNames.end() || reserved->second != call.federate->handle)
         refuse("ObjectInstanceNameNotReserved", L"the federate has not reserved the name " + name);
+    if (federation.unconfirmedNames.count(name) != 0)
+        refuse("ObjectInstanceNameNotReserved", L"the reservation of the name " + name +
+                                                    L" is not complete before its callback is delivered");
     federation.reservedNames.erase(reserved);
     return registerInstance(call, cls, name);
 }

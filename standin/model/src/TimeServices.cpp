@@ -39,14 +39,46 @@ double checkedLookahead(double lookahead)
     return lookahead;
 }
 
+void regulationNotPending(ServiceCall const& call)
+{
+    if (call.federate->regulationPending)
+        refuse("RequestForTimeRegulationPending",
+               L"time regulation is being enabled: wait for timeRegulationEnabled");
+}
+
+void constrainedNotPending(ServiceCall const& call)
+{
+    if (call.federate->constrainedPending)
+        refuse("RequestForTimeConstrainedPending",
+               L"time constrained is being enabled: wait for timeConstrainedEnabled");
+}
+
+// The enabling callback, which ends the pending state when it is delivered.
+Event enabled(ServiceCall const& call, bool Federate::*pending, Event event)
+{
+    call.federate->*pending = true;
+    Id handle = call.federate->handle;
+    return changingOnDelivery(
+        call.federation->name,
+        [handle, pending](Federation& federation) {
+            auto federate = federation.federates.find(handle);
+            if (federate != federation.federates.end())
+                federate->second.*pending = false;
+        },
+        std::move(event));
+}
+
 void requestAdvance(ServiceCall& call, double requested, Advance advance)
 {
     timeServiceChecks(call);
     notAdvancing(call);
+    regulationNotPending(call);
+    constrainedNotPending(call);
     if (requested < call.federate->time)
         refuse("LogicalTimeAlreadyPassed", L"the requested time lies before the federate's logical time");
     call.federate->advance = advance;
     call.federate->requested = requested;
+    releaseReceiveOrder(call.s, *call.federate);
     grantAdvances(call.s, *call.federation);
 }
 }
@@ -55,6 +87,7 @@ void enableTimeRegulation(ServiceCall& call, double lookahead)
 {
     timeServiceChecks(call);
     Federate& federate = *call.federate;
+    regulationNotPending(call);
     if (federate.regulating)
         refuse("TimeRegulationAlreadyEnabled", L"the federate is time-regulating already");
     notAdvancing(call);
@@ -67,7 +100,8 @@ void enableTimeRegulation(ServiceCall& call, double lookahead)
     federate.regulating = true;
     federate.lookahead = lookahead;
     double time = federate.time;
-    call.reply([time](Listener& listener) { listener.timeRegulationEnabled(time); });
+    call.reply(enabled(call, &Federate::regulationPending,
+                       [time](Listener& listener) { listener.timeRegulationEnabled(time); }));
 }
 
 void disableTimeRegulation(ServiceCall& call)
@@ -81,12 +115,14 @@ void disableTimeRegulation(ServiceCall& call)
 void enableTimeConstrained(ServiceCall& call)
 {
     timeServiceChecks(call);
+    constrainedNotPending(call);
     if (call.federate->constrained)
         refuse("TimeConstrainedAlreadyEnabled", L"the federate is time-constrained already");
     notAdvancing(call);
     call.federate->constrained = true;
     double time = call.federate->time;
-    call.reply([time](Listener& listener) { listener.timeConstrainedEnabled(time); });
+    call.reply(enabled(call, &Federate::constrainedPending,
+                       [time](Listener& listener) { listener.timeConstrainedEnabled(time); }));
 }
 
 void disableTimeConstrained(ServiceCall& call)
@@ -99,6 +135,7 @@ void disableTimeConstrained(ServiceCall& call)
     for (auto& message : federate.held)
         post(call.s, federate, std::move(message.second));
     federate.held.clear();
+    releaseReceiveOrder(call.s, federate);
     grantAdvances(call.s, *call.federation);
 }
 
@@ -133,6 +170,7 @@ void enableAsynchronousDelivery(ServiceCall& call)
     if (call.federate->asynchronous)
         refuse("AsynchronousDeliveryAlreadyEnabled", L"asynchronous delivery is enabled already");
     call.federate->asynchronous = true;
+    releaseReceiveOrder(call.s, *call.federate);
 }
 
 void disableAsynchronousDelivery(ServiceCall& call)

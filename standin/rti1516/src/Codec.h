@@ -8,11 +8,12 @@ namespace standin1516
 namespace detail STANDIN_HIDDEN
 {
 using standin::model::EncodedLength;
-using standin::model::IntervalTag;
-using standin::model::TimeTag;
+using standin::model::TimeLength;
 using standin::model::bitsOf;
 using standin::model::doubleOf;
+using standin::model::readDouble;
 using standin::model::readTagged;
+using standin::model::writeDouble;
 using standin::model::writeTagged;
 }
 }

@@ -26,32 +26,28 @@ std::atomic<int> liveFactories{0};
 double const FinalTime = std::numeric_limits<double>::max();
 double const Epsilon = std::numeric_limits<double>::denorm_min();
 
-double decodeDouble(void const* data, unsigned long size, unsigned char tag, wchar_t const* what)
+double decodeDouble(void const* data, unsigned long size, wchar_t const* what)
 {
-    std::uint64_t word = 0;
+    double value = 0.0;
     std::wstring why;
-    if (!readTagged(data, size, tag, what, word, why))
+    if (!readDouble(data, size, what, value, why))
         throw rti1516::CouldNotDecode(why);
-    double value = doubleOf(word);
-    if (std::isnan(value))
-        throw rti1516::CouldNotDecode(std::wstring(L"the bytes hold no number for the ") + what);
     return value;
 }
 
-unsigned long encodeDouble(double value, unsigned char tag, void* buffer, unsigned long bufferSize,
-                           wchar_t const* what)
+unsigned long encodeDouble(double value, void* buffer, unsigned long bufferSize, wchar_t const* what)
 {
-    if (buffer == nullptr || bufferSize < EncodedLength)
+    if (buffer == nullptr || bufferSize < TimeLength)
         throw rti1516::CouldNotEncode(std::wstring(L"the buffer is too small for the ") + what);
-    writeTagged(tag, bitsOf(value), static_cast<unsigned char*>(buffer));
-    return EncodedLength;
+    writeDouble(value, static_cast<unsigned char*>(buffer));
+    return TimeLength;
 }
 
-rti1516::VariableLengthData encodedDouble(double value, unsigned char tag)
+rti1516::VariableLengthData encodedDouble(double value)
 {
-    unsigned char bytes[EncodedLength];
-    writeTagged(tag, bitsOf(value), bytes);
-    return rti1516::VariableLengthData(bytes, EncodedLength);
+    unsigned char bytes[TimeLength];
+    writeDouble(value, bytes);
+    return rti1516::VariableLengthData(bytes, TimeLength);
 }
 }
 
@@ -116,24 +112,24 @@ bool Float64Time::operator<=(rti1516::LogicalTime const& value) const { return _
 
 rti1516::VariableLengthData Float64Time::encode() const
 {
-    return encodedDouble(_value, TimeTag);
+    return encodedDouble(_value);
 }
 
-unsigned long Float64Time::encodedLength() const { return EncodedLength; }
+unsigned long Float64Time::encodedLength() const { return TimeLength; }
 
 unsigned long Float64Time::encode(void* buffer, unsigned long bufferSize) const
 {
-    return encodeDouble(_value, TimeTag, buffer, bufferSize, L"logical time");
+    return encodeDouble(_value, buffer, bufferSize, L"logical time");
 }
 
 void Float64Time::decode(rti1516::VariableLengthData const& encodedLogicalTime)
 {
-    _value = decodeDouble(encodedLogicalTime.data(), encodedLogicalTime.size(), TimeTag, L"logical time");
+    _value = decodeDouble(encodedLogicalTime.data(), encodedLogicalTime.size(), L"logical time");
 }
 
 void Float64Time::decode(void* buffer, unsigned long bufferSize)
 {
-    _value = decodeDouble(buffer, bufferSize, TimeTag, L"logical time");
+    _value = decodeDouble(buffer, bufferSize, L"logical time");
 }
 
 std::wstring Float64Time::toString() const { return formatDouble(_value); }
@@ -198,24 +194,24 @@ bool Float64Interval::operator<=(rti1516::LogicalTimeInterval const& value) cons
 
 rti1516::VariableLengthData Float64Interval::encode() const
 {
-    return encodedDouble(_value, IntervalTag);
+    return encodedDouble(_value);
 }
 
-unsigned long Float64Interval::encodedLength() const { return EncodedLength; }
+unsigned long Float64Interval::encodedLength() const { return TimeLength; }
 
 unsigned long Float64Interval::encode(void* buffer, unsigned long bufferSize) const
 {
-    return encodeDouble(_value, IntervalTag, buffer, bufferSize, L"logical time interval");
+    return encodeDouble(_value, buffer, bufferSize, L"logical time interval");
 }
 
 void Float64Interval::decode(rti1516::VariableLengthData const& encodedValue)
 {
-    _value = decodeDouble(encodedValue.data(), encodedValue.size(), IntervalTag, L"logical time interval");
+    _value = decodeDouble(encodedValue.data(), encodedValue.size(), L"logical time interval");
 }
 
 void Float64Interval::decode(void* buffer, unsigned long bufferSize)
 {
-    _value = decodeDouble(buffer, bufferSize, IntervalTag, L"logical time interval");
+    _value = decodeDouble(buffer, bufferSize, L"logical time interval");
 }
 
 std::wstring Float64Interval::toString() const { return formatDouble(_value); }

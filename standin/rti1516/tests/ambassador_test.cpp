@@ -206,7 +206,7 @@ TEST_F(DlcStandin, ScriptedExceptionsReachTheCallerWithTheirText) {
     std::unique_ptr<LogicalTimeFactory> times = LogicalTimeFactoryFactory::makeLogicalTimeFactory(L"");
     std::vector<Case> const cases = {
         {"getObjectClassHandle", "NameNotFound", [&] { alpha->getObjectClassHandle(L"Car"); }},
-        {"createFederationExecution", "ErrorReadingFDD", [&] { alpha->createFederationExecution(L"F2", L"x"); }},
+        {"createFederationExecution", "ErrorReadingFDD", [&] { alpha->createFederationExecution(L"F2", L"fed.xml"); }},
         {"evokeMultipleCallbacks", "RTIinternalError", [&] { alpha->evokeMultipleCallbacks(0.0, 0.0); }},
         {"decodeFederateHandle", "CouldNotDecode",
          [&] { alpha->decodeFederateHandle(standin1516::federateHandle(1).encode()); }},

@@ -197,38 +197,50 @@ TEST(Times, FactoryFactoryKnowsTheDefaultAndItsOwnNameOnly) {
     EXPECT_EQ(standin1516::liveFactories(), factories);
 }
 
-TEST(Times, EncodeToTheirTagAndBigEndianDoubleAndDecodeBack) {
+// HLAfloat64Time, a time and an interval alike: the double's eight bytes, big-endian.
+Bytes bigEndian(double value) {
+    Bytes bytes;
+    for (int shift = 56; shift >= 0; shift -= 8) bytes.push_back(static_cast<unsigned char>(bitsOf(value) >> shift));
+    return bytes;
+}
+
+TEST(Times, EncodeToTheirBigEndianDoubleAndDecodeBack) {
     auto factory = rti1516::LogicalTimeFactoryFactory::makeLogicalTimeFactory(L"");
     for (double value : {0.0, 0.1, 30.0, std::numeric_limits<double>::max()}) {
-        Bytes timeBytes = tagged(0x10, bitsOf(value));
+        Bytes timeBytes = bigEndian(value);
         EXPECT_EQ(standin1516::timeBytes(value), timeBytes);
         EXPECT_EQ(standin1516::bytes(standin1516::makeTime(value)->encode()), timeBytes);
         auto time = factory->makeLogicalTime();
         time->decode(standin1516::data(timeBytes));
         EXPECT_EQ(standin1516::timeValue(*time), value);
-        unsigned char buffer[9];
-        EXPECT_EQ(time->encode(buffer, sizeof buffer), 9u);
-        EXPECT_EQ(Bytes(buffer, buffer + 9), timeBytes);
+        unsigned char buffer[8];
+        EXPECT_EQ(time->encode(buffer, sizeof buffer), 8u);
+        EXPECT_EQ(Bytes(buffer, buffer + 8), timeBytes);
 
-        Bytes intervalBytes = tagged(0x11, bitsOf(value));
-        EXPECT_EQ(standin1516::intervalBytes(value), intervalBytes);
+        EXPECT_EQ(standin1516::intervalBytes(value), timeBytes);
         auto interval = factory->makeLogicalTimeInterval();
-        Bytes buffer2 = intervalBytes;
+        Bytes buffer2 = timeBytes;
         interval->decode(buffer2.data(), static_cast<unsigned long>(buffer2.size()));
         EXPECT_EQ(standin1516::intervalValue(*interval), value);
     }
 }
 
-TEST(Times, RefuseBytesThatHoldNoTimeOfTheirs) {
+TEST(Times, RefuseBytesOfAnotherLengthOrNoNumber) {
     auto time = standin1516::makeTime(4.0);
     auto interval = standin1516::makeInterval(4.0);
-    for (const Bytes& bad : {Bytes{}, Bytes(8, 0), tagged(0x11, bitsOf(1.0)), tagged(0x02, 1),
-                             tagged(0x10, bitsOf(std::nan("")))}) {
+    for (const Bytes& bad : {Bytes{}, Bytes(7, 0), tagged(0x10, bitsOf(1.0)), bigEndian(std::nan(""))}) {
         EXPECT_THROW(time->decode(standin1516::data(bad)), rti1516::CouldNotDecode);
+        EXPECT_THROW(interval->decode(standin1516::data(bad)), rti1516::CouldNotDecode);
     }
-    EXPECT_THROW(interval->decode(standin1516::data(tagged(0x10, bitsOf(1.0)))), rti1516::CouldNotDecode);
+    try {
+        time->decode(standin1516::data(tagged(0x10, bitsOf(1.0))));
+        ADD_FAILURE() << "nine bytes decoded";
+    } catch (rti1516::CouldNotDecode const& e) {
+        EXPECT_EQ(std::wstring(e.what()),
+                  L"expected 8 bytes for the logical time (HLAfloat64Time: the IEEE 754 double, big-endian), got 9");
+    }
     EXPECT_EQ(standin1516::timeValue(*time), 4.0);
-    unsigned char small[8];
+    unsigned char small[7];
     EXPECT_THROW(time->encode(small, sizeof small), rti1516::CouldNotEncode);
 }
 

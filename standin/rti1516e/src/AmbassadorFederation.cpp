@@ -12,6 +12,16 @@ namespace detail
 using namespace rti1516e;
 namespace model = standin::model;
 
+namespace
+{
+// The implementation a creation may ask for: either of the two, else the default.
+std::wstring supportedTime(std::wstring const& requested)
+{
+    TimeKind kind;
+    return timeKindOf(requested, kind) ? implementationNameOf(kind) : TimeImplementationName;
+}
+}
+
 void Ambassador::connect(FederateAmbassador& federateAmbassador, CallbackModel theCallbackModel,
                          std::wstring const& localSettingsDesignator)
 {
@@ -43,7 +53,7 @@ void Ambassador::createFederationExecution(std::wstring const& federationExecuti
     ServiceCall call(*this, "createFederationExecution", Needs::Connection,
                      rendered(federationExecutionName, fomModule, logicalTimeImplementationName));
     model::createFederationExecution(call, federationExecutionName, {fomModule}, L"", logicalTimeImplementationName,
-                                     TimeImplementationName);
+                                     supportedTime(logicalTimeImplementationName));
 }
 
 void Ambassador::createFederationExecution(std::wstring const& federationExecutionName,
@@ -55,7 +65,7 @@ void Ambassador::createFederationExecution(std::wstring const& federationExecuti
     ServiceCall call(*this, "createFederationExecution", Needs::Connection,
                      rendered(federationExecutionName, fomModules, logicalTimeImplementationName));
     model::createFederationExecution(call, federationExecutionName, fomModules, L"", logicalTimeImplementationName,
-                                     TimeImplementationName);
+                                     supportedTime(logicalTimeImplementationName));
 }
 
 void Ambassador::createFederationExecutionWithMIM(std::wstring const& federationExecutionName,
@@ -68,7 +78,7 @@ void Ambassador::createFederationExecutionWithMIM(std::wstring const& federation
     ServiceCall call(*this, "createFederationExecutionWithMIM", Needs::Connection,
                      rendered(federationExecutionName, fomModules, mimModule, logicalTimeImplementationName));
     model::createFederationExecution(call, federationExecutionName, fomModules, mimModule,
-                                     logicalTimeImplementationName, TimeImplementationName);
+                                     logicalTimeImplementationName, supportedTime(logicalTimeImplementationName));
 }
 
 void Ambassador::destroyFederationExecution(std::wstring const& federationExecutionName)
@@ -88,6 +98,7 @@ FederateHandle Ambassador::joinFederationExecution(std::wstring const& federateT
     ServiceCall call(*this, "joinFederationExecution", Needs::Connection,
                      rendered(federateType, federationExecutionName, additionalFomModules));
     call.notInCallback();
+    model::requireModules(additionalFomModules);
     return handleOf<FederateHandle>(model::joinFederationExecution(call, L"", federateType, federationExecutionName));
 }
 
@@ -100,6 +111,7 @@ FederateHandle Ambassador::joinFederationExecution(std::wstring const& federateN
     ServiceCall call(*this, "joinFederationExecution", Needs::Connection,
                      rendered(federateName, federateType, federationExecutionName, additionalFomModules));
     call.notInCallback();
+    model::requireModules(additionalFomModules);
     return handleOf<FederateHandle>(
         model::joinFederationExecution(call, federateName, federateType, federationExecutionName));
 }

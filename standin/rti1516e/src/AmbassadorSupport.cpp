@@ -36,14 +36,24 @@ bool Ambassador::evokeMultipleCallbacks(double approximateMinimumTimeInSeconds,
 {
     ServiceCall call(*this, "evokeMultipleCallbacks", Needs::Nothing,
                      rendered(approximateMinimumTimeInSeconds, approximateMaximumTimeInSeconds));
+    // The callbacks' times are of the joined federation's implementation.
+    TimeKind kind = TimeKind::Float64;
+    auto federation = call.s.federations.find(call.record->federation);
+    if (call.record->joined() && federation != call.s.federations.end())
+        timeKindOf(federation->second.timeImplementation, kind);
+    DeliveringKind delivering(kind);
     return model::evokeCallbacks(call);
 }
 
 std::unique_ptr<LogicalTimeFactory> Ambassador::getTimeFactory() const
 {
+    TimeKind kind = TimeKind::Float64;
     if (!bare())
+    {
         ServiceCall call(*this, "getTimeFactory", Needs::Membership, rendered());
-    return std::unique_ptr<LogicalTimeFactory>(new Float64TimeFactory(id));
+        timeKindOf(call.federation->timeImplementation, kind);
+    }
+    return std::unique_ptr<LogicalTimeFactory>(new TimeFactory64(id, kind));
 }
 
 FederateHandle Ambassador::decodeFederateHandle(VariableLengthData const& encodedValue) const

@@ -1,6 +1,6 @@
-// The stand-in's byte formats: the stand-ins' one (standin/model), nine
-// bytes for every handle, time and interval, with this interface's handle
-// kinds and exceptions.
+// The stand-in's byte formats: the stand-ins' ones (standin/model), nine
+// bytes for every handle and eight for a time or interval, with this
+// interface's handle kinds and exceptions.
 #pragma once
 
 #include <RTI/Exception.h>
@@ -51,10 +51,10 @@ namespace standin1516e
 namespace detail
 {
 using standin::model::EncodedLength;
-using standin::model::IntervalTag;
-using standin::model::TimeTag;
+using standin::model::TimeLength;
 using standin::model::bitsOf;
 using standin::model::doubleOf;
+using standin::model::writeDouble;
 using standin::model::writeTagged;
 
 // The value bit that makes a valid handle refuse to encode.

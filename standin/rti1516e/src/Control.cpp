@@ -140,22 +140,22 @@ rti1516e::VariableLengthData data(std::vector<unsigned char> const& bytes)
 
 std::unique_ptr<rti1516e::LogicalTime> makeTime(double value)
 {
-    return std::unique_ptr<rti1516e::LogicalTime>(new Float64Time(value));
+    return std::unique_ptr<rti1516e::LogicalTime>(new Time64(value));
 }
 
 std::unique_ptr<rti1516e::LogicalTimeInterval> makeInterval(double value)
 {
-    return std::unique_ptr<rti1516e::LogicalTimeInterval>(new Float64Interval(value));
+    return std::unique_ptr<rti1516e::LogicalTimeInterval>(new Interval64(value));
 }
 
 std::vector<unsigned char> timeBytes(double value)
 {
-    return bytesOf(Float64Time(value).encode());
+    return bytesOf(Time64(value).encode());
 }
 
 std::vector<unsigned char> intervalBytes(double value)
 {
-    return bytesOf(Float64Interval(value).encode());
+    return bytesOf(Interval64(value).encode());
 }
 
 int liveAmbassadors() { return model::liveClients(); }

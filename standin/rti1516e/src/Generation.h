@@ -35,7 +35,7 @@ struct Generation
 
     using RTIambassador = rti1516e::RTIambassador;
     using FederateAmbassador = rti1516e::FederateAmbassador;
-    using Time = Float64Time;
+    using Time = Time64;
     using LogicalTime = rti1516e::LogicalTime;
     using VariableLengthData = rti1516e::VariableLengthData;
     using FederateHandle = rti1516e::FederateHandle;

@@ -1,4 +1,4 @@
-// Times, intervals and their factory, all double-based.
+// Times, intervals and their factory, of both kinds held as doubles.
 #include "Time.h"
 
 #include "Codec.h"
@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -25,6 +26,22 @@ using standin::model::hexBytes;
 
 const wchar_t* const TimeImplementationName = L"HLAfloat64Time";
 
+std::wstring implementationNameOf(TimeKind kind)
+{
+    return kind == TimeKind::Float64 ? TimeImplementationName : L"HLAinteger64Time";
+}
+
+bool timeKindOf(std::wstring const& name, TimeKind& kind)
+{
+    if (name.empty() || name == TimeImplementationName)
+        kind = TimeKind::Float64;
+    else if (name == implementationNameOf(TimeKind::Integer64))
+        kind = TimeKind::Integer64;
+    else
+        return false;
+    return true;
+}
+
 namespace
 {
 std::atomic<int> liveTimes{0};
@@ -33,16 +50,16 @@ std::atomic<int> liveFactories{0};
 
 // The factories that exist now, for the check of requireMaker.
 std::mutex factoriesMutex;
-std::unordered_set<Float64TimeFactory const*>& factoriesAlive()
+std::unordered_set<TimeFactory64 const*>& factoriesAlive()
 {
-    static std::unordered_set<Float64TimeFactory const*> alive;
+    static std::unordered_set<TimeFactory64 const*> alive;
     return alive;
 }
 
 // The look of a time or interval at the factory that made it (none for one
 // made otherwise): first a read of the factory itself, then the check that it
 // still exists.
-void requireMaker(Float64TimeFactory const* maker, const char* what)
+void requireMaker(TimeFactory64 const* maker, const char* what)
 {
     if (maker == nullptr)
         return;
@@ -62,23 +79,71 @@ void requireMaker(Float64TimeFactory const* maker, const char* what)
     }
 }
 
-const double FinalTime = std::numeric_limits<double>::max();
-const double Epsilon = std::numeric_limits<double>::denorm_min();
+thread_local TimeKind delivering = TimeKind::Float64;
 
-double decodeDouble(void const* data, size_t size, unsigned char tag, const wchar_t* what)
+// The greatest time of each kind, and the smallest step.
+double finalTime(TimeKind kind)
 {
-    double value = doubleOf(decodeTagged(data, size, tag, what));
-    if (std::isnan(value))
-        throw rti1516e::CouldNotDecode(std::wstring(L"the bytes hold no number for the ") + what);
-    return value;
+    return kind == TimeKind::Float64 ? std::numeric_limits<double>::max()
+                                     : static_cast<double>(std::numeric_limits<std::int64_t>::max());
 }
 
-size_t encodeDouble(double value, unsigned char tag, void* buffer, size_t bufferSize)
+double epsilon(TimeKind kind)
 {
-    if (bufferSize < EncodedLength)
+    return kind == TimeKind::Float64 ? std::numeric_limits<double>::denorm_min() : 1.0;
+}
+
+// An HLAinteger64Time value as its integer (the greatest one for values beyond it).
+std::int64_t integerOf(double value)
+{
+    if (value >= finalTime(TimeKind::Integer64))
+        return std::numeric_limits<std::int64_t>::max();
+    return static_cast<std::int64_t>(value);
+}
+
+void writeTime(TimeKind kind, double value, unsigned char* out)
+{
+    if (kind == TimeKind::Float64)
+        return writeDouble(value, out);
+    auto word = static_cast<std::uint64_t>(integerOf(value));
+    for (int i = 0; i < 8; ++i)
+        out[i] = static_cast<unsigned char>(word >> (56 - 8 * i));
+}
+
+double decodeTime(TimeKind kind, void const* data, size_t size, const wchar_t* what)
+{
+    double value = 0.0;
+    std::wstring why;
+    if (kind == TimeKind::Float64)
+    {
+        if (!standin::model::readDouble(data, size, what, value, why))
+            throw rti1516e::CouldNotDecode(why);
+        return value;
+    }
+    if (size != TimeLength || data == nullptr)
+        throw rti1516e::CouldNotDecode(L"expected " + std::to_wstring(TimeLength) + L" bytes for the " + what +
+                                       L" (HLAinteger64Time: the 64-bit integer, big-endian), got " +
+                                       std::to_wstring(size));
+    auto bytes = static_cast<unsigned char const*>(data);
+    std::uint64_t word = 0;
+    for (size_t i = 0; i < TimeLength; ++i)
+        word = (word << 8) | bytes[i];
+    return static_cast<double>(static_cast<std::int64_t>(word));
+}
+
+size_t encodeTime(TimeKind kind, double value, void* buffer, size_t bufferSize)
+{
+    if (bufferSize < TimeLength)
         throw rti1516e::CouldNotEncode(L"the buffer is too small for the logical time");
-    writeTagged(tag, bitsOf(value), static_cast<unsigned char*>(buffer));
-    return EncodedLength;
+    writeTime(kind, value, static_cast<unsigned char*>(buffer));
+    return TimeLength;
+}
+
+rti1516e::VariableLengthData encodedTime(TimeKind kind, double value)
+{
+    unsigned char bytes[TimeLength];
+    writeTime(kind, value, bytes);
+    return rti1516e::VariableLengthData(bytes, TimeLength);
 }
 
 double timeValue(rti1516e::LogicalTime const& time)
@@ -98,42 +163,47 @@ double intervalValue(rti1516e::LogicalTimeInterval const& interval)
 }
 }
 
-// Float64Time
+TimeKind deliveryKind() { return delivering; }
 
-Float64Time::Float64Time(double value) : _value(value)
+DeliveringKind::DeliveringKind(TimeKind kind) : _earlier(delivering) { delivering = kind; }
+DeliveringKind::~DeliveringKind() { delivering = _earlier; }
+
+// Time64
+
+Time64::Time64(double value, TimeKind kind) : _value(value), _kind(kind)
 {
     ++liveTimes;
 }
 
-Float64Time::Float64Time(Float64Time const& other) : rti1516e::LogicalTime(), _value(other._value)
+Time64::Time64(Time64 const& other) : rti1516e::LogicalTime(), _value(other._value), _kind(other._kind)
 {
     ++liveTimes;
 }
 
-Float64Time::~Float64Time()
+Time64::~Time64()
 {
     requireMaker(_maker, "time");
     --liveTimes;
 }
 
-double Float64Time::value() const
+double Time64::value() const
 {
     requireMaker(_maker, "time");
     return _value;
 }
 
-void Float64Time::setInitial() { _value = 0.0; }
-bool Float64Time::isInitial() const { return _value == 0.0; }
-void Float64Time::setFinal() { _value = FinalTime; }
-bool Float64Time::isFinal() const { return _value == FinalTime; }
+void Time64::setInitial() { _value = 0.0; }
+bool Time64::isInitial() const { return _value == 0.0; }
+void Time64::setFinal() { _value = finalTime(_kind); }
+bool Time64::isFinal() const { return _value == finalTime(_kind); }
 
-rti1516e::LogicalTime& Float64Time::operator=(rti1516e::LogicalTime const& value)
+rti1516e::LogicalTime& Time64::operator=(rti1516e::LogicalTime const& value)
 {
     _value = timeValue(value);
     return *this;
 }
 
-rti1516e::LogicalTime& Float64Time::operator+=(rti1516e::LogicalTimeInterval const& addend)
+rti1516e::LogicalTime& Time64::operator+=(rti1516e::LogicalTimeInterval const& addend)
 {
     double sum = _value + intervalValue(addend);
     if (std::isinf(sum))
@@ -142,7 +212,7 @@ rti1516e::LogicalTime& Float64Time::operator+=(rti1516e::LogicalTimeInterval con
     return *this;
 }
 
-rti1516e::LogicalTime& Float64Time::operator-=(rti1516e::LogicalTimeInterval const& subtrahend)
+rti1516e::LogicalTime& Time64::operator-=(rti1516e::LogicalTimeInterval const& subtrahend)
 {
     double difference = _value - intervalValue(subtrahend);
     if (difference < 0.0)
@@ -151,124 +221,124 @@ rti1516e::LogicalTime& Float64Time::operator-=(rti1516e::LogicalTimeInterval con
     return *this;
 }
 
-bool Float64Time::operator>(rti1516e::LogicalTime const& value) const { return _value > timeValue(value); }
-bool Float64Time::operator<(rti1516e::LogicalTime const& value) const { return _value < timeValue(value); }
-bool Float64Time::operator==(rti1516e::LogicalTime const& value) const { return _value == timeValue(value); }
-bool Float64Time::operator>=(rti1516e::LogicalTime const& value) const { return _value >= timeValue(value); }
-bool Float64Time::operator<=(rti1516e::LogicalTime const& value) const { return _value <= timeValue(value); }
+bool Time64::operator>(rti1516e::LogicalTime const& value) const { return _value > timeValue(value); }
+bool Time64::operator<(rti1516e::LogicalTime const& value) const { return _value < timeValue(value); }
+bool Time64::operator==(rti1516e::LogicalTime const& value) const { return _value == timeValue(value); }
+bool Time64::operator>=(rti1516e::LogicalTime const& value) const { return _value >= timeValue(value); }
+bool Time64::operator<=(rti1516e::LogicalTime const& value) const { return _value <= timeValue(value); }
 
-rti1516e::VariableLengthData Float64Time::encode() const
+rti1516e::VariableLengthData Time64::encode() const
 {
-    return encodeTagged(TimeTag, bitsOf(value()));
+    return encodedTime(_kind, value());
 }
 
-size_t Float64Time::encode(void* buffer, size_t bufferSize) const
+size_t Time64::encode(void* buffer, size_t bufferSize) const
 {
-    return encodeDouble(value(), TimeTag, buffer, bufferSize);
+    return encodeTime(_kind, value(), buffer, bufferSize);
 }
 
-size_t Float64Time::encodedLength() const { return EncodedLength; }
+size_t Time64::encodedLength() const { return TimeLength; }
 
-void Float64Time::decode(rti1516e::VariableLengthData const& encodedLogicalTime)
+void Time64::decode(rti1516e::VariableLengthData const& encodedLogicalTime)
 {
-    _value = decodeDouble(encodedLogicalTime.data(), encodedLogicalTime.size(), TimeTag, L"logical time");
+    _value = decodeTime(_kind, encodedLogicalTime.data(), encodedLogicalTime.size(), L"logical time");
 }
 
-void Float64Time::decode(void* buffer, size_t bufferSize)
+void Time64::decode(void* buffer, size_t bufferSize)
 {
-    _value = decodeDouble(buffer, bufferSize, TimeTag, L"logical time");
+    _value = decodeTime(_kind, buffer, bufferSize, L"logical time");
 }
 
-std::wstring Float64Time::toString() const { return formatDouble(value()); }
-std::wstring Float64Time::implementationName() const { return TimeImplementationName; }
+std::wstring Time64::toString() const { return formatDouble(value()); }
+std::wstring Time64::implementationName() const { return implementationNameOf(_kind); }
 
-// Float64Interval
+// Interval64
 
-Float64Interval::Float64Interval(double value) : _value(value)
-{
-    ++liveIntervals;
-}
-
-Float64Interval::Float64Interval(Float64Interval const& other)
-    : rti1516e::LogicalTimeInterval(), _value(other._value)
+Interval64::Interval64(double value, TimeKind kind) : _value(value), _kind(kind)
 {
     ++liveIntervals;
 }
 
-Float64Interval::~Float64Interval()
+Interval64::Interval64(Interval64 const& other)
+    : rti1516e::LogicalTimeInterval(), _value(other._value), _kind(other._kind)
+{
+    ++liveIntervals;
+}
+
+Interval64::~Interval64()
 {
     requireMaker(_maker, "time interval");
     --liveIntervals;
 }
 
-double Float64Interval::value() const
+double Interval64::value() const
 {
     requireMaker(_maker, "time interval");
     return _value;
 }
 
-void Float64Interval::setZero() { _value = 0.0; }
-bool Float64Interval::isZero() const { return _value == 0.0; }
-void Float64Interval::setEpsilon() { _value = Epsilon; }
-bool Float64Interval::isEpsilon() const { return _value == Epsilon; }
+void Interval64::setZero() { _value = 0.0; }
+bool Interval64::isZero() const { return _value == 0.0; }
+void Interval64::setEpsilon() { _value = epsilon(_kind); }
+bool Interval64::isEpsilon() const { return _value == epsilon(_kind); }
 
-rti1516e::LogicalTimeInterval& Float64Interval::operator=(rti1516e::LogicalTimeInterval const& value)
+rti1516e::LogicalTimeInterval& Interval64::operator=(rti1516e::LogicalTimeInterval const& value)
 {
     _value = intervalValue(value);
     return *this;
 }
 
-void Float64Interval::setToDifference(rti1516e::LogicalTime const& minuend, rti1516e::LogicalTime const& subtrahend)
+void Interval64::setToDifference(rti1516e::LogicalTime const& minuend, rti1516e::LogicalTime const& subtrahend)
 {
     _value = timeValue(minuend) - timeValue(subtrahend);
 }
 
-rti1516e::LogicalTimeInterval& Float64Interval::operator+=(rti1516e::LogicalTimeInterval const& addend)
+rti1516e::LogicalTimeInterval& Interval64::operator+=(rti1516e::LogicalTimeInterval const& addend)
 {
     _value += intervalValue(addend);
     return *this;
 }
 
-rti1516e::LogicalTimeInterval& Float64Interval::operator-=(rti1516e::LogicalTimeInterval const& subtrahend)
+rti1516e::LogicalTimeInterval& Interval64::operator-=(rti1516e::LogicalTimeInterval const& subtrahend)
 {
     _value -= intervalValue(subtrahend);
     return *this;
 }
 
-bool Float64Interval::operator>(rti1516e::LogicalTimeInterval const& value) const { return _value > intervalValue(value); }
-bool Float64Interval::operator<(rti1516e::LogicalTimeInterval const& value) const { return _value < intervalValue(value); }
-bool Float64Interval::operator==(rti1516e::LogicalTimeInterval const& value) const { return _value == intervalValue(value); }
-bool Float64Interval::operator>=(rti1516e::LogicalTimeInterval const& value) const { return _value >= intervalValue(value); }
-bool Float64Interval::operator<=(rti1516e::LogicalTimeInterval const& value) const { return _value <= intervalValue(value); }
+bool Interval64::operator>(rti1516e::LogicalTimeInterval const& value) const { return _value > intervalValue(value); }
+bool Interval64::operator<(rti1516e::LogicalTimeInterval const& value) const { return _value < intervalValue(value); }
+bool Interval64::operator==(rti1516e::LogicalTimeInterval const& value) const { return _value == intervalValue(value); }
+bool Interval64::operator>=(rti1516e::LogicalTimeInterval const& value) const { return _value >= intervalValue(value); }
+bool Interval64::operator<=(rti1516e::LogicalTimeInterval const& value) const { return _value <= intervalValue(value); }
 
-rti1516e::VariableLengthData Float64Interval::encode() const
+rti1516e::VariableLengthData Interval64::encode() const
 {
-    return encodeTagged(IntervalTag, bitsOf(value()));
+    return encodedTime(_kind, value());
 }
 
-size_t Float64Interval::encode(void* buffer, size_t bufferSize) const
+size_t Interval64::encode(void* buffer, size_t bufferSize) const
 {
-    return encodeDouble(value(), IntervalTag, buffer, bufferSize);
+    return encodeTime(_kind, value(), buffer, bufferSize);
 }
 
-size_t Float64Interval::encodedLength() const { return EncodedLength; }
+size_t Interval64::encodedLength() const { return TimeLength; }
 
-void Float64Interval::decode(rti1516e::VariableLengthData const& encodedValue)
+void Interval64::decode(rti1516e::VariableLengthData const& encodedValue)
 {
-    _value = decodeDouble(encodedValue.data(), encodedValue.size(), IntervalTag, L"logical time interval");
+    _value = decodeTime(_kind, encodedValue.data(), encodedValue.size(), L"logical time interval");
 }
 
-void Float64Interval::decode(void* buffer, size_t bufferSize)
+void Interval64::decode(void* buffer, size_t bufferSize)
 {
-    _value = decodeDouble(buffer, bufferSize, IntervalTag, L"logical time interval");
+    _value = decodeTime(_kind, buffer, bufferSize, L"logical time interval");
 }
 
-std::wstring Float64Interval::toString() const { return formatDouble(value()); }
-std::wstring Float64Interval::implementationName() const { return TimeImplementationName; }
+std::wstring Interval64::toString() const { return formatDouble(value()); }
+std::wstring Interval64::implementationName() const { return implementationNameOf(_kind); }
 
-// Float64TimeFactory
+// TimeFactory64
 
-Float64TimeFactory::Float64TimeFactory(int ambassador) : _ambassador(ambassador)
+TimeFactory64::TimeFactory64(int ambassador, TimeKind kind) : _ambassador(ambassador), _kind(kind)
 {
     {
         std::lock_guard<std::mutex> lock(factoriesMutex);
@@ -277,7 +347,7 @@ Float64TimeFactory::Float64TimeFactory(int ambassador) : _ambassador(ambassador)
     ++liveFactories;
 }
 
-Float64TimeFactory::~Float64TimeFactory()
+TimeFactory64::~TimeFactory64()
 {
     {
         std::lock_guard<std::mutex> lock(factoriesMutex);
@@ -289,80 +359,80 @@ Float64TimeFactory::~Float64TimeFactory()
 namespace
 {
 template <class Made>
-Made* bound(Made* made, Float64TimeFactory const* factory)
+Made* bound(Made* made, TimeFactory64 const* factory)
 {
     made->madeBy(factory);
     return made;
 }
 }
 
-std::unique_ptr<rti1516e::LogicalTime> Float64TimeFactory::makeInitial()
+std::unique_ptr<rti1516e::LogicalTime> TimeFactory64::makeInitial()
 {
     if (!bare())
         recordUnlocked(_ambassador, "makeInitial", {});
-    return std::unique_ptr<rti1516e::LogicalTime>(bound(new Float64Time(0.0), this));
+    return std::unique_ptr<rti1516e::LogicalTime>(bound(new Time64(0.0, _kind), this));
 }
 
-std::unique_ptr<rti1516e::LogicalTime> Float64TimeFactory::makeFinal()
+std::unique_ptr<rti1516e::LogicalTime> TimeFactory64::makeFinal()
 {
     if (!bare())
         recordUnlocked(_ambassador, "makeFinal", {});
-    return std::unique_ptr<rti1516e::LogicalTime>(new Float64Time(FinalTime));
+    return std::unique_ptr<rti1516e::LogicalTime>(new Time64(finalTime(_kind), _kind));
 }
 
-std::unique_ptr<rti1516e::LogicalTimeInterval> Float64TimeFactory::makeZero()
+std::unique_ptr<rti1516e::LogicalTimeInterval> TimeFactory64::makeZero()
 {
     if (!bare())
         recordUnlocked(_ambassador, "makeZero", {});
-    return std::unique_ptr<rti1516e::LogicalTimeInterval>(bound(new Float64Interval(0.0), this));
+    return std::unique_ptr<rti1516e::LogicalTimeInterval>(bound(new Interval64(0.0, _kind), this));
 }
 
-std::unique_ptr<rti1516e::LogicalTimeInterval> Float64TimeFactory::makeEpsilon()
+std::unique_ptr<rti1516e::LogicalTimeInterval> TimeFactory64::makeEpsilon()
 {
     if (!bare())
         recordUnlocked(_ambassador, "makeEpsilon", {});
-    return std::unique_ptr<rti1516e::LogicalTimeInterval>(bound(new Float64Interval(Epsilon), this));
+    return std::unique_ptr<rti1516e::LogicalTimeInterval>(bound(new Interval64(epsilon(_kind), _kind), this));
 }
 
-std::unique_ptr<rti1516e::LogicalTime> Float64TimeFactory::decodeLogicalTime(
+std::unique_ptr<rti1516e::LogicalTime> TimeFactory64::decodeLogicalTime(
     rti1516e::VariableLengthData const& encodedLogicalTime)
 {
     return decodeLogicalTime(const_cast<void*>(encodedLogicalTime.data()), encodedLogicalTime.size());
 }
 
-std::unique_ptr<rti1516e::LogicalTime> Float64TimeFactory::decodeLogicalTime(void* buffer, size_t bufferSize)
+std::unique_ptr<rti1516e::LogicalTime> TimeFactory64::decodeLogicalTime(void* buffer, size_t bufferSize)
 {
     if (!bare())
         recordUnlocked(_ambassador, "decodeLogicalTime", {hexBytes(buffer, bufferSize)});
     return std::unique_ptr<rti1516e::LogicalTime>(
-        bound(new Float64Time(decodeDouble(buffer, bufferSize, TimeTag, L"logical time")), this));
+        bound(new Time64(decodeTime(_kind, buffer, bufferSize, L"logical time"), _kind), this));
 }
 
-std::unique_ptr<rti1516e::LogicalTimeInterval> Float64TimeFactory::decodeLogicalTimeInterval(
+std::unique_ptr<rti1516e::LogicalTimeInterval> TimeFactory64::decodeLogicalTimeInterval(
     rti1516e::VariableLengthData const& encodedValue)
 {
     return decodeLogicalTimeInterval(const_cast<void*>(encodedValue.data()), encodedValue.size());
 }
 
-std::unique_ptr<rti1516e::LogicalTimeInterval> Float64TimeFactory::decodeLogicalTimeInterval(void* buffer,
+std::unique_ptr<rti1516e::LogicalTimeInterval> TimeFactory64::decodeLogicalTimeInterval(void* buffer,
                                                                                              size_t bufferSize)
 {
     if (!bare())
         recordUnlocked(_ambassador, "decodeLogicalTimeInterval", {hexBytes(buffer, bufferSize)});
     return std::unique_ptr<rti1516e::LogicalTimeInterval>(
-        bound(new Float64Interval(decodeDouble(buffer, bufferSize, IntervalTag, L"logical time interval")), this));
+        bound(new Interval64(decodeTime(_kind, buffer, bufferSize, L"logical time interval"), _kind), this));
 }
 
-std::wstring Float64TimeFactory::getName() const
+std::wstring TimeFactory64::getName() const
 {
-    return TimeImplementationName;
+    return implementationNameOf(_kind);
 }
 
 // Helpers
 
 bool valueOf(rti1516e::LogicalTime const& time, double& value)
 {
-    auto ours = dynamic_cast<Float64Time const*>(&time);
+    auto ours = dynamic_cast<Time64 const*>(&time);
     if (ours == nullptr)
         return false;
     value = ours->value();
@@ -371,7 +441,7 @@ bool valueOf(rti1516e::LogicalTime const& time, double& value)
 
 bool valueOf(rti1516e::LogicalTimeInterval const& interval, double& value)
 {
-    auto ours = dynamic_cast<Float64Interval const*>(&interval);
+    auto ours = dynamic_cast<Interval64 const*>(&interval);
     if (ours == nullptr)
         return false;
     value = ours->value();
@@ -382,7 +452,8 @@ void assign(rti1516e::LogicalTime& time, double value)
 {
     try
     {
-        time.decode(encodeTagged(TimeTag, bitsOf(value)));
+        auto ours = dynamic_cast<Time64 const*>(&time);
+        time.decode(encodedTime(ours != nullptr ? ours->kind() : TimeKind::Float64, value));
     }
     catch (rti1516e::Exception const& e)
     {
@@ -395,7 +466,8 @@ void assign(rti1516e::LogicalTimeInterval& interval, double value)
 {
     try
     {
-        interval.decode(encodeTagged(IntervalTag, bitsOf(value)));
+        auto ours = dynamic_cast<Interval64 const*>(&interval);
+        interval.decode(encodedTime(ours != nullptr ? ours->kind() : TimeKind::Float64, value));
     }
     catch (rti1516e::Exception const& e)
     {

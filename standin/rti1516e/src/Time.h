@@ -1,5 +1,7 @@
-// The stand-in's time implementation: times and intervals held as doubles,
-// and the factory that getTimeFactory() hands out. Every object counts
+// The stand-in's time implementations, the two the standard names:
+// HLAfloat64Time (the default) and HLAinteger64Time, times and intervals of
+// either held as doubles and encoded as the standard encodes them, and the
+// factory that getTimeFactory() hands out for the federation's one. Every object counts
 // itself while it lives, so tests can see that none leaked.
 //
 // A time or interval that a factory made relies on that factory, as those of
@@ -18,21 +20,48 @@ namespace standin1516e
 {
 namespace detail
 {
-extern const wchar_t* const TimeImplementationName;  // L"HLAfloat64Time"
+extern const wchar_t* const TimeImplementationName;  // L"HLAfloat64Time", the default
 
-class Float64TimeFactory;
+enum class TimeKind
+{
+    Float64,   // the IEEE 754 double, 8 bytes big-endian
+    Integer64  // the 64-bit two's complement integer, 8 bytes big-endian
+};
 
-class Float64Time final : public rti1516e::LogicalTime
+std::wstring implementationNameOf(TimeKind kind);
+// The kind that an implementation name selects ("" the default); false for
+// a name of neither.
+bool timeKindOf(std::wstring const& name, TimeKind& kind);
+
+// The kind of the times that callbacks carry on this thread: while an
+// ambassador delivers callbacks, its federation's (DeliveringKind sets it).
+TimeKind deliveryKind();
+class DeliveringKind
 {
 public:
-    explicit Float64Time(double value = 0.0);
-    Float64Time(Float64Time const& other);
-    ~Float64Time() override;
+    explicit DeliveringKind(TimeKind kind);
+    ~DeliveringKind();
+    DeliveringKind(DeliveringKind const&) = delete;
+    DeliveringKind& operator=(DeliveringKind const&) = delete;
+
+private:
+    TimeKind _earlier;
+};
+
+class TimeFactory64;
+
+class Time64 final : public rti1516e::LogicalTime
+{
+public:
+    explicit Time64(double value = 0.0, TimeKind kind = deliveryKind());
+    Time64(Time64 const& other);
+    ~Time64() override;
 
     double value() const;
+    TimeKind kind() const { return _kind; }
 
     // Binds the time to the factory that made it (see above); copies are not bound.
-    void madeBy(Float64TimeFactory const* factory) { _maker = factory; }
+    void madeBy(TimeFactory64 const* factory) { _maker = factory; }
 
     void setInitial() override;
     bool isInitial() const override;
@@ -60,20 +89,22 @@ public:
 
 private:
     double _value;
-    Float64TimeFactory const* _maker = nullptr;
+    TimeKind _kind;
+    TimeFactory64 const* _maker = nullptr;
 };
 
-class Float64Interval final : public rti1516e::LogicalTimeInterval
+class Interval64 final : public rti1516e::LogicalTimeInterval
 {
 public:
-    explicit Float64Interval(double value = 0.0);
-    Float64Interval(Float64Interval const& other);
-    ~Float64Interval() override;
+    explicit Interval64(double value = 0.0, TimeKind kind = deliveryKind());
+    Interval64(Interval64 const& other);
+    ~Interval64() override;
 
     double value() const;
+    TimeKind kind() const { return _kind; }
 
     // Binds the interval to the factory that made it (see above); copies are not bound.
-    void madeBy(Float64TimeFactory const* factory) { _maker = factory; }
+    void madeBy(TimeFactory64 const* factory) { _maker = factory; }
 
     void setZero() override;
     bool isZero() const override;
@@ -102,16 +133,17 @@ public:
 
 private:
     double _value;
-    Float64TimeFactory const* _maker = nullptr;
+    TimeKind _kind;
+    TimeFactory64 const* _maker = nullptr;
 };
 
 // The factory remembers the ambassador that made it, so that its calls land
 // in the log (and meet their scripts) under that ambassador's number.
-class Float64TimeFactory final : public rti1516e::LogicalTimeFactory
+class TimeFactory64 final : public rti1516e::LogicalTimeFactory
 {
 public:
-    explicit Float64TimeFactory(int ambassador);
-    ~Float64TimeFactory() override;
+    TimeFactory64(int ambassador, TimeKind kind);
+    ~TimeFactory64() override;
 
     std::unique_ptr<rti1516e::LogicalTime> makeInitial() override;
     std::unique_ptr<rti1516e::LogicalTime> makeFinal() override;
@@ -132,6 +164,7 @@ public:
 
 private:
     int _ambassador;
+    TimeKind _kind;
 };
 
 // The value of a time or interval of this implementation; false for one of

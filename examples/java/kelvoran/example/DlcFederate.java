@@ -21,7 +21,7 @@ final class DlcFederate implements ExampleFederate {
 
     @Override
     public void createFederation(String federation) {
-        rti.createFederationExecution(federation, "");
+        rti.createFederationExecution(federation, "Cars-1516.xml");
     }
 
     @Override

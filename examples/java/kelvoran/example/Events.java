@@ -32,7 +32,7 @@ final class Events {
     }
 
     void reflected(byte[] instance, String[] names, String[] values, byte[] tag, byte[] time) {
-        String when = time == null ? "" : " at time " + StandInTime.value(time);
+        String when = time == null ? "" : " at time " + Float64Time.value(time);
         print("reflected \"" + nameOf(instance) + "\"" + when + ": " + pairs(names, values) + " (tag \"" + text(tag)
                 + "\")");
     }

@@ -17,7 +17,7 @@ final class EvolvedFederate implements ExampleFederate {
 
     @Override
     public void createFederation(String federation) {
-        rti.createFederationExecution(federation, new String[0], "", "HLAfloat64Time");
+        rti.createFederationExecution(federation, new String[] {"Cars.xml"}, "", "HLAfloat64Time");
     }
 
     @Override
@@ -37,7 +37,7 @@ final class EvolvedFederate implements ExampleFederate {
 
     @Override
     public void enableTime(double lookahead) {
-        rti.enableTimeRegulation(StandInTime.interval(lookahead));
+        rti.enableTimeRegulation(Float64Time.interval(lookahead));
         rti.enableTimeConstrained();
     }
 

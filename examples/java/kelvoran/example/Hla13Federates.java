@@ -20,7 +20,7 @@ import krelvo.orvane.impl.hlaNgCpp.Kelvoran;
  */
 public final class Hla13Federates {
     private static final String FEDERATION = "KelvoranExample13";
-    private static final String FED = "Kelvoran.fed";
+    private static final String FED = "Cars.fed";
     private static final String READY = "ReadyToRun";
     private static final int NO_ACTION = 4;  // the RTI's ResignAction NO_ACTION
 

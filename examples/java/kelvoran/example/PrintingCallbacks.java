@@ -63,6 +63,6 @@ public class PrintingCallbacks extends NullCallbacks {
 
     @Override
     public void timeAdvanceGrant(byte[] time) {
-        events.grantedTime = StandInTime.value(time);
+        events.grantedTime = Float64Time.value(time);
     }
 }

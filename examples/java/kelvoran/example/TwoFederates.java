@@ -17,8 +17,9 @@ import java.util.function.Function;
  * </pre>
  * (or give the paths as -Dkelvoran.library=... and -Dkelvoran.dlcLibrary=...).
  * The object class HLAobjectRoot.Car (Name, Speed) and the interaction class
- * HLAinteractionRoot.Message (Text, Sender) come with the stand-in RTIs; a
- * real RTI needs FOM modules that define them.
+ * HLAinteractionRoot.Message (Text, Sender) come from the FOM files of
+ * examples/fom (Cars.xml, Cars-1516.xml), which are looked for in the
+ * working directory.
  */
 public final class TwoFederates {
     private static final String FEDERATION = "KelvoranExample";
@@ -90,10 +91,16 @@ public final class TwoFederates {
 
         if (sender.hasTimeManagement()) {
             steps(sender, receiver, herbie);
+            // A constrained federate receives even an untimed deletion only
+            // while it advances: both ask for the next step.
+            sender.deleteObjectInstance(herbie, bytes(""), null);
+            System.out.println("Sender deleted Herbie.");
+            sender.timeAdvanceRequest(Float64Time.time(4));
+            receiver.timeAdvanceRequest(Float64Time.time(4));
+        } else {
+            sender.deleteObjectInstance(herbie, bytes(""), null);
+            System.out.println("Sender deleted Herbie.");
         }
-
-        sender.deleteObjectInstance(herbie, bytes(""), null);
-        System.out.println("Sender deleted Herbie.");
         await("the removal of Herbie", sender, receiver, () -> receiver.events().removals == 1);
 
         sender.resignFederationExecution(NO_ACTION);
@@ -113,7 +120,7 @@ public final class TwoFederates {
         await("time regulation and constraint", sender, receiver,
                 () -> sender.events().timeSwitchesEnabled == 2 && receiver.events().timeSwitchesEnabled == 2);
         for (int step = 1; step <= 3; step++) {
-            byte[] time = StandInTime.time(step);
+            byte[] time = Float64Time.time(step);
             sender.updateAttributeValues0(herbie, new Object[] {"Speed"},
                     new Object[] {bytes((88 + 10 * step) + " km/h")}, bytes("step " + step), time);
             sender.timeAdvanceRequest(time);

@@ -71,7 +71,7 @@ public final class Dlc {
         sender.connect();  // makes the RTI ambassador; the join takes the callbacks
         receiver.connect();
 
-        sender.createFederationExecution("First", "Cars.xml");
+        sender.createFederationExecution("First", "Cars-1516.xml");
         sender.joinFederationExecution("Example", "First", senderCallbacks);
         receiver.joinFederationExecution("Example", "First", receiverCallbacks);
 

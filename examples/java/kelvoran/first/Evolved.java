@@ -6,13 +6,17 @@ import static kelvoran.first.Util.tickUntil;
 import static kelvoran.first.Util.utf8;
 
 import java.io.File;
+import java.nio.ByteBuffer;
 
 import krelvo.orvane.impl.hla1516eCpp.Kelvoran;
 
 /**
  * A first pair of HLA Evolved federates in one JVM, through libKelvoranEvolved:
- * the Sender registers a car, updates it, sends a message and deletes the
- * car; the Receiver prints what its callbacks receive.
+ * the Sender registers a car, updates it and sends a message; then the Sender
+ * regulates time (lookahead 1) and the Receiver is time-constrained, the
+ * Sender updates the car with a timestamp at each step and at last deletes
+ * it, and the Receiver gets each update with the grant of its time. The
+ * Receiver prints what its callbacks receive.
  *
  * <pre>
  * java -cp kelvoran-java.jar:. kelvoran.first.Evolved /path/to/libKelvoranEvolved.so
@@ -23,6 +27,8 @@ public final class Evolved {
     static final class Callbacks extends kelvoran.NullCallbacks {
         final String who;
         boolean reserved;
+        boolean enabled;
+        double granted;
         boolean removed;
 
         Callbacks(String who) {
@@ -35,6 +41,21 @@ public final class Evolved {
         }
 
         @Override
+        public void timeRegulationEnabled(byte[] time) {
+            enabled = true;
+        }
+
+        @Override
+        public void timeConstrainedEnabled(byte[] time) {
+            enabled = true;
+        }
+
+        @Override
+        public void timeAdvanceGrant(byte[] time) {
+            granted = ByteBuffer.wrap(time).getDouble();
+        }
+
+        @Override
         public void discoverObjectInstance(byte[] instance, byte[] objectClass, String name, byte[] producer) {
             System.out.println(who + " discovered " + name);
         }
@@ -44,7 +65,8 @@ public final class Evolved {
                 int sentOrder, int transportation, byte[] time, int receivedOrder, byte[] producer) {
             System.out.println(who + " reflected " + pairs(names, values) + "; " + tag(tag)
                     + ", sent order " + sentOrder + ", transportation " + transportation
-                    + ", time " + (time == null ? "none" : "given") + ", received order " + receivedOrder);
+                    + ", time " + (time == null ? "none" : ByteBuffer.wrap(time).getDouble())
+                    + ", received order " + receivedOrder);
         }
 
         @Override
@@ -59,6 +81,11 @@ public final class Evolved {
             removed = true;
             System.out.println(who + " saw the car removed");
         }
+    }
+
+    // HLAfloat64Time: a time or an interval is the double's eight bytes, big-endian.
+    static byte[] float64(double value) {
+        return ByteBuffer.allocate(8).putDouble(value).array();
     }
 
     public static void main(String[] args) {
@@ -91,7 +118,26 @@ public final class Evolved {
         sender.updateAttributeValues0(herbie, attributes, new Object[] {utf8("Herbie"), utf8("88 km/h")},
                 utf8("first"), null);
         sender.sendInteraction0(message, new Object[] {"Text"}, new Object[] {utf8("Hello")}, new byte[0], null);
-        sender.deleteObjectInstance(herbie, new byte[0], null);
+
+        // Enabling completes with its callback: no time advance before it.
+        sender.enableTimeRegulation(float64(1.0));
+        receiver.enableTimeConstrained();
+        tickUntil(() -> sender.tick(0.0, 0.1), () -> senderCallbacks.enabled);
+        tickUntil(() -> receiver.tick(0.0, 0.1), () -> receiverCallbacks.enabled);
+        for (int step = 1; step <= 3; step++) {
+            byte[] time = float64(step);
+            sender.updateAttributeValues0(herbie, new Object[] {"Speed"}, new Object[] {utf8((90 + step) + " km/h")},
+                    utf8("step"), time);
+            sender.timeAdvanceRequest(time);
+            receiver.timeAdvanceRequest(time);
+            final double granted = step;
+            tickUntil(() -> sender.tick(0.0, 0.1), () -> senderCallbacks.granted == granted);
+            tickUntil(() -> receiver.tick(0.0, 0.1), () -> receiverCallbacks.granted == granted);
+        }
+        // Timed as well: an untimed deletion would wait for the Receiver's next advance.
+        sender.deleteObjectInstance(herbie, new byte[0], float64(4.0));
+        sender.timeAdvanceRequest(float64(4.0));
+        receiver.timeAdvanceRequest(float64(4.0));
         tickUntil(() -> receiver.tick(0.0, 0.1), () -> receiverCallbacks.removed);
 
         final int noAction = 5;  // ResignAction NO_ACTION

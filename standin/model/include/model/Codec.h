@@ -1,8 +1,8 @@
-// The stand-ins' byte format for handles, times and intervals: nine bytes,
-// one tag byte saying what the value is (each generation's layer numbers
-// its handle kinds), then a 64-bit big-endian word: a handle's value as two's
-// complement, a time's or interval's IEEE 754 double bits. Callers raise
-// their own generation's exceptions.
+// The stand-ins' byte formats. A handle: nine bytes, one tag byte saying what
+// the handle is (each generation's layer numbers its handle kinds), then its
+// value as a 64-bit big-endian two's complement word. A time or interval:
+// the standard's HLAfloat64Time encoding, the IEEE 754 double's eight bytes,
+// big-endian. Callers raise their own generation's exceptions.
 #pragma once
 
 #include <model/Types.h>
@@ -16,8 +16,7 @@ namespace standin
 namespace model STANDIN_HIDDEN
 {
 const std::size_t EncodedLength = 9;
-const unsigned char TimeTag = 0x10;
-const unsigned char IntervalTag = 0x11;
+const std::size_t TimeLength = 8;
 
 // Writes the nine bytes of `tag` and `word` to `out`.
 void writeTagged(unsigned char tag, std::uint64_t word, unsigned char* out);
@@ -26,6 +25,14 @@ void writeTagged(unsigned char tag, std::uint64_t word, unsigned char* out);
 // tag it returns false and says why in `why`, naming the value as `what`.
 bool readTagged(void const* data, std::size_t size, unsigned char tag, wchar_t const* what, std::uint64_t& word,
                 std::wstring& why);
+
+// Writes the eight bytes of `value` to `out`.
+void writeDouble(double value, unsigned char* out);
+
+// Reads the eight bytes of a double that is a number into `value`. For any
+// other length, or a NaN, it returns false and says why in `why`, naming the
+// value as `what`.
+bool readDouble(void const* data, std::size_t size, wchar_t const* what, double& value, std::wstring& why);
 
 // The bits of a double and back.
 std::uint64_t bitsOf(double value);

@@ -24,7 +24,10 @@ void detach(ServiceCall& call);
 
 // Federation management. A federation takes the time implementation "" or
 // `supportedTime` (else CouldNotCreateLogicalTimeFactory); a MIM named
-// "HLAstandardMIM" gives DesignatorIsHLAstandardMIM.
+// "HLAstandardMIM" gives DesignatorIsHLAstandardMIM. Every FOM module, and
+// a MIM that is not empty, must name a file that can be opened
+// (CouldNotOpenFDD, CouldNotOpenMIM); its content is not read.
+void requireModules(std::vector<std::wstring> const& fomModules);
 void createFederationExecution(ServiceCall& call, std::wstring const& name, std::vector<std::wstring> const& fomModules,
                                std::wstring const& mimModule, std::wstring const& timeImplementation,
                                std::wstring const& supportedTime);

@@ -182,6 +182,9 @@ struct Federate
 
     bool regulating = false;
     bool constrained = false;
+    // Enabled, its timeRegulationEnabled / timeConstrainedEnabled not yet delivered.
+    bool regulationPending = false;
+    bool constrainedPending = false;
     bool asynchronous = false;
     double time = 0.0;
     double lookahead = 0.0;
@@ -189,6 +192,9 @@ struct Federate
     double requested = 0.0;
     // Timestamp-ordered messages held until a grant reaches their time.
     std::multimap<double, Event> held;
+    // Receive-order messages held while the federate is constrained and
+    // neither advancing nor receiving asynchronously.
+    std::deque<Event> heldReceiveOrder;
 
     SaveStatus saveStatus = SaveStatus::NoSaveInProgress;
     bool saveFailed = false;
@@ -225,6 +231,8 @@ struct Federation
     std::map<Id, Federate> federates;
     std::map<std::wstring, SyncPoint> syncPoints;
     std::map<std::wstring, Id> reservedNames;  // reserved, not yet used -> reserving federate
+    // Reserved names whose objectInstanceNameReservationSucceeded is not yet delivered.
+    std::set<std::wstring> unconfirmedNames;
     std::map<Id, Instance> instances;
 
     bool saving = false;
