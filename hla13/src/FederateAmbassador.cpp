@@ -59,10 +59,8 @@ MyFederateAmbassador::MyFederateAmbassador(JNIEnv* env, jobject target, RTI::RTI
     bindCallbacks(env, target, *this, kBindings);
 }
 
-// Destroyed only once its RTI ambassador can no longer call it: after that
-// RTI ambassador, or after a later join through it succeeded with another
-// federate ambassador. Its records not yet delivered go from the queue, and
-// the callback object may go too, as callbackTarget lets it.
+// Destroyed once its RTI ambassador can no longer call it
+// (kelvoran/ambassadors.h). Its records not yet delivered go from the queue.
 MyFederateAmbassador::~MyFederateAmbassador() { recorded.forget(this); }
 
 void MyFederateAmbassador::ni(const char* /*name*/) noexcept {}

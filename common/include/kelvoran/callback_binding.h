@@ -59,8 +59,7 @@ void bindCallbacks(JNIEnv* env, jobject target, Ambassador& ambassador,
 }
 
 // The Java callback object, kept alive by a global reference for as long as
-// this object lives (the federate ambassador holding it is destroyed only
-// when the record replaces a pair no longer in use).
+// this object lives (its federate ambassador's life: kelvoran/ambassadors.h).
 class CallbackTarget {
 public:
     // Throws std::bad_alloc when the VM cannot make the global reference:
