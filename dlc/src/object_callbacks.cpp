@@ -41,7 +41,7 @@ void MyFederateAmbassador::discoverObjectInstance(rti1516::ObjectInstanceHandle 
         jstring name = newJavaString(toString(theObjectInstanceName));
         jbyteArray objectClass = encode(env, theObjectClass);
         jbyteArray instance = encode(env, theObject);
-        callbackTarget.callVoid(env, discoverObjectInstance_methodID, instance, objectClass, name);
+        methods.discoverObjectInstance.call(env, callbackTarget, instance, objectClass, name);
     });
 }
 
@@ -121,8 +121,8 @@ void MyFederateAmbassador::reflectAttributeValues0(JNIEnv* env, rti1516::ObjectI
     if (!fillNamesAndValues<std::wstring>(env, theAttributeValues, names, values, nameStrings, nameOf)) return;
     jbyteArray tag = getByteArray(env, theUserSuppliedTag);
     jbyteArray instance = encode(env, theObject);
-    callbackTarget.callVoid(env, reflectAttributeValues_methodID, instance, names, values, tag,
-                            static_cast<jint>(sentOrder), static_cast<jint>(theType), theTime, receivedOrder);
+    methods.reflectAttributeValues.call(env, callbackTarget, instance, names, values, tag, static_cast<jint>(sentOrder),
+                                        static_cast<jint>(theType), theTime, receivedOrder);
 }
 
 // Interactions: every overload reaches receiveInteraction0.
@@ -199,8 +199,8 @@ void MyFederateAmbassador::receiveInteraction0(JNIEnv* env, rti1516::Interaction
     if (!fillNamesAndValues<std::wstring>(env, theParameterValues, names, values, nameStrings, nameOf)) return;
     jbyteArray tag = getByteArray(env, theUserSuppliedTag);
     jbyteArray interaction = encode(env, theInteraction);
-    callbackTarget.callVoid(env, receiveInteraction_methodID, interaction, names, values, tag,
-                            static_cast<jint>(sentOrder), static_cast<jint>(theType), theTime, receivedOrder);
+    methods.receiveInteraction.call(env, callbackTarget, interaction, names, values, tag, static_cast<jint>(sentOrder),
+                                    static_cast<jint>(theType), theTime, receivedOrder);
 }
 
 // Removals: every overload reaches removeObjectInstance0.
@@ -237,15 +237,15 @@ void MyFederateAmbassador::removeObjectInstance0(JNIEnv* env, rti1516::ObjectIns
                                                  jint receivedOrder) {
     jbyteArray tag = getByteArray(env, theUserSuppliedTag);
     jbyteArray instance = encode(env, theObject);
-    callbackTarget.callVoid(env, removeObjectInstance_methodID, instance, tag, static_cast<jint>(sentOrder), theTime,
-                            receivedOrder);
+    methods.removeObjectInstance.call(env, callbackTarget, instance, tag, static_cast<jint>(sentOrder), theTime,
+                                      receivedOrder);
 }
 
 void MyFederateAmbassador::provideAttributeValueUpdate(
     rti1516::ObjectInstanceHandle theObject, rti1516::AttributeHandleSet const& theAttributes,
     rti1516::VariableLengthData const& theUserSuppliedTag) KELVORAN_CALLBACK_THROWS {
-    attributeSetCallback(__LINE__, {kProvideClassLookup, kProvideAttributeLookup},
-                         provideAttributeValueUpdate_methodID, theObject, theAttributes, &theUserSuppliedTag);
+    attributeSetCallback(__LINE__, {kProvideClassLookup, kProvideAttributeLookup}, methods.provideAttributeValueUpdate,
+                         theObject, theAttributes, theUserSuppliedTag);
 }
 
 void MyFederateAmbassador::attributesInScope(rti1516::ObjectInstanceHandle,

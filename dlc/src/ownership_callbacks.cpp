@@ -12,8 +12,8 @@
 void MyFederateAmbassador::requestAttributeOwnershipAssumption(
     rti1516::ObjectInstanceHandle theObject, rti1516::AttributeHandleSet const& offeredAttributes,
     rti1516::VariableLengthData const& theUserSuppliedTag) KELVORAN_CALLBACK_THROWS {
-    attributeSetCallback(__LINE__, {699, 705}, requestAttributeOwnershipAssumption_methodID, theObject,
-                         offeredAttributes, &theUserSuppliedTag);
+    attributeSetCallback(__LINE__, {699, 705}, methods.requestAttributeOwnershipAssumption, theObject,
+                         offeredAttributes, theUserSuppliedTag);
 }
 
 void MyFederateAmbassador::requestDivestitureConfirmation(rti1516::ObjectInstanceHandle,
@@ -25,52 +25,27 @@ void MyFederateAmbassador::requestDivestitureConfirmation(rti1516::ObjectInstanc
 void MyFederateAmbassador::attributeOwnershipAcquisitionNotification(
     rti1516::ObjectInstanceHandle theObject, rti1516::AttributeHandleSet const& securedAttributes,
     rti1516::VariableLengthData const& theUserSuppliedTag) KELVORAN_CALLBACK_THROWS {
-    attributeSetCallback(__LINE__, {661, 667}, attributeOwnershipAcquisitionNotification_methodID, theObject,
-                         securedAttributes, &theUserSuppliedTag);
+    attributeSetCallback(__LINE__, {661, 667}, methods.attributeOwnershipAcquisitionNotification, theObject,
+                         securedAttributes, theUserSuppliedTag);
 }
 
 void MyFederateAmbassador::attributeOwnershipUnavailable(rti1516::ObjectInstanceHandle theObject,
                                                          rti1516::AttributeHandleSet const& theAttributes)
     KELVORAN_CALLBACK_THROWS {
-    attributeSetCallback(__LINE__, {736, 742}, attributeOwnershipUnavailable_methodID, theObject, theAttributes,
-                         nullptr);
+    attributeSetCallback(__LINE__, {736, 742}, methods.attributeOwnershipUnavailable, theObject, theAttributes);
 }
 
 void MyFederateAmbassador::requestAttributeOwnershipRelease(
     rti1516::ObjectInstanceHandle theObject, rti1516::AttributeHandleSet const& candidateAttributes,
     rti1516::VariableLengthData const& theUserSuppliedTag) KELVORAN_CALLBACK_THROWS {
-    attributeSetCallback(__LINE__, {623, 629}, requestAttributeOwnershipRelease_methodID, theObject,
-                         candidateAttributes, &theUserSuppliedTag);
+    attributeSetCallback(__LINE__, {623, 629}, methods.requestAttributeOwnershipRelease, theObject, candidateAttributes,
+                         theUserSuppliedTag);
 }
 
 void MyFederateAmbassador::confirmAttributeOwnershipAcquisitionCancellation(rti1516::ObjectInstanceHandle,
                                                                             rti1516::AttributeHandleSet const&)
     KELVORAN_CALLBACK_THROWS {
     ni("confirmAttributeOwnershipAcquisitionCancellation");
-}
-
-void MyFederateAmbassador::attributeSetCallback(int frameLine, const LookupLines& lines, jmethodID method,
-                                                rti1516::ObjectInstanceHandle const& theObject,
-                                                rti1516::AttributeHandleSet const& theAttributes,
-                                                rti1516::VariableLengthData const* theUserSuppliedTag) {
-    deliverCallback<DlcRti>(frameLine, [&](JNIEnv* env) {
-        jobjectArray names = getStringArray(env, static_cast<int>(theAttributes.size()));
-        if (names == nullptr) return;
-        rti1516::ObjectClassHandle objectClass;
-        if (!classOf(lines.classLookup, theObject, objectClass)) return;
-        auto nameOf = [&](const rti1516::AttributeHandle& attribute, std::wstring& name) {
-            return attributeName(lines.attributeLookup, objectClass, attribute, name);
-        };
-        if (!fillNames<std::wstring>(env, theAttributes, names, nameStrings, nameOf)) return;
-        if (theUserSuppliedTag != nullptr) {
-            jbyteArray tag = getByteArray(env, *theUserSuppliedTag);
-            jbyteArray instance = encode(env, theObject);
-            callbackTarget.callVoid(env, method, instance, names, tag);
-        } else {
-            jbyteArray instance = encode(env, theObject);
-            callbackTarget.callVoid(env, method, instance, names);
-        }
-    });
 }
 
 void MyFederateAmbassador::informAttributeOwnership(rti1516::ObjectInstanceHandle theObject,
@@ -104,6 +79,6 @@ void MyFederateAmbassador::ownershipInformation(int frameLine, const LookupLines
         if (javaName == nullptr) return;
         jbyteArray ownerBytes = owner != nullptr ? encode(env, *owner) : nullptr;
         jbyteArray instance = encode(env, theObject);
-        callbackTarget.callVoid(env, informAttributeOwnership_methodID, instance, javaName, ownedByRti, ownerBytes);
+        methods.informAttributeOwnership.call(env, callbackTarget, instance, javaName, ownedByRti, ownerBytes);
     });
 }

@@ -14,10 +14,7 @@
 #include "generation.h"
 #include "handles.h"
 #include "kelvoran/callback_frame.h"
-#include "kelvoran/java_call.h"
 #include "rti_text.h"
-
-using namespace callback_signatures;
 
 namespace {
 
@@ -56,8 +53,8 @@ struct ReceivedValues {
 // arrays, runs ready() (false: stop without calling Java), fills the arrays
 // in the set's order, each name through nameOf, and calls Java's `method`
 // with (handle, names, values, tag, order type, transport type, null).
-template <class Ready, class NameOf>
-void deliverValues(JNIEnv* env, const CallbackTarget& target, NameStrings<std::string>& kept, jmethodID method,
+template <class Method, class Ready, class NameOf>
+void deliverValues(JNIEnv* env, const CallbackTarget& target, NameStrings<std::string>& kept, const Method& method,
                    jint handle, const ReceivedValues& received, Ready&& ready, NameOf&& nameOf) {
     int count = 0;
     if (!arrayLength(__LINE__, received.pairs.size(), count)) return;
@@ -67,8 +64,25 @@ void deliverValues(JNIEnv* env, const CallbackTarget& target, NameStrings<std::s
     if (!ready()) return;
     if (!fillNamesAndValues<const char*>(env, pairsOf(received.pairs), names, values, kept, nameOf)) return;
     jbyteArray tag = getByteArray(env, received.tag.get());
-    callJava<kNamesAndValues>(target, env, method, handle, names, values, tag, received.orderType,
-                              received.transportType, nullptr);
+    method.call(env, target, handle, names, values, tag, received.orderType, received.transportType, nullptr);
+}
+
+// Java's call of an attribute-set callback, by what it hands Java as the
+// tag: nothing, the RTI's tag, or null.
+template <class Method>
+void callWithTag(const Method& method, JNIEnv* env, const CallbackTarget& target, jint object, jobjectArray names,
+                 NoTag) {
+    method.call(env, target, object, names);
+}
+template <class Method>
+void callWithTag(const Method& method, JNIEnv* env, const CallbackTarget& target, jint object, jobjectArray names,
+                 const CopiedText& tag) {
+    method.call(env, target, object, names, getByteArray(env, tag.get()));
+}
+template <class Method>
+void callWithTag(const Method& method, JNIEnv* env, const CallbackTarget& target, jint object, jobjectArray names,
+                 std::nullptr_t) {
+    method.call(env, target, object, names, nullptr);
 }
 
 }  // namespace
@@ -109,8 +123,8 @@ void MyFederateAmbassador::discoverObjectInstance(RTI::ObjectHandle theObject, R
         }
         return [this, theObject, theObjectClass, name = CopiedText(theObjectName)](JNIEnv* env) {
             jstring javaName = javaText(name.get());
-            callJava<kDiscovery>(callbackTarget, env, discoverObjectInstance_methodID, toJavaHandle(theObject),
-                                 toJavaHandle(theObjectClass), javaName);
+            methods.discoverObjectInstance.call(env, callbackTarget, toJavaHandle(theObject),
+                                                toJavaHandle(theObjectClass), javaName);
         };
     });
 }
@@ -137,7 +151,7 @@ void MyFederateAmbassador::reflectAttributeValues(RTI::ObjectHandle theObject,
             RTI::ObjectClassHandle objectClass = 0;
             RtiText held;  // the name just looked up, until the next
             deliverValues(
-                env, callbackTarget, nameStrings, reflectAttributeValues_methodID, toJavaHandle(theObject), received,
+                env, callbackTarget, nameStrings, methods.reflectAttributeValues, toJavaHandle(theObject), received,
                 [&] { return classOf(kReflectClassLookup, theObject, known, objectClass); },
                 [&](RTI::AttributeHandle attribute, const char*& name) {
                     const bool found = attributeName(kReflectAttributeLookup, attribute, objectClass, held);
@@ -166,7 +180,7 @@ void MyFederateAmbassador::receiveInteraction(RTI::InteractionClassHandle theInt
     record(__LINE__, [&] {
         return [this, theInteraction, received = ReceivedValues(theParameters, theTag)](JNIEnv* env) {
             RtiText held;  // the name just looked up, until the next
-            deliverValues(env, callbackTarget, nameStrings, receiveInteraction_methodID, toJavaHandle(theInteraction),
+            deliverValues(env, callbackTarget, nameStrings, methods.receiveInteraction, toJavaHandle(theInteraction),
                           received, [] { return true; },
                           [&](RTI::ParameterHandle parameter, const char*& name) {
                               held = nullptr;
@@ -196,8 +210,8 @@ void MyFederateAmbassador::removeObjectInstance(RTI::ObjectHandle theObject, con
             knownClasses.erase(theObject);  // the records before this one took it already
         }
         return [this, theObject, tag = CopiedText(theTag)](JNIEnv* env) {
-            callJava<kRemoval>(callbackTarget, env, removeObjectInstance_methodID, toJavaHandle(theObject),
-                               getByteArray(env, tag.get()), nullptr);
+            methods.removeObjectInstance.call(env, callbackTarget, toJavaHandle(theObject),
+                                              getByteArray(env, tag.get()), nullptr);
         };
     });
 }
@@ -216,8 +230,7 @@ void MyFederateAmbassador::provideAttributeValueUpdate(RTI::ObjectHandle theObje
                                                        const RTI::AttributeHandleSet& theAttributes)
     KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::AttributeNotOwned,
                       RTI::FederateInternalError) {
-    attributeSetCallback(__LINE__, {442, 447}, provideAttributeValueUpdate_methodID, theObject,
-                         theAttributes, TagArgument::None, nullptr);
+    attributeSetCallback(__LINE__, {442, 447}, methods.provideAttributeValueUpdate, theObject, theAttributes, NoTag{});
 }
 
 void MyFederateAmbassador::turnUpdatesOnForObjectInstance(RTI::ObjectHandle, const RTI::AttributeHandleSet&)
@@ -237,8 +250,8 @@ void MyFederateAmbassador::requestAttributeOwnershipAssumption(RTI::ObjectHandle
                                                                const char* theTag)
     KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::AttributeAlreadyOwned,
                       RTI::AttributeNotPublished, RTI::FederateInternalError) {
-    attributeSetCallback(__LINE__, {603, 608}, requestAttributeOwnershipAssumption_methodID,
-                         theObject, offeredAttributes, TagArgument::Given, theTag);
+    attributeSetCallback(__LINE__, {603, 608}, methods.requestAttributeOwnershipAssumption, theObject,
+                         offeredAttributes, CopiedText(theTag));
 }
 
 void MyFederateAmbassador::attributeOwnershipDivestitureNotification(RTI::ObjectHandle, const RTI::AttributeHandleSet&)
@@ -252,9 +265,8 @@ void MyFederateAmbassador::attributeOwnershipAcquisitionNotification(RTI::Object
                                                                      const RTI::AttributeHandleSet& securedAttributes)
     KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::AttributeAcquisitionWasNotRequested,
                       RTI::AttributeAlreadyOwned, RTI::AttributeNotPublished, RTI::FederateInternalError) {
-    attributeSetCallback(__LINE__, {569, 574},
-                         attributeOwnershipAcquisitionNotification_methodID, theObject, securedAttributes,
-                         TagArgument::Null, nullptr);
+    attributeSetCallback(__LINE__, {569, 574}, methods.attributeOwnershipAcquisitionNotification, theObject,
+                         securedAttributes, nullptr);
 }
 
 void MyFederateAmbassador::attributeOwnershipUnavailable(RTI::ObjectHandle theObject,
@@ -262,8 +274,8 @@ void MyFederateAmbassador::attributeOwnershipUnavailable(RTI::ObjectHandle theOb
     KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::AttributeNotDefined,
                       RTI::AttributeAlreadyOwned, RTI::AttributeAcquisitionWasNotRequested,
                       RTI::FederateInternalError) {
-    attributeSetCallback(__LINE__, {639, 644}, attributeOwnershipUnavailable_methodID,
-                         theObject, theAttributes, TagArgument::None, nullptr);
+    attributeSetCallback(__LINE__, {639, 644}, methods.attributeOwnershipUnavailable, theObject, theAttributes,
+                         NoTag{});
 }
 
 void MyFederateAmbassador::requestAttributeOwnershipRelease(RTI::ObjectHandle theObject,
@@ -271,8 +283,8 @@ void MyFederateAmbassador::requestAttributeOwnershipRelease(RTI::ObjectHandle th
                                                             const char* theTag)
     KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::AttributeNotOwned,
                       RTI::FederateInternalError) {
-    attributeSetCallback(__LINE__, {533, 538}, requestAttributeOwnershipRelease_methodID,
-                         theObject, candidateAttributes, TagArgument::Given, theTag);
+    attributeSetCallback(__LINE__, {533, 538}, methods.requestAttributeOwnershipRelease, theObject, candidateAttributes,
+                         CopiedText(theTag));
 }
 
 void MyFederateAmbassador::confirmAttributeOwnershipAcquisitionCancellation(RTI::ObjectHandle,
@@ -283,13 +295,13 @@ void MyFederateAmbassador::confirmAttributeOwnershipAcquisitionCancellation(RTI:
     ni("confirmAttributeOwnershipAcquisitionCancellation");
 }
 
-void MyFederateAmbassador::attributeSetCallback(int frameLine, const LookupLines& lines, jmethodID method,
+template <class Method, class Tag>
+void MyFederateAmbassador::attributeSetCallback(int frameLine, const LookupLines& lines, const Method& method,
                                                 RTI::ObjectHandle theObject,
-                                                const RTI::AttributeHandleSet& theAttributes, TagArgument tagArgument,
-                                                const char* theTag) {
+                                                const RTI::AttributeHandleSet& theAttributes, Tag tag) {
     record(frameLine, [&] {
-        return [this, frameLine, lines, method, theObject, known = knownClass(theObject),
-                handles = copiedHandles(theAttributes), tagArgument, tag = CopiedText(theTag)](JNIEnv* env) {
+        return [this, frameLine, lines, method = &method, theObject, known = knownClass(theObject),
+                handles = copiedHandles(theAttributes), tag](JNIEnv* env) {
             int count = 0;
             if (!arrayLength(frameLine, static_cast<RTI::ULong>(handles.size()), count)) return;
             jobjectArray names = getStringArray(env, count);
@@ -303,18 +315,7 @@ void MyFederateAmbassador::attributeSetCallback(int frameLine, const LookupLines
                 return found;
             };
             if (!fillNames<const char*>(env, handles, names, nameStrings, nameOf)) return;
-            switch (tagArgument) {
-                case TagArgument::None:
-                    callJava<kNames>(callbackTarget, env, method, toJavaHandle(theObject), names);
-                    break;
-                case TagArgument::Given:
-                    callJava<kNamesAndTag>(callbackTarget, env, method, toJavaHandle(theObject), names,
-                                           getByteArray(env, tag.get()));
-                    break;
-                case TagArgument::Null:
-                    callJava<kNamesAndTag>(callbackTarget, env, method, toJavaHandle(theObject), names, nullptr);
-                    break;
-            }
+            callWithTag(*method, env, callbackTarget, toJavaHandle(theObject), names, tag);
         };
     });
 }
@@ -348,8 +349,8 @@ void MyFederateAmbassador::ownershipInformation(int frameLine, const LookupLines
             if (!attributeName(lines.attributeLookup, theAttribute, objectClass, name)) return;
             jstring javaName = newNameString(env, name.get());
             if (javaName == nullptr) return;
-            callJava<kOwnership>(callbackTarget, env, informAttributeOwnership_methodID, toJavaHandle(theObject),
-                                 javaName, ownedByRti, owner);
+            methods.informAttributeOwnership.call(env, callbackTarget, toJavaHandle(theObject), javaName, ownedByRti,
+                                                  owner);
         };
     });
 }
