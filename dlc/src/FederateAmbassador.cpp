@@ -1,7 +1,7 @@
 // The federate ambassador's binding, its federation callbacks (synchronization
-// points, save, restore, name reservation) and the callbacks Java does not
-// receive. The object and ownership callbacks are in object_callbacks.cpp and
-// ownership_callbacks.cpp.
+// points, save, restore) and time callbacks, and the declaration callbacks
+// that Java does not receive. The object and ownership callbacks are in
+// object_callbacks.cpp and ownership_callbacks.cpp.
 #include "FederateAmbassador.h"
 
 #include "conversions.h"
@@ -143,24 +143,6 @@ void MyFederateAmbassador::turnInteractionsOn(rti1516::InteractionClassHandle) K
 
 void MyFederateAmbassador::turnInteractionsOff(rti1516::InteractionClassHandle) KELVORAN_CALLBACK_THROWS {
     ni("turnInteractionsOff");
-}
-
-// Object instance name reservation.
-
-void MyFederateAmbassador::objectInstanceNameReservationSucceeded(std::wstring const& theObjectInstanceName)
-    KELVORAN_CALLBACK_THROWS {
-    deliverCallback<DlcRti>(__LINE__, [&](JNIEnv* env) {
-        methods.objectInstanceNameReservationSucceeded.call(env, callbackTarget,
-                                                            newJavaString(toString(theObjectInstanceName)));
-    });
-}
-
-void MyFederateAmbassador::objectInstanceNameReservationFailed(std::wstring const& theObjectInstanceName)
-    KELVORAN_CALLBACK_THROWS {
-    deliverCallback<DlcRti>(__LINE__, [&](JNIEnv* env) {
-        methods.objectInstanceNameReservationFailed.call(env, callbackTarget,
-                                                         newJavaString(toString(theObjectInstanceName)));
-    });
 }
 
 // Time management.

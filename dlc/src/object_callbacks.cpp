@@ -1,28 +1,40 @@
-// The federate ambassador's object callbacks: discovery, reflections,
-// interactions, removals, update requests, and the object callbacks Java
-// does not receive. Attribute and parameter handles reach Java as their
+// The federate ambassador's object callbacks: name reservation, discovery,
+// reflections, interactions, removals, update requests, and the object
+// callbacks Java does not receive. Attribute and parameter handles reach Java as their
 // names, looked up through the RTI; a failed lookup drops the callback with
 // the callback diagnostic line.
 #include "FederateAmbassador.h"
 
 #include "conversions.h"
+#include "diagnostic_lines.h"
 #include "generation.h"
 #include "handle_codec.h"
 #include "kelvoran/callback_frame.h"
 
 namespace {
 
-// The numbers of the callback diagnostic line of the lookups here.
-constexpr int kReflectClassLookup = 402;
-constexpr int kReflectAttributeLookup = 412;
-constexpr int kProvideClassLookup = 509;
-constexpr int kProvideAttributeLookup = 515;
-constexpr int kReceiveParameterLookup = 559;
-
 // The received order handed to Java by the overloads without a time.
 constexpr jint kNoReceivedOrder = -1;
 
 }  // namespace
+
+// Object instance name reservation.
+
+void MyFederateAmbassador::objectInstanceNameReservationSucceeded(std::wstring const& theObjectInstanceName)
+    KELVORAN_CALLBACK_THROWS {
+    deliverCallback<DlcRti>(__LINE__, [&](JNIEnv* env) {
+        methods.objectInstanceNameReservationSucceeded.call(env, callbackTarget,
+                                                            newJavaString(toString(theObjectInstanceName)));
+    });
+}
+
+void MyFederateAmbassador::objectInstanceNameReservationFailed(std::wstring const& theObjectInstanceName)
+    KELVORAN_CALLBACK_THROWS {
+    deliverCallback<DlcRti>(__LINE__, [&](JNIEnv* env) {
+        methods.objectInstanceNameReservationFailed.call(env, callbackTarget,
+                                                         newJavaString(toString(theObjectInstanceName)));
+    });
+}
 
 bool MyFederateAmbassador::classOf(int line, rti1516::ObjectInstanceHandle const& theObject,
                                    rti1516::ObjectClassHandle& objectClass) {

@@ -1,10 +1,11 @@
 // The federate ambassador's ownership callbacks. Attributes reach Java as
 // their names, looked up through the RTI after the instance's class; a failed
 // lookup drops the callback with the callback diagnostic line, whose numbers
-// each callback gives.
+// each callback gives (diagnostic_lines.h).
 #include "FederateAmbassador.h"
 
 #include "conversions.h"
+#include "diagnostic_lines.h"
 #include "generation.h"
 #include "handle_codec.h"
 #include "kelvoran/callback_frame.h"
@@ -12,7 +13,7 @@
 void MyFederateAmbassador::requestAttributeOwnershipAssumption(
     rti1516::ObjectInstanceHandle theObject, rti1516::AttributeHandleSet const& offeredAttributes,
     rti1516::VariableLengthData const& theUserSuppliedTag) KELVORAN_CALLBACK_THROWS {
-    attributeSetCallback(__LINE__, {699, 705}, methods.requestAttributeOwnershipAssumption, theObject,
+    attributeSetCallback(__LINE__, {kAssumptionClassLookup, kAssumptionAttributeLookup}, methods.requestAttributeOwnershipAssumption, theObject,
                          offeredAttributes, theUserSuppliedTag);
 }
 
@@ -25,20 +26,20 @@ void MyFederateAmbassador::requestDivestitureConfirmation(rti1516::ObjectInstanc
 void MyFederateAmbassador::attributeOwnershipAcquisitionNotification(
     rti1516::ObjectInstanceHandle theObject, rti1516::AttributeHandleSet const& securedAttributes,
     rti1516::VariableLengthData const& theUserSuppliedTag) KELVORAN_CALLBACK_THROWS {
-    attributeSetCallback(__LINE__, {661, 667}, methods.attributeOwnershipAcquisitionNotification, theObject,
+    attributeSetCallback(__LINE__, {kAcquisitionClassLookup, kAcquisitionAttributeLookup}, methods.attributeOwnershipAcquisitionNotification, theObject,
                          securedAttributes, theUserSuppliedTag);
 }
 
 void MyFederateAmbassador::attributeOwnershipUnavailable(rti1516::ObjectInstanceHandle theObject,
                                                          rti1516::AttributeHandleSet const& theAttributes)
     KELVORAN_CALLBACK_THROWS {
-    attributeSetCallback(__LINE__, {736, 742}, methods.attributeOwnershipUnavailable, theObject, theAttributes);
+    attributeSetCallback(__LINE__, {kUnavailableClassLookup, kUnavailableAttributeLookup}, methods.attributeOwnershipUnavailable, theObject, theAttributes);
 }
 
 void MyFederateAmbassador::requestAttributeOwnershipRelease(
     rti1516::ObjectInstanceHandle theObject, rti1516::AttributeHandleSet const& candidateAttributes,
     rti1516::VariableLengthData const& theUserSuppliedTag) KELVORAN_CALLBACK_THROWS {
-    attributeSetCallback(__LINE__, {623, 629}, methods.requestAttributeOwnershipRelease, theObject, candidateAttributes,
+    attributeSetCallback(__LINE__, {kReleaseClassLookup, kReleaseAttributeLookup}, methods.requestAttributeOwnershipRelease, theObject, candidateAttributes,
                          theUserSuppliedTag);
 }
 
@@ -51,17 +52,17 @@ void MyFederateAmbassador::confirmAttributeOwnershipAcquisitionCancellation(rti1
 void MyFederateAmbassador::informAttributeOwnership(rti1516::ObjectInstanceHandle theObject,
                                                     rti1516::AttributeHandle theAttribute,
                                                     rti1516::FederateHandle theOwner) KELVORAN_CALLBACK_THROWS {
-    ownershipInformation(__LINE__, {764, 767}, theObject, theAttribute, JNI_FALSE, &theOwner);
+    ownershipInformation(__LINE__, {kOwnerClassLookup, kOwnerAttributeLookup}, theObject, theAttribute, JNI_FALSE, &theOwner);
 }
 
 void MyFederateAmbassador::attributeIsNotOwned(rti1516::ObjectInstanceHandle theObject,
                                                rti1516::AttributeHandle theAttribute) KELVORAN_CALLBACK_THROWS {
-    ownershipInformation(__LINE__, {783, 786}, theObject, theAttribute, JNI_FALSE, nullptr);
+    ownershipInformation(__LINE__, {kNotOwnedClassLookup, kNotOwnedAttributeLookup}, theObject, theAttribute, JNI_FALSE, nullptr);
 }
 
 void MyFederateAmbassador::attributeIsOwnedByRTI(rti1516::ObjectInstanceHandle theObject,
                                                  rti1516::AttributeHandle theAttribute) KELVORAN_CALLBACK_THROWS {
-    ownershipInformation(__LINE__, {802, 805}, theObject, theAttribute, JNI_TRUE, nullptr);
+    ownershipInformation(__LINE__, {kOwnedByRtiClassLookup, kOwnedByRtiAttributeLookup}, theObject, theAttribute, JNI_TRUE, nullptr);
 }
 
 // The owner is encoded before the object instance, so when both fail the

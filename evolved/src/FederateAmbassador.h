@@ -8,6 +8,11 @@
 
 #include <jni.h>
 
+#include "conversions.h"
+#include "diagnostic_lines.h"
+#include "generation.h"
+#include "handle_codec.h"
+#include "kelvoran/callback_frame.h"
 #include "kelvoran/java_method.h"
 #include "kelvoran/name_strings.h"
 
@@ -269,3 +274,26 @@ private:
     };
     Methods methods;
 };
+
+// The six attribute-set callbacks: instance bytes, the names of the set in
+// the set's order, and the tag where the callback has one.
+template <class Method, class... Tag>
+void MyFederateAmbassador::attributeSetCallback(const Method& method, rti1516e::ObjectInstanceHandle theObject,
+                                                rti1516e::AttributeHandleSet const& theAttributes,
+                                                Tag const&... theUserSuppliedTag) {
+    deliverCallback<EvolvedRti>([&](JNIEnv* env) {
+        jobjectArray names = getStringArray(env, static_cast<jint>(theAttributes.size()));
+        if (names == nullptr) return;
+        rti1516e::ObjectClassHandle objectClass;
+        if (!callbackLookup<EvolvedRti>(kAttributeSetClassLookup,
+                    [&] { objectClass = rtiAmbassador->getKnownObjectClassHandle(theObject); }))
+            return;
+        auto attributeName = [&](const rti1516e::AttributeHandle& attribute, std::wstring& name) {
+            return callbackLookup<EvolvedRti>(kAttributeSetAttributeLookup,
+                          [&] { name = rtiAmbassador->getAttributeName(objectClass, attribute); });
+        };
+        if (!fillNames<std::wstring>(env, theAttributes, names, nameStrings, attributeName)) return;
+        jbyteArray instance = encode(env, theObject);
+        method.call(env, callbackTarget, instance, names, getByteArray(env, theUserSuppliedTag)...);
+    });
+}

@@ -1,7 +1,7 @@
 // The federate ambassador's binding, its federation callbacks (synchronization
 // points, save, restore) and the declaration and time callbacks that Java
 // does not receive. The object and ownership callbacks are in
-// object_callbacks.cpp.
+// object_callbacks.cpp and ownership_callbacks.cpp.
 #include "FederateAmbassador.h"
 
 #include "conversions.h"

@@ -20,15 +20,36 @@
 
 #include <RTI.hh>
 
+#include "callback_sets.h"
+#include "conversions.h"
+#include "handles.h"
+#include "kelvoran/callback_frame.h"
 #include "kelvoran/java_method.h"
 #include "kelvoran/name_strings.h"
 #include "generation.h"
 #include "kelvoran/recorded_callbacks.h"
-
-class RtiText;
+#include "rti_text.h"
 
 // The tag of an attribute-set callback whose Java method takes none.
 struct NoTag {};
+
+// Java's call of an attribute-set callback, by what it hands Java as the
+// tag: nothing, the RTI's tag, or null.
+template <class Method>
+void callWithTag(const Method& method, JNIEnv* env, const CallbackTarget& target, jint object, jobjectArray names,
+                 NoTag) {
+    method.call(env, target, object, names);
+}
+template <class Method>
+void callWithTag(const Method& method, JNIEnv* env, const CallbackTarget& target, jint object, jobjectArray names,
+                 const CopiedText& tag) {
+    method.call(env, target, object, names, getByteArray(env, tag.get()));
+}
+template <class Method>
+void callWithTag(const Method& method, JNIEnv* env, const CallbackTarget& target, jint object, jobjectArray names,
+                 std::nullptr_t) {
+    method.call(env, target, object, names, nullptr);
+}
 
 // The exception specification of a callback: before C++17 the RTI's headers
 // declare a dynamic one on each callback, and an override must not loosen it,
@@ -279,4 +300,29 @@ private:
 template <class Make>
 void MyFederateAmbassador::record(int line, Make&& make) noexcept {
     recordCallback<Hla13Rti>(recorded, this, line, make);
+}
+
+template <class Method, class Tag>
+void MyFederateAmbassador::attributeSetCallback(int frameLine, const LookupLines& lines, const Method& method,
+                                                RTI::ObjectHandle theObject,
+                                                const RTI::AttributeHandleSet& theAttributes, Tag tag) {
+    record(frameLine, [&] {
+        return [this, frameLine, lines, method = &method, theObject, known = knownClass(theObject),
+                handles = copiedHandles(theAttributes), tag](JNIEnv* env) {
+            int count = 0;
+            if (!arrayLength(frameLine, static_cast<RTI::ULong>(handles.size()), count)) return;
+            jobjectArray names = getStringArray(env, count);
+            if (names == nullptr) return;
+            RTI::ObjectClassHandle objectClass = 0;
+            if (!classOf(lines.classLookup, theObject, known, objectClass)) return;
+            RtiText held;  // the name just looked up, until the next
+            auto nameOf = [&](RTI::AttributeHandle attribute, const char*& name) {
+                const bool found = attributeName(lines.attributeLookup, attribute, objectClass, held);
+                name = held.get();
+                return found;
+            };
+            if (!fillNames<const char*>(env, handles, names, nameStrings, nameOf)) return;
+            callWithTag(*method, env, callbackTarget, toJavaHandle(theObject), names, tag);
+        };
+    });
 }
