@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fixture.h"
+#include "federate_life.h"
 #include "jni_references.h"
 #include "jni_spy.h"
 
@@ -52,17 +53,24 @@ protected:
     void resign() { kt::callVoid(kelvoran, "resignFederationExecution", "(I)V", jint{rti1516::NO_ACTION}); }
     void tick() { kt::callVoid(kelvoran, "tick", "(DD)V", 0.0, 0.0); }
 
-    // The global references to callback objects of the recording class:
-    // those the library holds.
-    static long heldCallbacks(const JniReferenceCounter& counter) {
-        JNIEnv* env = kt::env();
-        jobject any = recorder();
-        jclass recording = env->GetObjectClass(any);
-        const long held = counter.count(recording).global;
-        env->DeleteLocalRef(recording);
-        env->DeleteLocalRef(any);
-        return held;
+    // This library's steps for the checks of kt (federate_life.h).
+    kt::FederateLifeSteps steps() {
+        return {kelvoran,
+                &recorder,
+                [this] { connect(); },
+                [this](jobject callbacks) { joinOrFail(callbacks); },
+                [this](jobject callbacks) { refusedJoin(callbacks); },
+                [this] {
+                    resign();
+                    EXPECT_NO_JAVA_EXCEPTION();
+                },
+                [this] {
+            kt::env()->DeleteLocalRef(
+                kt::callObject(kelvoran, "getObjectClassHandle", "(Ljava/lang/String;)[B", kt::str("HLAobjectRoot")));
+        },
+                [] { return standin1516::liveAmbassadors(); }};
     }
+    long heldCallbacks(const JniReferenceCounter& counter) { return kt::heldCallbacks(counter, steps()); }
 
     static JavaVM* vm() {
         JavaVM* javaVm = nullptr;
@@ -156,18 +164,7 @@ TEST_F(FederateLife, ConnectFromInsideACallbackKeepsThePairUntilTickReturns) {
 // it. The RTI never joined with a refused join's federate ambassador and
 // cannot call it once a later join was tried: only the last one is kept.
 TEST_F(FederateLife, RefusedJoinsKeepOnlyTheLastFederateAmbassador) {
-    const JniReferenceCounter counter(vm());
-    ASSERT_TRUE(counter.ready());
-    const long before = heldCallbacks(counter);
-    for (int attempt = 0; attempt < 20; ++attempt) {
-        ASSERT_EQ(kt::env()->PushLocalFrame(16), 0);
-        refusedJoin(recorder());
-        kt::env()->PopLocalFrame(nullptr);
-    }
-    EXPECT_EQ(heldCallbacks(counter) - before, 1);
-    joinOrFail(recorder());
-    EXPECT_EQ(heldCallbacks(counter) - before, 1);
-    resign();
+    kt::checkRefusedJoinsKeepOnlyTheLast(steps());
     EXPECT_NO_JAVA_EXCEPTION();
 }
 
@@ -175,32 +172,8 @@ TEST_F(FederateLife, RefusedJoinsKeepOnlyTheLastFederateAmbassador) {
 // that native's copy of its string, where another thread could come): the
 // native keeps the ambassadors it holds until it returns, and then they go.
 TEST_F(FederateLife, InitInstanceDuringANativeFreesTheAmbassadorsAsItReturns) {
-    const JniReferenceCounter counter(vm());
-    ASSERT_TRUE(counter.ready());
-    const long before = heldCallbacks(counter);
-    const int liveAmbassadors = standin1516::liveAmbassadors();
-    // A global reference: the nested call runs inside the native's own frame.
-    jobject adapter = kt::env()->NewGlobalRef(kelvoran);
-    for (int cycle = 0; cycle < 3; ++cycle) {
-        SCOPED_TRACE(cycle);
-        if (cycle > 0) connect();
-        joinOrFail(recorder());
-        resign();
-        EXPECT_NO_JAVA_EXCEPTION();
-        {
-            kt::CopySpy spy;
-            spy.atCopy = [&](const kt::CopySpy::Copy&) {
-                kt::callVoid(adapter, "initInstance", "()V");
-                EXPECT_NO_JAVA_EXCEPTION();
-            };
-            kt::env()->DeleteLocalRef(
-                kt::callObject(kelvoran, "getObjectClassHandle", "(Ljava/lang/String;)[B", kt::str("HLAobjectRoot")));
-        }
-        kt::takeException();  // the resigned federate's lookup may be refused
-        EXPECT_EQ(heldCallbacks(counter), before);
-        EXPECT_EQ(standin1516::liveAmbassadors(), liveAmbassadors - 1);
-    }
-    kt::env()->DeleteGlobalRef(adapter);
+    kt::checkInitInstanceDuringANative(steps());
+    EXPECT_NO_JAVA_EXCEPTION();
 }
 
 // Replaced ambassadors go RTI ambassador first, then every federate

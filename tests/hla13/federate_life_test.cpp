@@ -12,6 +12,7 @@
 
 #include "FederateAmbassador.h"
 #include "fixture.h"
+#include "federate_life.h"
 #include "jni_references.h"
 #include "jni_spy.h"
 #include "object_state.h"
@@ -65,17 +66,27 @@ protected:
     void resign() { kt::callVoid(kelvoran, "resignFederationExecution", "(I)V", jint{RTI::NO_ACTION}); }
     void tick() { kt::callVoid(kelvoran, "tick", "(DD)V", 0.0, 0.0); }
 
-    // The global references to callback objects of the recording class:
-    // those the library holds.
-    static long heldCallbacks(const JniReferenceCounter& counter) {
-        JNIEnv* env = kt::env();
-        jobject any = recorder();
-        jclass recording = env->GetObjectClass(any);
-        const long held = counter.count(recording).global;
-        env->DeleteLocalRef(recording);
-        env->DeleteLocalRef(any);
-        return held;
+    // This library's steps for the checks of kt (federate_life.h).
+    kt::FederateLifeSteps steps() {
+        return {kelvoran,
+                &recorder,
+                [this] { connect(); },
+                [this](jobject callbacks) { joinOrFail(callbacks); },
+                [this](jobject callbacks) { refusedJoin(callbacks); },
+                [this] {
+                    resign();
+                    EXPECT_NO_JAVA_EXCEPTION();
+                },
+                [this] {
+            JNIEnv* env = kt::env();
+            jclass cls = env->GetObjectClass(kelvoran);
+            jmethodID method = env->GetMethodID(cls, "getObjectClassHandle", "(Ljava/lang/String;)I");
+            env->DeleteLocalRef(cls);
+            env->CallIntMethod(kelvoran, method, kt::str("HLAobjectRoot"));
+        },
+                [] { return standin13::liveAmbassadors(); }};
     }
+    long heldCallbacks(const JniReferenceCounter& counter) { return kt::heldCallbacks(counter, steps()); }
 
     static jobjectArray javaStrings(const std::vector<std::string>& texts) {
         JNIEnv* env = kt::env();
@@ -233,18 +244,7 @@ TEST_F(FederateLife, AmbassadorsReplacedFromACallbackGoWhenTickReturns) {
 // it. The RTI never joined with a refused join's federate ambassador and
 // cannot call it once a later join was tried: only the last one is kept.
 TEST_F(FederateLife, RefusedJoinsKeepOnlyTheLastFederateAmbassador) {
-    const JniReferenceCounter counter(vm());
-    ASSERT_TRUE(counter.ready());
-    const long before = heldCallbacks(counter);
-    for (int attempt = 0; attempt < 20; ++attempt) {
-        ASSERT_EQ(kt::env()->PushLocalFrame(16), 0);
-        refusedJoin(recorder());
-        kt::env()->PopLocalFrame(nullptr);
-    }
-    EXPECT_EQ(heldCallbacks(counter) - before, 1);
-    joinOrFail(recorder());
-    EXPECT_EQ(heldCallbacks(counter) - before, 1);
-    resign();
+    kt::checkRefusedJoinsKeepOnlyTheLast(steps());
     EXPECT_NO_JAVA_EXCEPTION();
 }
 
@@ -252,35 +252,8 @@ TEST_F(FederateLife, RefusedJoinsKeepOnlyTheLastFederateAmbassador) {
 // that native's copy of its string, where another thread could come): the
 // native keeps the ambassadors it holds until it returns, and then they go.
 TEST_F(FederateLife, InitInstanceDuringANativeFreesTheAmbassadorsAsItReturns) {
-    const JniReferenceCounter counter(vm());
-    ASSERT_TRUE(counter.ready());
-    const long before = heldCallbacks(counter);
-    const int liveAmbassadors = standin13::liveAmbassadors();
-    // A global reference: the nested call runs inside the native's own frame.
-    jobject adapter = kt::env()->NewGlobalRef(kelvoran);
-    for (int cycle = 0; cycle < 3; ++cycle) {
-        SCOPED_TRACE(cycle);
-        if (cycle > 0) connect();
-        joinOrFail(recorder());
-        resign();
-        EXPECT_NO_JAVA_EXCEPTION();
-        {
-            kt::CopySpy spy;
-            spy.atCopy = [&](const kt::CopySpy::Copy&) {
-                kt::callVoid(adapter, "initInstance", "()V");
-                EXPECT_NO_JAVA_EXCEPTION();
-            };
-            JNIEnv* env = kt::env();
-            jclass cls = env->GetObjectClass(kelvoran);
-            jmethodID method = env->GetMethodID(cls, "getObjectClassHandle", "(Ljava/lang/String;)I");
-            env->DeleteLocalRef(cls);
-            env->CallIntMethod(kelvoran, method, kt::str("HLAobjectRoot"));
-        }
-        kt::takeException();  // the resigned federate's lookup may be refused
-        EXPECT_EQ(heldCallbacks(counter), before);
-        EXPECT_EQ(standin13::liveAmbassadors(), liveAmbassadors - 1);
-    }
-    kt::env()->DeleteGlobalRef(adapter);
+    kt::checkInitInstanceDuringANative(steps());
+    EXPECT_NO_JAVA_EXCEPTION();
 }
 
 // A refused resign: FederateNotExecutionMember means the RTI has no such
