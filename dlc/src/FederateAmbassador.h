@@ -9,7 +9,11 @@
 
 #include <RTI/RTI1516.h>
 
-#include "kelvoran/callback_binding.h"
+#include "conversions.h"
+#include "generation.h"
+#include "handle_codec.h"
+#include "kelvoran/callback_frame.h"
+#include "kelvoran/java_method.h"
 #include "kelvoran/name_strings.h"
 
 // The exception specification of every callback of the RTI's federate
@@ -232,10 +236,10 @@ private:
     };
     // The four ownership callbacks with a set of attributes: instance bytes,
     // the names of the set in the set's order, and the tag where there is one.
-    void attributeSetCallback(int frameLine, const LookupLines& lines, jmethodID method,
+    template <class Method, class... Tag>
+    void attributeSetCallback(int frameLine, const LookupLines& lines, const Method& method,
                               rti1516::ObjectInstanceHandle const& theObject,
-                              rti1516::AttributeHandleSet const& theAttributes,
-                              rti1516::VariableLengthData const* theUserSuppliedTag);
+                              rti1516::AttributeHandleSet const& theAttributes, Tag const&... theUserSuppliedTag);
     // The three callbacks that reach Java's informAttributeOwnership.
     void ownershipInformation(int frameLine, const LookupLines& lines, rti1516::ObjectInstanceHandle const& theObject,
                               rti1516::AttributeHandle const& theAttribute, jboolean ownedByRti,
@@ -248,38 +252,69 @@ private:
     bool attributeName(int line, rti1516::ObjectClassHandle const& objectClass,
                        rti1516::AttributeHandle const& attribute, std::wstring& name);
 
-    // The twenty-five Java callback methods: names, signatures, fields.
-    static const CallbackMethod<MyFederateAmbassador> kBindings[25];
-
     CallbackTarget callbackTarget;
     // The Java strings of the names that reflections, interactions and
     // attribute sets deliver (see NameStrings).
     NameStrings<std::wstring> nameStrings;
     rti1516::RTIambassador* rtiAmbassador;
 
-    jmethodID synchronizationPointRegistrationSucceeded_methodID = nullptr;
-    jmethodID synchronizationPointRegistrationFailed_methodID = nullptr;
-    jmethodID announceSynchronizationPoint_methodID = nullptr;
-    jmethodID federationSynchronized_methodID = nullptr;
-    jmethodID initiateFederateSave_methodID = nullptr;
-    jmethodID federationSaved_methodID = nullptr;
-    jmethodID federationNotSaved_methodID = nullptr;
-    jmethodID requestFederationRestoreSucceeded_methodID = nullptr;
-    jmethodID requestFederationRestoreFailed_methodID = nullptr;
-    jmethodID federationRestoreBegun_methodID = nullptr;
-    jmethodID initiateFederateRestore_methodID = nullptr;
-    jmethodID federationRestored_methodID = nullptr;
-    jmethodID federationNotRestored_methodID = nullptr;
-    jmethodID objectInstanceNameReservationSucceeded_methodID = nullptr;
-    jmethodID objectInstanceNameReservationFailed_methodID = nullptr;
-    jmethodID discoverObjectInstance_methodID = nullptr;
-    jmethodID reflectAttributeValues_methodID = nullptr;
-    jmethodID removeObjectInstance_methodID = nullptr;
-    jmethodID provideAttributeValueUpdate_methodID = nullptr;
-    jmethodID receiveInteraction_methodID = nullptr;
-    jmethodID requestAttributeOwnershipRelease_methodID = nullptr;
-    jmethodID attributeOwnershipAcquisitionNotification_methodID = nullptr;
-    jmethodID requestAttributeOwnershipAssumption_methodID = nullptr;
-    jmethodID attributeOwnershipUnavailable_methodID = nullptr;
-    jmethodID informAttributeOwnership_methodID = nullptr;
+    // The Java callback methods, bound in this order.
+    struct Methods : JavaMethods {
+        JavaMethod<void(jstring)> synchronizationPointRegistrationSucceeded{
+            *this, "synchronizationPointRegistrationSucceeded"};
+        JavaMethod<void(jstring, jint)> synchronizationPointRegistrationFailed{
+            *this, "synchronizationPointRegistrationFailed"};
+        JavaMethod<void(jstring, jbyteArray)> announceSynchronizationPoint{*this, "announceSynchronizationPoint"};
+        JavaMethod<void(jstring)> federationSynchronized{*this, "federationSynchronized"};
+        JavaMethod<void(jstring)> initiateFederateSave{*this, "initiateFederateSave"};
+        JavaMethod<void()> federationSaved{*this, "federationSaved"};
+        JavaMethod<void(jint)> federationNotSaved{*this, "federationNotSaved"};
+        JavaMethod<void(jstring)> requestFederationRestoreSucceeded{*this, "requestFederationRestoreSucceeded"};
+        JavaMethod<void(jstring)> requestFederationRestoreFailed{*this, "requestFederationRestoreFailed"};
+        JavaMethod<void()> federationRestoreBegun{*this, "federationRestoreBegun"};
+        JavaMethod<void(jstring, jbyteArray)> initiateFederateRestore{*this, "initiateFederateRestore"};
+        JavaMethod<void()> federationRestored{*this, "federationRestored"};
+        JavaMethod<void(jint)> federationNotRestored{*this, "federationNotRestored"};
+        JavaMethod<void(jstring)> objectInstanceNameReservationSucceeded{*this,
+                                                                         "objectInstanceNameReservationSucceeded"};
+        JavaMethod<void(jstring)> objectInstanceNameReservationFailed{*this, "objectInstanceNameReservationFailed"};
+        JavaMethod<void(jbyteArray, jbyteArray, jstring)> discoverObjectInstance{*this, "discoverObjectInstance"};
+        JavaMethod<void(jbyteArray, StringArray, StringArray, jbyteArray, jint, jint, jbyteArray, jint)>
+            reflectAttributeValues{*this, "reflectAttributeValues"};
+        JavaMethod<void(jbyteArray, jbyteArray, jint, jbyteArray, jint)> removeObjectInstance{*this,
+                                                                                              "removeObjectInstance"};
+        JavaMethod<void(jbyteArray, StringArray, jbyteArray)> provideAttributeValueUpdate{
+            *this, "provideAttributeValueUpdate"};
+        JavaMethod<void(jbyteArray, StringArray, StringArray, jbyteArray, jint, jint, jbyteArray, jint)>
+            receiveInteraction{*this, "receiveInteraction"};
+        JavaMethod<void(jbyteArray, StringArray, jbyteArray)> requestAttributeOwnershipRelease{
+            *this, "requestAttributeOwnershipRelease"};
+        JavaMethod<void(jbyteArray, StringArray, jbyteArray)> attributeOwnershipAcquisitionNotification{
+            *this, "attributeOwnershipAcquisitionNotification"};
+        JavaMethod<void(jbyteArray, StringArray, jbyteArray)> requestAttributeOwnershipAssumption{
+            *this, "requestAttributeOwnershipAssumption"};
+        JavaMethod<void(jbyteArray, StringArray)> attributeOwnershipUnavailable{*this, "attributeOwnershipUnavailable"};
+        JavaMethod<void(jbyteArray, jstring, jboolean, jbyteArray)> informAttributeOwnership{
+            *this, "informAttributeOwnership"};
+    };
+    Methods methods;
 };
+
+template <class Method, class... Tag>
+void MyFederateAmbassador::attributeSetCallback(int frameLine, const LookupLines& lines, const Method& method,
+                                                rti1516::ObjectInstanceHandle const& theObject,
+                                                rti1516::AttributeHandleSet const& theAttributes,
+                                                Tag const&... theUserSuppliedTag) {
+    deliverCallback<DlcRti>(frameLine, [&](JNIEnv* env) {
+        jobjectArray names = getStringArray(env, static_cast<int>(theAttributes.size()));
+        if (names == nullptr) return;
+        rti1516::ObjectClassHandle objectClass;
+        if (!classOf(lines.classLookup, theObject, objectClass)) return;
+        auto nameOf = [&](const rti1516::AttributeHandle& attribute, std::wstring& name) {
+            return attributeName(lines.attributeLookup, objectClass, attribute, name);
+        };
+        if (!fillNames<std::wstring>(env, theAttributes, names, nameStrings, nameOf)) return;
+        jbyteArray instance = encode(env, theObject);
+        method.call(env, callbackTarget, instance, names, getByteArray(env, theUserSuppliedTag)...);
+    });
+}

@@ -36,8 +36,6 @@ rti1516::ResignAction toResignAction(jint action) {
     return toEnumeration(action, rti1516::NO_ACTION, "ResignAction", "resign action", "ResignAction");
 }
 
-void destroyFederateAmbassador(MyFederateAmbassador* federate) { delete federate; }
-
 }  // namespace
 
 // The RTI always receives an empty logical-time implementation name: the Java
@@ -65,14 +63,10 @@ KELVORAN_NATIVE(void, destroyFederationExecution)(JNIEnv* env, jobject self, jst
 }
 
 // Checks the callback object, makes the federate ambassador on the record's
-// RTI ambassador and joins with it; returns the RTI's encoding of the new
-// federate handle. Every failure returns null with its Java exception pending
-// and writes nothing. While the record's federate is joined a second join
-// would strand it: FederateAlreadyExecutionMember, and nothing changes. A
-// callback object that lacks a callback method leaves the VM's
-// NoSuchMethodError pending; nothing is made and the RTI is not called. The
-// federate ambassadors the RTI ambassador was given before live as joinWith
-// says: a refused join keeps the record's one.
+// RTI ambassador and joins with it (joinWith); returns the RTI's encoding of
+// the new federate handle. Every failure returns null with its Java exception
+// pending. A callback object that lacks a callback method leaves the VM's
+// NoSuchMethodError pending; nothing is made and the RTI is not called.
 KELVORAN_NATIVE(jbyteArray, joinFederationExecution)(JNIEnv* env, jobject self, jstring federateType,
                                                      jstring federationName, jobject callbacks) {
     return handleNative<JoinFederationClauses, rti1516::FederateHandle>(
@@ -85,30 +79,23 @@ KELVORAN_NATIVE(jbyteArray, joinFederationExecution)(JNIEnv* env, jobject self, 
             JavaStringWrapper federation(env, federationName);
             if (!federation.valid) throw JavaExceptionPending{};
             if (!MyFederateAmbassador::canBind(env, callbacks)) throw JavaExceptionPending{};
-
-            ObjectState& state = requireObjectState<ObjectState>(env, self);
-            // One join, resign or connect at a time per record; the RTI
-            // ambassador is the one connect left, read under the lock.
-            std::lock_guard<std::mutex> lock(state.connection);
-            if (refuseReplacing(state, "joining again")) throw JavaExceptionPending{};
-            rti1516::RTIambassador& rti = currentRtiAmbassador(state);
-            return joinWith(state, new MyFederateAmbassador(env, callbacks, &rti), &destroyFederateAmbassador,
-                            [&](MyFederateAmbassador& federate) {
-                                return rti.joinFederationExecution(type.c_str(), federation.c_str(), federate);
-                            });
+            return joinWith(
+                requireObjectState<ObjectState>(env, self),
+                [&](rti1516::RTIambassador& rti) { return new MyFederateAmbassador(env, callbacks, &rti); },
+                [&](rti1516::RTIambassador& rti, MyFederateAmbassador& federate) {
+                    return rti.joinFederationExecution(type.c_str(), federation.c_str(), federate);
+                });
         });
 }
 
 // The Java int reaches the RTI as the resign action unchanged: the RTI
-// rejects a number that names no action. After the RTI's resign, or its
-// FederateNotExecutionMember, the record's federate counts as resigned, and a
-// later join or connect may replace its ambassadors.
+// rejects a number that names no action (resignWith).
 KELVORAN_NATIVE(void, resignFederationExecution)(JNIEnv* env, jobject self, jint resignAction) {
     guard<ResignClauses>([&] {
-        const PairInUse pair(requireObjectState<ObjectState>(env, self));
-        requireRtiAmbassador(pair);
+        ObjectState& state = requireObjectState<ObjectState>(env, self);
+        requireAmbassadors(state);
         const rti1516::ResignAction action = toResignAction(resignAction);
         resignWith<rti1516::FederateNotExecutionMember>(
-            pair, [&](rti1516::RTIambassador& rti) { rti.resignFederationExecution(action); });
+            state, [&](rti1516::RTIambassador& rti) { rti.resignFederationExecution(action); });
     });
 }

@@ -16,12 +16,8 @@ using TickClauses = ClauseList<Same<rti1516::FederateNotExecutionMember>, Same<r
 }  // namespace
 
 // Creates a new RTI ambassador through a factory made for this call and
-// stores it in the record. The federate ambassador comes later, from
-// joinFederationExecution. While a federate is joined through the record's
-// RTI ambassador, a new one would strand it: connect raises
-// FederateAlreadyExecutionMember and changes nothing. An RTI ambassador that
-// no federate is joined through is replaced and destroyed, with the federate
-// ambassador of an earlier join and its callback object's global reference.
+// makes it the record's (connectRtiAmbassador). The federate ambassador comes
+// later, from joinFederationExecution.
 KELVORAN_NATIVE(void, connect)(JNIEnv* env, jobject self) {
     guard<ConnectClauses>([&] {
         connectRtiAmbassador(requireObjectState<ObjectState>(env, self), [] {
@@ -32,17 +28,15 @@ KELVORAN_NATIVE(void, connect)(JNIEnv* env, jobject self) {
     });
 }
 
-// Evokes callbacks until the RTI reports that none are pending, reading the
-// record's RTI ambassador anew for each call. A Java exception raised by a
-// callback does not end the loop; it reaches the caller when tick returns.
+// Evokes callbacks until the RTI reports that none are pending, through the
+// RTI ambassador it started with, and while that is still the record's. A
+// Java exception raised by a callback does not end the loop; it reaches the
+// caller when tick returns.
 KELVORAN_NATIVE(void, tick)(JNIEnv* env, jobject self, jdouble minimum, jdouble maximum) {
     guard<TickClauses>([&] {
-        const PairInUse pair(requireObjectState<ObjectState>(env, self));
-        bool more = false;
-        do {
-            // No JNI here but raising the missing ambassador's error, which
-            // replaces a Java exception that a callback may have left pending.
-            more = requireRtiAmbassador(pair).evokeMultipleCallbacks(minimum, maximum);
-        } while (more);
+        const ObjectState& state = requireObjectState<ObjectState>(env, self);
+        const ObjectState::Held held = requireAmbassadors(state);
+        while (held->rti().evokeMultipleCallbacks(minimum, maximum) && state.current() == held) {
+        }
     });
 }

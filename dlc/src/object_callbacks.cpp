@@ -1,28 +1,40 @@
-// The federate ambassador's object callbacks: discovery, reflections,
-// interactions, removals, update requests, and the object callbacks Java
-// does not receive. Attribute and parameter handles reach Java as their
+// The federate ambassador's object callbacks: name reservation, discovery,
+// reflections, interactions, removals, update requests, and the object
+// callbacks Java does not receive. Attribute and parameter handles reach Java as their
 // names, looked up through the RTI; a failed lookup drops the callback with
 // the callback diagnostic line.
 #include "FederateAmbassador.h"
 
 #include "conversions.h"
+#include "diagnostic_lines.h"
 #include "generation.h"
 #include "handle_codec.h"
 #include "kelvoran/callback_frame.h"
 
 namespace {
 
-// The numbers of the callback diagnostic line of the lookups here.
-constexpr int kReflectClassLookup = 402;
-constexpr int kReflectAttributeLookup = 412;
-constexpr int kProvideClassLookup = 509;
-constexpr int kProvideAttributeLookup = 515;
-constexpr int kReceiveParameterLookup = 559;
-
 // The received order handed to Java by the overloads without a time.
 constexpr jint kNoReceivedOrder = -1;
 
 }  // namespace
+
+// Object instance name reservation.
+
+void MyFederateAmbassador::objectInstanceNameReservationSucceeded(std::wstring const& theObjectInstanceName)
+    KELVORAN_CALLBACK_THROWS {
+    deliverCallback<DlcRti>(__LINE__, [&](JNIEnv* env) {
+        methods.objectInstanceNameReservationSucceeded.call(env, callbackTarget,
+                                                            newJavaString(toString(theObjectInstanceName)));
+    });
+}
+
+void MyFederateAmbassador::objectInstanceNameReservationFailed(std::wstring const& theObjectInstanceName)
+    KELVORAN_CALLBACK_THROWS {
+    deliverCallback<DlcRti>(__LINE__, [&](JNIEnv* env) {
+        methods.objectInstanceNameReservationFailed.call(env, callbackTarget,
+                                                         newJavaString(toString(theObjectInstanceName)));
+    });
+}
 
 bool MyFederateAmbassador::classOf(int line, rti1516::ObjectInstanceHandle const& theObject,
                                    rti1516::ObjectClassHandle& objectClass) {
@@ -41,7 +53,7 @@ void MyFederateAmbassador::discoverObjectInstance(rti1516::ObjectInstanceHandle 
         jstring name = newJavaString(toString(theObjectInstanceName));
         jbyteArray objectClass = encode(env, theObjectClass);
         jbyteArray instance = encode(env, theObject);
-        callbackTarget.callVoid(env, discoverObjectInstance_methodID, instance, objectClass, name);
+        methods.discoverObjectInstance.call(env, callbackTarget, instance, objectClass, name);
     });
 }
 
@@ -121,8 +133,8 @@ void MyFederateAmbassador::reflectAttributeValues0(JNIEnv* env, rti1516::ObjectI
     if (!fillNamesAndValues<std::wstring>(env, theAttributeValues, names, values, nameStrings, nameOf)) return;
     jbyteArray tag = getByteArray(env, theUserSuppliedTag);
     jbyteArray instance = encode(env, theObject);
-    callbackTarget.callVoid(env, reflectAttributeValues_methodID, instance, names, values, tag,
-                            static_cast<jint>(sentOrder), static_cast<jint>(theType), theTime, receivedOrder);
+    methods.reflectAttributeValues.call(env, callbackTarget, instance, names, values, tag, static_cast<jint>(sentOrder),
+                                        static_cast<jint>(theType), theTime, receivedOrder);
 }
 
 // Interactions: every overload reaches receiveInteraction0.
@@ -199,8 +211,8 @@ void MyFederateAmbassador::receiveInteraction0(JNIEnv* env, rti1516::Interaction
     if (!fillNamesAndValues<std::wstring>(env, theParameterValues, names, values, nameStrings, nameOf)) return;
     jbyteArray tag = getByteArray(env, theUserSuppliedTag);
     jbyteArray interaction = encode(env, theInteraction);
-    callbackTarget.callVoid(env, receiveInteraction_methodID, interaction, names, values, tag,
-                            static_cast<jint>(sentOrder), static_cast<jint>(theType), theTime, receivedOrder);
+    methods.receiveInteraction.call(env, callbackTarget, interaction, names, values, tag, static_cast<jint>(sentOrder),
+                                    static_cast<jint>(theType), theTime, receivedOrder);
 }
 
 // Removals: every overload reaches removeObjectInstance0.
@@ -237,15 +249,15 @@ void MyFederateAmbassador::removeObjectInstance0(JNIEnv* env, rti1516::ObjectIns
                                                  jint receivedOrder) {
     jbyteArray tag = getByteArray(env, theUserSuppliedTag);
     jbyteArray instance = encode(env, theObject);
-    callbackTarget.callVoid(env, removeObjectInstance_methodID, instance, tag, static_cast<jint>(sentOrder), theTime,
-                            receivedOrder);
+    methods.removeObjectInstance.call(env, callbackTarget, instance, tag, static_cast<jint>(sentOrder), theTime,
+                                      receivedOrder);
 }
 
 void MyFederateAmbassador::provideAttributeValueUpdate(
     rti1516::ObjectInstanceHandle theObject, rti1516::AttributeHandleSet const& theAttributes,
     rti1516::VariableLengthData const& theUserSuppliedTag) KELVORAN_CALLBACK_THROWS {
-    attributeSetCallback(__LINE__, {kProvideClassLookup, kProvideAttributeLookup},
-                         provideAttributeValueUpdate_methodID, theObject, theAttributes, &theUserSuppliedTag);
+    attributeSetCallback(__LINE__, {kProvideClassLookup, kProvideAttributeLookup}, methods.provideAttributeValueUpdate,
+                         theObject, theAttributes, theUserSuppliedTag);
 }
 
 void MyFederateAmbassador::attributesInScope(rti1516::ObjectInstanceHandle,

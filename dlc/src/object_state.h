@@ -6,24 +6,17 @@
 #include <RTI/RTI1516.h>
 
 #include "generation.h"
-#include "kelvoran/ambassador_pair.h"
+#include "kelvoran/ambassadors.h"
 #include "kelvoran/service_native.h"
 
 class MyFederateAmbassador;
 
-// The RTI ambassador that connect made last, null until connect; the federate
-// ambassador that joinFederationExecution makes on it and hands to the RTI's
-// join, null before; and `joined` (kelvoran/ambassador_pair.h).
-struct ObjectState : JoinedAmbassadorRecord<rti1516::RTIambassador, MyFederateAmbassador> {};
+// The RTI ambassador that connect made last and the federate ambassadors
+// that joinFederationExecution made on it (kelvoran/ambassadors.h).
+struct ObjectState : AmbassadorRecord<rti1516::RTIambassador, MyFederateAmbassador> {};
 
 // The record that serviceNative<Clauses> gives this library's natives.
 template <>
 struct LibraryRecord<DlcRti> {
     using type = ObjectState;
 };
-
-// A native running on the record's ambassadors, for the lifetime of this
-// object: while one exists, connect destroys no ambassador of the record.
-// requireRtiAmbassador(pair) gives natives its RTI ambassador, or raises
-// RTIinternalError (connect has not been called).
-using PairInUse = BasicPairInUse<ObjectState>;

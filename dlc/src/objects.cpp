@@ -1,6 +1,5 @@
-// Object management: reserving instance names, registering object instances
-// (with or without a name) and deleting them, for the whole federation or
-// only locally.
+// Object management: registering object instances (with or without a name)
+// and deleting them, for the whole federation or only locally.
 
 #include "core.h"
 #include "service_clauses.h"
@@ -8,7 +7,6 @@
 
 namespace {
 
-using ReserveNameClauses = MemberServiceClauses<Same<rti1516::IllegalName>>;
 using RegisterClauses =
     MemberServiceClauses<Same<rti1516::ObjectClassNotDefined>, Same<rti1516::ObjectClassNotPublished>,
                          Same<rti1516::ObjectInstanceNameNotReserved>, Same<rti1516::ObjectInstanceNameInUse>>;
@@ -19,17 +17,6 @@ using LocalDeleteClauses =
                          Same<rti1516::ObjectInstanceNotKnown>>;
 
 }  // namespace
-
-// Whether the name was reserved reaches Java later, through the reservation
-// callbacks inside tick.
-KELVORAN_NATIVE(void, reserveObjectInstanceName)(JNIEnv* env, jobject self, jstring objectInstanceName) {
-    serviceNative<ReserveNameClauses>(env, self, [&](rti1516::RTIambassador& rti) {
-        requireNonNull(env, objectInstanceName, "objectInstanceName");
-        JavaStringWrapper name(env, objectInstanceName);
-        if (!name.valid) return;
-        rti.reserveObjectInstanceName(name.c_str());
-    });
-}
 
 // A null name registers without a name; any string, the empty one included,
 // registers with that name. Returns the new instance's handle bytes; every

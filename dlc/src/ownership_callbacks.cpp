@@ -1,10 +1,11 @@
 // The federate ambassador's ownership callbacks. Attributes reach Java as
 // their names, looked up through the RTI after the instance's class; a failed
 // lookup drops the callback with the callback diagnostic line, whose numbers
-// each callback gives.
+// each callback gives (diagnostic_lines.h).
 #include "FederateAmbassador.h"
 
 #include "conversions.h"
+#include "diagnostic_lines.h"
 #include "generation.h"
 #include "handle_codec.h"
 #include "kelvoran/callback_frame.h"
@@ -12,8 +13,8 @@
 void MyFederateAmbassador::requestAttributeOwnershipAssumption(
     rti1516::ObjectInstanceHandle theObject, rti1516::AttributeHandleSet const& offeredAttributes,
     rti1516::VariableLengthData const& theUserSuppliedTag) KELVORAN_CALLBACK_THROWS {
-    attributeSetCallback(__LINE__, {699, 705}, requestAttributeOwnershipAssumption_methodID, theObject,
-                         offeredAttributes, &theUserSuppliedTag);
+    attributeSetCallback(__LINE__, {kAssumptionClassLookup, kAssumptionAttributeLookup}, methods.requestAttributeOwnershipAssumption, theObject,
+                         offeredAttributes, theUserSuppliedTag);
 }
 
 void MyFederateAmbassador::requestDivestitureConfirmation(rti1516::ObjectInstanceHandle,
@@ -25,22 +26,21 @@ void MyFederateAmbassador::requestDivestitureConfirmation(rti1516::ObjectInstanc
 void MyFederateAmbassador::attributeOwnershipAcquisitionNotification(
     rti1516::ObjectInstanceHandle theObject, rti1516::AttributeHandleSet const& securedAttributes,
     rti1516::VariableLengthData const& theUserSuppliedTag) KELVORAN_CALLBACK_THROWS {
-    attributeSetCallback(__LINE__, {661, 667}, attributeOwnershipAcquisitionNotification_methodID, theObject,
-                         securedAttributes, &theUserSuppliedTag);
+    attributeSetCallback(__LINE__, {kAcquisitionClassLookup, kAcquisitionAttributeLookup}, methods.attributeOwnershipAcquisitionNotification, theObject,
+                         securedAttributes, theUserSuppliedTag);
 }
 
 void MyFederateAmbassador::attributeOwnershipUnavailable(rti1516::ObjectInstanceHandle theObject,
                                                          rti1516::AttributeHandleSet const& theAttributes)
     KELVORAN_CALLBACK_THROWS {
-    attributeSetCallback(__LINE__, {736, 742}, attributeOwnershipUnavailable_methodID, theObject, theAttributes,
-                         nullptr);
+    attributeSetCallback(__LINE__, {kUnavailableClassLookup, kUnavailableAttributeLookup}, methods.attributeOwnershipUnavailable, theObject, theAttributes);
 }
 
 void MyFederateAmbassador::requestAttributeOwnershipRelease(
     rti1516::ObjectInstanceHandle theObject, rti1516::AttributeHandleSet const& candidateAttributes,
     rti1516::VariableLengthData const& theUserSuppliedTag) KELVORAN_CALLBACK_THROWS {
-    attributeSetCallback(__LINE__, {623, 629}, requestAttributeOwnershipRelease_methodID, theObject,
-                         candidateAttributes, &theUserSuppliedTag);
+    attributeSetCallback(__LINE__, {kReleaseClassLookup, kReleaseAttributeLookup}, methods.requestAttributeOwnershipRelease, theObject, candidateAttributes,
+                         theUserSuppliedTag);
 }
 
 void MyFederateAmbassador::confirmAttributeOwnershipAcquisitionCancellation(rti1516::ObjectInstanceHandle,
@@ -49,44 +49,20 @@ void MyFederateAmbassador::confirmAttributeOwnershipAcquisitionCancellation(rti1
     ni("confirmAttributeOwnershipAcquisitionCancellation");
 }
 
-void MyFederateAmbassador::attributeSetCallback(int frameLine, const LookupLines& lines, jmethodID method,
-                                                rti1516::ObjectInstanceHandle const& theObject,
-                                                rti1516::AttributeHandleSet const& theAttributes,
-                                                rti1516::VariableLengthData const* theUserSuppliedTag) {
-    deliverCallback<DlcRti>(frameLine, [&](JNIEnv* env) {
-        jobjectArray names = getStringArray(env, static_cast<int>(theAttributes.size()));
-        if (names == nullptr) return;
-        rti1516::ObjectClassHandle objectClass;
-        if (!classOf(lines.classLookup, theObject, objectClass)) return;
-        auto nameOf = [&](const rti1516::AttributeHandle& attribute, std::wstring& name) {
-            return attributeName(lines.attributeLookup, objectClass, attribute, name);
-        };
-        if (!fillNames<std::wstring>(env, theAttributes, names, nameStrings, nameOf)) return;
-        if (theUserSuppliedTag != nullptr) {
-            jbyteArray tag = getByteArray(env, *theUserSuppliedTag);
-            jbyteArray instance = encode(env, theObject);
-            callbackTarget.callVoid(env, method, instance, names, tag);
-        } else {
-            jbyteArray instance = encode(env, theObject);
-            callbackTarget.callVoid(env, method, instance, names);
-        }
-    });
-}
-
 void MyFederateAmbassador::informAttributeOwnership(rti1516::ObjectInstanceHandle theObject,
                                                     rti1516::AttributeHandle theAttribute,
                                                     rti1516::FederateHandle theOwner) KELVORAN_CALLBACK_THROWS {
-    ownershipInformation(__LINE__, {764, 767}, theObject, theAttribute, JNI_FALSE, &theOwner);
+    ownershipInformation(__LINE__, {kOwnerClassLookup, kOwnerAttributeLookup}, theObject, theAttribute, JNI_FALSE, &theOwner);
 }
 
 void MyFederateAmbassador::attributeIsNotOwned(rti1516::ObjectInstanceHandle theObject,
                                                rti1516::AttributeHandle theAttribute) KELVORAN_CALLBACK_THROWS {
-    ownershipInformation(__LINE__, {783, 786}, theObject, theAttribute, JNI_FALSE, nullptr);
+    ownershipInformation(__LINE__, {kNotOwnedClassLookup, kNotOwnedAttributeLookup}, theObject, theAttribute, JNI_FALSE, nullptr);
 }
 
 void MyFederateAmbassador::attributeIsOwnedByRTI(rti1516::ObjectInstanceHandle theObject,
                                                  rti1516::AttributeHandle theAttribute) KELVORAN_CALLBACK_THROWS {
-    ownershipInformation(__LINE__, {802, 805}, theObject, theAttribute, JNI_TRUE, nullptr);
+    ownershipInformation(__LINE__, {kOwnedByRtiClassLookup, kOwnedByRtiAttributeLookup}, theObject, theAttribute, JNI_TRUE, nullptr);
 }
 
 // The owner is encoded before the object instance, so when both fail the
@@ -104,6 +80,6 @@ void MyFederateAmbassador::ownershipInformation(int frameLine, const LookupLines
         if (javaName == nullptr) return;
         jbyteArray ownerBytes = owner != nullptr ? encode(env, *owner) : nullptr;
         jbyteArray instance = encode(env, theObject);
-        callbackTarget.callVoid(env, informAttributeOwnership_methodID, instance, javaName, ownedByRti, ownerBytes);
+        methods.informAttributeOwnership.call(env, callbackTarget, instance, javaName, ownedByRti, ownerBytes);
     });
 }

@@ -1,96 +1,19 @@
+// The federate ambassador's binding, its federation callbacks (connection,
+// synchronization points, save, restore) and time callbacks, and the
+// declaration callbacks that Java does not receive. The object and ownership
+// callbacks are in object_callbacks.cpp and ownership_callbacks.cpp.
 #include "FederateAmbassador.h"
 
 #include "conversions.h"
 #include "generation.h"
-#include "handle_codec.h"
-#include "kelvoran/callback_binding.h"
 #include "kelvoran/callback_frame.h"
 #include "kelvoran/jni_env.h"
 
-namespace {
-
-// The numbers of the callback diagnostic line of a failed lookup, one for
-// each lookup site.
-enum LookupLine : int {
-    kReflectClassLookup = 388,
-    kReflectAttributeLookup = 390,
-    kReceiveParameterLookup = 445,
-    kAttributeSetClassLookup = 597,
-    kAttributeSetAttributeLookup = 601,
-    kOwnershipClassLookup = 641,
-    kOwnershipAttributeLookup = 643,
-};
-
-template <class Lookup>
-bool lookup(int line, Lookup&& run) {
-    return callbackLookup<EvolvedRti>(line, run);
-}
-
-// The received order handed to Java by the overloads without a time.
-constexpr jint kNoReceivedOrder = -1;
-
-jbyteArray producer(JNIEnv* env, bool hasProducingFederate, const rti1516e::FederateHandle& producingFederate) {
-    return hasProducingFederate ? encode(env, producingFederate) : nullptr;
-}
-
-}  // namespace
-
-// The Java callback methods in the order in which they are bound.
-const CallbackMethod<MyFederateAmbassador> MyFederateAmbassador::kBindings[] = {
-    {"connectionLost", "(Ljava/lang/String;)V", &MyFederateAmbassador::connectionLost_methodID},
-    {"synchronizationPointRegistrationSucceeded", "(Ljava/lang/String;)V",
-     &MyFederateAmbassador::synchronizationPointRegistrationSucceeded_methodID},
-    {"synchronizationPointRegistrationFailed", "(Ljava/lang/String;I)V",
-     &MyFederateAmbassador::synchronizationPointRegistrationFailed_methodID},
-    {"announceSynchronizationPoint", "(Ljava/lang/String;[B)V",
-     &MyFederateAmbassador::announceSynchronizationPoint_methodID},
-    {"federationSynchronized", "(Ljava/lang/String;)V", &MyFederateAmbassador::federationSynchronized_methodID},
-    {"initiateFederateSave", "(Ljava/lang/String;[B)V", &MyFederateAmbassador::initiateFederateSave_methodID},
-    {"federationSaved", "()V", &MyFederateAmbassador::federationSaved_methodID},
-    {"federationNotSaved", "(I)V", &MyFederateAmbassador::federationNotSaved_methodID},
-    {"requestFederationRestoreSucceeded", "(Ljava/lang/String;)V",
-     &MyFederateAmbassador::requestFederationRestoreSucceeded_methodID},
-    {"requestFederationRestoreFailed", "(Ljava/lang/String;)V",
-     &MyFederateAmbassador::requestFederationRestoreFailed_methodID},
-    {"federationRestoreBegun", "()V", &MyFederateAmbassador::federationRestoreBegun_methodID},
-    {"initiateFederateRestore", "(Ljava/lang/String;[BLjava/lang/String;)V",
-     &MyFederateAmbassador::initiateFederateRestore_methodID},
-    {"federationRestored", "()V", &MyFederateAmbassador::federationRestored_methodID},
-    {"federationNotRestored", "(I)V", &MyFederateAmbassador::federationNotRestored_methodID},
-    {"objectInstanceNameReservationSucceeded", "(Ljava/lang/String;)V",
-     &MyFederateAmbassador::objectInstanceNameReservationSucceeded_methodID},
-    {"objectInstanceNameReservationFailed", "(Ljava/lang/String;)V",
-     &MyFederateAmbassador::objectInstanceNameReservationFailed_methodID},
-    {"discoverObjectInstance", "([B[BLjava/lang/String;[B)V", &MyFederateAmbassador::discoverObjectInstance_methodID},
-    {"reflectAttributeValues", "([B[Ljava/lang/String;[Ljava/lang/String;[BII[BI[B)V",
-     &MyFederateAmbassador::reflectAttributeValues_methodID},
-    {"removeObjectInstance", "([B[BI[BI[B)V", &MyFederateAmbassador::removeObjectInstance_methodID},
-    {"provideAttributeValueUpdate", "([B[Ljava/lang/String;[B)V",
-     &MyFederateAmbassador::provideAttributeValueUpdate_methodID},
-    {"receiveInteraction", "([B[Ljava/lang/String;[Ljava/lang/String;[BII[BI[B)V",
-     &MyFederateAmbassador::receiveInteraction_methodID},
-    {"requestAttributeOwnershipRelease", "([B[Ljava/lang/String;[B)V",
-     &MyFederateAmbassador::requestAttributeOwnershipRelease_methodID},
-    {"attributeOwnershipAcquisitionNotification", "([B[Ljava/lang/String;[B)V",
-     &MyFederateAmbassador::attributeOwnershipAcquisitionNotification_methodID},
-    {"requestAttributeOwnershipAssumption", "([B[Ljava/lang/String;[B)V",
-     &MyFederateAmbassador::requestAttributeOwnershipAssumption_methodID},
-    {"attributeOwnershipUnavailable", "([B[Ljava/lang/String;)V",
-     &MyFederateAmbassador::attributeOwnershipUnavailable_methodID},
-    {"confirmAttributeOwnershipAcquisitionCancellation", "([B[Ljava/lang/String;)V",
-     &MyFederateAmbassador::confirmAttributeOwnershipAcquisitionCancellation_methodID},
-    {"informAttributeOwnership", "([BLjava/lang/String;Z[B)V",
-     &MyFederateAmbassador::informAttributeOwnership_methodID},
-    {"timeRegulationEnabled", "([B)V", &MyFederateAmbassador::timeRegulationEnabled_methodID},
-    {"timeConstrainedEnabled", "([B)V", &MyFederateAmbassador::timeConstrainedEnabled_methodID},
-    {"timeAdvanceGrant", "([B)V", &MyFederateAmbassador::timeAdvanceGrant_methodID},
-};
-
-bool MyFederateAmbassador::canBind(JNIEnv* env, jobject target) { return canBindCallbacks(env, target, kBindings); }
+bool MyFederateAmbassador::canBind(JNIEnv* env, jobject target) { return Methods().canBind(env, target); }
 
 MyFederateAmbassador::MyFederateAmbassador(JNIEnv* env, jobject target, rti1516e::RTIambassador* rtiAmbassador)
     : callbackTarget(env, target), rtiAmbassador(rtiAmbassador) {
-    bindCallbacks(env, target, *this, kBindings);
+    methods.bind(env, target);
 }
 
 // connect destroys a federate ambassador that it replaces (one no longer
@@ -103,7 +26,7 @@ void MyFederateAmbassador::ni(const char* /*name*/) noexcept {}
 
 void MyFederateAmbassador::connectionLost(std::wstring const& faultDescription) KELVORAN_CALLBACK_THROWS {
     deliverCallback<EvolvedRti>([&](JNIEnv* env) {
-        callbackTarget.callVoid(env, connectionLost_methodID, newJavaString(toString(faultDescription)));
+        methods.connectionLost.call(env, callbackTarget, newJavaString(toString(faultDescription)));
     });
 }
 
@@ -115,16 +38,15 @@ void MyFederateAmbassador::reportFederationExecutions(rti1516e::FederationExecut
 void MyFederateAmbassador::synchronizationPointRegistrationSucceeded(std::wstring const& label)
     KELVORAN_CALLBACK_THROWS {
     deliverCallback<EvolvedRti>([&](JNIEnv* env) {
-        callbackTarget.callVoid(env, synchronizationPointRegistrationSucceeded_methodID,
-                                newJavaString(toString(label)));
+        methods.synchronizationPointRegistrationSucceeded.call(env, callbackTarget, newJavaString(toString(label)));
     });
 }
 
 void MyFederateAmbassador::synchronizationPointRegistrationFailed(
     std::wstring const& label, rti1516e::SynchronizationPointFailureReason reason) KELVORAN_CALLBACK_THROWS {
     deliverCallback<EvolvedRti>([&](JNIEnv* env) {
-        callbackTarget.callVoid(env, synchronizationPointRegistrationFailed_methodID, newJavaString(toString(label)),
-                                static_cast<jint>(reason));
+        methods.synchronizationPointRegistrationFailed.call(env, callbackTarget, newJavaString(toString(label)),
+                                                            static_cast<jint>(reason));
     });
 }
 
@@ -133,7 +55,7 @@ void MyFederateAmbassador::announceSynchronizationPoint(
     deliverCallback<EvolvedRti>([&](JNIEnv* env) {
         jstring javaLabel = newJavaString(toString(label));
         jbyteArray tag = getByteArray(env, theUserSuppliedTag);
-        callbackTarget.callVoid(env, announceSynchronizationPoint_methodID, javaLabel, tag);
+        methods.announceSynchronizationPoint.call(env, callbackTarget, javaLabel, tag);
     });
 }
 
@@ -143,14 +65,13 @@ void MyFederateAmbassador::federationSynchronized(std::wstring const& label,
 }
 
 void MyFederateAmbassador::federationSynchronized(std::wstring const& label) {
-    deliverCallback<EvolvedRti>([&](JNIEnv* env) {
-        callbackTarget.callVoid(env, federationSynchronized_methodID, newJavaString(toString(label)));
-    });
+    deliverCallback<EvolvedRti>(
+        [&](JNIEnv* env) { methods.federationSynchronized.call(env, callbackTarget, newJavaString(toString(label))); });
 }
 
 void MyFederateAmbassador::initiateFederateSave(std::wstring const& label) KELVORAN_CALLBACK_THROWS {
     deliverCallback<EvolvedRti>([&](JNIEnv* env) {
-        callbackTarget.callVoid(env, initiateFederateSave_methodID, newJavaString(toString(label)), nullptr);
+        methods.initiateFederateSave.call(env, callbackTarget, newJavaString(toString(label)), nullptr);
     });
 }
 
@@ -159,18 +80,18 @@ void MyFederateAmbassador::initiateFederateSave(std::wstring const& label,
     deliverCallback<EvolvedRti>([&](JNIEnv* env) {
         jstring javaLabel = newJavaString(toString(label));
         jbyteArray time = getLogicalTime(env, theTime);
-        callbackTarget.callVoid(env, initiateFederateSave_methodID, javaLabel, time);
+        methods.initiateFederateSave.call(env, callbackTarget, javaLabel, time);
     });
 }
 
 void MyFederateAmbassador::federationSaved() KELVORAN_CALLBACK_THROWS {
-    deliverCallback<EvolvedRti>([&](JNIEnv* env) { callbackTarget.callVoid(env, federationSaved_methodID); });
+    deliverCallback<EvolvedRti>([&](JNIEnv* env) { methods.federationSaved.call(env, callbackTarget); });
 }
 
 void MyFederateAmbassador::federationNotSaved(rti1516e::SaveFailureReason theSaveFailureReason)
     KELVORAN_CALLBACK_THROWS {
     deliverCallback<EvolvedRti>([&](JNIEnv* env) {
-        callbackTarget.callVoid(env, federationNotSaved_methodID, static_cast<jint>(theSaveFailureReason));
+        methods.federationNotSaved.call(env, callbackTarget, static_cast<jint>(theSaveFailureReason));
     });
 }
 
@@ -181,18 +102,18 @@ void MyFederateAmbassador::federationSaveStatusResponse(rti1516e::FederateHandle
 
 void MyFederateAmbassador::requestFederationRestoreSucceeded(std::wstring const& label) KELVORAN_CALLBACK_THROWS {
     deliverCallback<EvolvedRti>([&](JNIEnv* env) {
-        callbackTarget.callVoid(env, requestFederationRestoreSucceeded_methodID, newJavaString(toString(label)));
+        methods.requestFederationRestoreSucceeded.call(env, callbackTarget, newJavaString(toString(label)));
     });
 }
 
 void MyFederateAmbassador::requestFederationRestoreFailed(std::wstring const& label) KELVORAN_CALLBACK_THROWS {
     deliverCallback<EvolvedRti>([&](JNIEnv* env) {
-        callbackTarget.callVoid(env, requestFederationRestoreFailed_methodID, newJavaString(toString(label)));
+        methods.requestFederationRestoreFailed.call(env, callbackTarget, newJavaString(toString(label)));
     });
 }
 
 void MyFederateAmbassador::federationRestoreBegun() KELVORAN_CALLBACK_THROWS {
-    deliverCallback<EvolvedRti>([&](JNIEnv* env) { callbackTarget.callVoid(env, federationRestoreBegun_methodID); });
+    deliverCallback<EvolvedRti>([&](JNIEnv* env) { methods.federationRestoreBegun.call(env, callbackTarget); });
 }
 
 // Java receives the handle before the name, the reverse of the RTI's order.
@@ -202,18 +123,18 @@ void MyFederateAmbassador::initiateFederateRestore(std::wstring const& label, st
         jstring javaLabel = newJavaString(toString(label));
         jstring name = newJavaString(toString(federateName));
         jbyteArray federate = encode(env, handle);
-        callbackTarget.callVoid(env, initiateFederateRestore_methodID, javaLabel, federate, name);
+        methods.initiateFederateRestore.call(env, callbackTarget, javaLabel, federate, name);
     });
 }
 
 void MyFederateAmbassador::federationRestored() KELVORAN_CALLBACK_THROWS {
-    deliverCallback<EvolvedRti>([&](JNIEnv* env) { callbackTarget.callVoid(env, federationRestored_methodID); });
+    deliverCallback<EvolvedRti>([&](JNIEnv* env) { methods.federationRestored.call(env, callbackTarget); });
 }
 
 void MyFederateAmbassador::federationNotRestored(rti1516e::RestoreFailureReason theRestoreFailureReason)
     KELVORAN_CALLBACK_THROWS {
     deliverCallback<EvolvedRti>([&](JNIEnv* env) {
-        callbackTarget.callVoid(env, federationNotRestored_methodID, static_cast<jint>(theRestoreFailureReason));
+        methods.federationNotRestored.call(env, callbackTarget, static_cast<jint>(theRestoreFailureReason));
     });
 }
 
@@ -240,373 +161,25 @@ void MyFederateAmbassador::turnInteractionsOff(rti1516e::InteractionClassHandle)
     ni("turnInteractionsOff");
 }
 
-// Object management.
-
-void MyFederateAmbassador::objectInstanceNameReservationSucceeded(std::wstring const& theObjectInstanceName)
-    KELVORAN_CALLBACK_THROWS {
-    deliverCallback<EvolvedRti>([&](JNIEnv* env) {
-        callbackTarget.callVoid(env, objectInstanceNameReservationSucceeded_methodID,
-                                newJavaString(toString(theObjectInstanceName)));
-    });
-}
-
-void MyFederateAmbassador::objectInstanceNameReservationFailed(std::wstring const& theObjectInstanceName)
-    KELVORAN_CALLBACK_THROWS {
-    deliverCallback<EvolvedRti>([&](JNIEnv* env) {
-        callbackTarget.callVoid(env, objectInstanceNameReservationFailed_methodID,
-                                newJavaString(toString(theObjectInstanceName)));
-    });
-}
-
-void MyFederateAmbassador::multipleObjectInstanceNameReservationSucceeded(std::set<std::wstring> const&)
-    KELVORAN_CALLBACK_THROWS {
-    ni("multipleObjectInstanceNameReservationSucceeded");
-}
-
-void MyFederateAmbassador::multipleObjectInstanceNameReservationFailed(std::set<std::wstring> const&)
-    KELVORAN_CALLBACK_THROWS {
-    ni("multipleObjectInstanceNameReservationFailed");
-}
-
-void MyFederateAmbassador::discoverObjectInstance(rti1516e::ObjectInstanceHandle theObject,
-                                                  rti1516e::ObjectClassHandle theObjectClass,
-                                                  std::wstring const& theObjectInstanceName) KELVORAN_CALLBACK_THROWS {
-    discoverObjectInstance(theObject, theObjectClass, theObjectInstanceName, rti1516e::FederateHandle());
-}
-
-void MyFederateAmbassador::discoverObjectInstance(rti1516e::ObjectInstanceHandle theObject,
-                                                  rti1516e::ObjectClassHandle theObjectClass,
-                                                  std::wstring const& theObjectInstanceName,
-                                                  rti1516e::FederateHandle producingFederate) KELVORAN_CALLBACK_THROWS {
-    deliverCallback<EvolvedRti>([&](JNIEnv* env) {
-        jstring name = newJavaString(toString(theObjectInstanceName));
-        jbyteArray federate = encode(env, producingFederate);
-        jbyteArray objectClass = encode(env, theObjectClass);
-        jbyteArray instance = encode(env, theObject);
-        callbackTarget.callVoid(env, discoverObjectInstance_methodID, instance, objectClass, name, federate);
-    });
-}
-
-void MyFederateAmbassador::reflectAttributeValues(
-    rti1516e::ObjectInstanceHandle theObject, rti1516e::AttributeHandleValueMap const& theAttributeValues,
-    rti1516e::VariableLengthData const& theUserSuppliedTag, rti1516e::OrderType sentOrder,
-    rti1516e::TransportationType theType, rti1516e::SupplementalReflectInfo theReflectInfo) KELVORAN_CALLBACK_THROWS {
-    deliverCallback<EvolvedRti>([&](JNIEnv* env) {
-        reflectAttributeValues0(env, theObject, theAttributeValues, theUserSuppliedTag, sentOrder, theType, nullptr,
-                                kNoReceivedOrder, theReflectInfo);
-    });
-}
-
-void MyFederateAmbassador::reflectAttributeValues(
-    rti1516e::ObjectInstanceHandle theObject, rti1516e::AttributeHandleValueMap const& theAttributeValues,
-    rti1516e::VariableLengthData const& theUserSuppliedTag, rti1516e::OrderType sentOrder,
-    rti1516e::TransportationType theType, rti1516e::LogicalTime const& theTime, rti1516e::OrderType receivedOrder,
-    rti1516e::SupplementalReflectInfo theReflectInfo) KELVORAN_CALLBACK_THROWS {
-    deliverCallback<EvolvedRti>([&](JNIEnv* env) {
-        jbyteArray time = getLogicalTime(env, theTime);
-        reflectAttributeValues0(env, theObject, theAttributeValues, theUserSuppliedTag, sentOrder, theType, time,
-                                receivedOrder, theReflectInfo);
-    });
-}
-
-void MyFederateAmbassador::reflectAttributeValues(
-    rti1516e::ObjectInstanceHandle theObject, rti1516e::AttributeHandleValueMap const& theAttributeValues,
-    rti1516e::VariableLengthData const& theUserSuppliedTag, rti1516e::OrderType sentOrder,
-    rti1516e::TransportationType theType, rti1516e::LogicalTime const& theTime, rti1516e::OrderType receivedOrder,
-    rti1516e::MessageRetractionHandle, rti1516e::SupplementalReflectInfo theReflectInfo) KELVORAN_CALLBACK_THROWS {
-    reflectAttributeValues(theObject, theAttributeValues, theUserSuppliedTag, sentOrder, theType, theTime,
-                           receivedOrder, theReflectInfo);
-}
-
-void MyFederateAmbassador::reflectAttributeValues0(JNIEnv* env, rti1516e::ObjectInstanceHandle theObject,
-                                                   rti1516e::AttributeHandleValueMap const& theAttributeValues,
-                                                   rti1516e::VariableLengthData const& theUserSuppliedTag,
-                                                   rti1516e::OrderType sentOrder, rti1516e::TransportationType theType,
-                                                   jbyteArray theTime, jint receivedOrder,
-                                                   rti1516e::SupplementalReflectInfo theReflectInfo) {
-    jobjectArray names = nullptr;
-    jobjectArray values = nullptr;
-    if (!getStringArrays(env, static_cast<jint>(theAttributeValues.size()), names, values)) return;
-    rti1516e::ObjectClassHandle objectClass;
-    if (!lookup(kReflectClassLookup, [&] { objectClass = rtiAmbassador->getKnownObjectClassHandle(theObject); })) {
-        return;
-    }
-    auto attributeName = [&](const rti1516e::AttributeHandle& attribute, std::wstring& name) {
-        return lookup(kReflectAttributeLookup, [&] { name = rtiAmbassador->getAttributeName(objectClass, attribute); });
-    };
-    if (!fillNamesAndValues<std::wstring>(env, theAttributeValues, names, values, nameStrings, attributeName)) return;
-    jbyteArray tag = getByteArray(env, theUserSuppliedTag);
-    jbyteArray federate = producer(env, theReflectInfo.hasProducingFederate, theReflectInfo.producingFederate);
-    jbyteArray instance = encode(env, theObject);
-    callbackTarget.callVoid(env, reflectAttributeValues_methodID, instance, names, values, tag,
-                            static_cast<jint>(sentOrder), static_cast<jint>(theType), theTime, receivedOrder, federate);
-}
-
-void MyFederateAmbassador::receiveInteraction(
-    rti1516e::InteractionClassHandle theInteraction, rti1516e::ParameterHandleValueMap const& theParameterValues,
-    rti1516e::VariableLengthData const& theUserSuppliedTag, rti1516e::OrderType sentOrder,
-    rti1516e::TransportationType theType, rti1516e::SupplementalReceiveInfo theReceiveInfo) KELVORAN_CALLBACK_THROWS {
-    deliverCallback<EvolvedRti>([&](JNIEnv* env) {
-        receiveInteraction0(env, theInteraction, theParameterValues, theUserSuppliedTag, sentOrder, theType, nullptr,
-                            kNoReceivedOrder, theReceiveInfo);
-    });
-}
-
-void MyFederateAmbassador::receiveInteraction(
-    rti1516e::InteractionClassHandle theInteraction, rti1516e::ParameterHandleValueMap const& theParameterValues,
-    rti1516e::VariableLengthData const& theUserSuppliedTag, rti1516e::OrderType sentOrder,
-    rti1516e::TransportationType theType, rti1516e::LogicalTime const& theTime, rti1516e::OrderType receivedOrder,
-    rti1516e::SupplementalReceiveInfo theReceiveInfo) KELVORAN_CALLBACK_THROWS {
-    deliverCallback<EvolvedRti>([&](JNIEnv* env) {
-        jbyteArray time = getLogicalTime(env, theTime);
-        receiveInteraction0(env, theInteraction, theParameterValues, theUserSuppliedTag, sentOrder, theType, time,
-                            receivedOrder, theReceiveInfo);
-    });
-}
-
-void MyFederateAmbassador::receiveInteraction(
-    rti1516e::InteractionClassHandle theInteraction, rti1516e::ParameterHandleValueMap const& theParameterValues,
-    rti1516e::VariableLengthData const& theUserSuppliedTag, rti1516e::OrderType sentOrder,
-    rti1516e::TransportationType theType, rti1516e::LogicalTime const& theTime, rti1516e::OrderType receivedOrder,
-    rti1516e::MessageRetractionHandle, rti1516e::SupplementalReceiveInfo theReceiveInfo) KELVORAN_CALLBACK_THROWS {
-    receiveInteraction(theInteraction, theParameterValues, theUserSuppliedTag, sentOrder, theType, theTime,
-                       receivedOrder, theReceiveInfo);
-}
-
-void MyFederateAmbassador::receiveInteraction0(JNIEnv* env, rti1516e::InteractionClassHandle theInteraction,
-                                               rti1516e::ParameterHandleValueMap const& theParameterValues,
-                                               rti1516e::VariableLengthData const& theUserSuppliedTag,
-                                               rti1516e::OrderType sentOrder, rti1516e::TransportationType theType,
-                                               jbyteArray theTime, jint receivedOrder,
-                                               rti1516e::SupplementalReceiveInfo theReceiveInfo) {
-    jobjectArray names = nullptr;
-    jobjectArray values = nullptr;
-    if (!getStringArrays(env, static_cast<jint>(theParameterValues.size()), names, values)) return;
-    auto parameterName = [&](const rti1516e::ParameterHandle& parameter, std::wstring& name) {
-        return lookup(kReceiveParameterLookup,
-                      [&] { name = rtiAmbassador->getParameterName(theInteraction, parameter); });
-    };
-    if (!fillNamesAndValues<std::wstring>(env, theParameterValues, names, values, nameStrings, parameterName)) return;
-    jbyteArray tag = getByteArray(env, theUserSuppliedTag);
-    jbyteArray federate = producer(env, theReceiveInfo.hasProducingFederate, theReceiveInfo.producingFederate);
-    jbyteArray interaction = encode(env, theInteraction);
-    callbackTarget.callVoid(env, receiveInteraction_methodID, interaction, names, values, tag,
-                            static_cast<jint>(sentOrder), static_cast<jint>(theType), theTime, receivedOrder, federate);
-}
-
-void MyFederateAmbassador::removeObjectInstance(
-    rti1516e::ObjectInstanceHandle theObject, rti1516e::VariableLengthData const& theUserSuppliedTag,
-    rti1516e::OrderType sentOrder, rti1516e::SupplementalRemoveInfo theRemoveInfo) KELVORAN_CALLBACK_THROWS {
-    deliverCallback<EvolvedRti>([&](JNIEnv* env) {
-        removeObjectInstance0(env, theObject, theUserSuppliedTag, sentOrder, nullptr, kNoReceivedOrder, theRemoveInfo);
-    });
-}
-
-void MyFederateAmbassador::removeObjectInstance(
-    rti1516e::ObjectInstanceHandle theObject, rti1516e::VariableLengthData const& theUserSuppliedTag,
-    rti1516e::OrderType sentOrder, rti1516e::LogicalTime const& theTime, rti1516e::OrderType receivedOrder,
-    rti1516e::SupplementalRemoveInfo theRemoveInfo) KELVORAN_CALLBACK_THROWS {
-    deliverCallback<EvolvedRti>([&](JNIEnv* env) {
-        jbyteArray time = getLogicalTime(env, theTime);
-        removeObjectInstance0(env, theObject, theUserSuppliedTag, sentOrder, time, receivedOrder, theRemoveInfo);
-    });
-}
-
-void MyFederateAmbassador::removeObjectInstance(
-    rti1516e::ObjectInstanceHandle theObject, rti1516e::VariableLengthData const& theUserSuppliedTag,
-    rti1516e::OrderType sentOrder, rti1516e::LogicalTime const& theTime, rti1516e::OrderType receivedOrder,
-    rti1516e::MessageRetractionHandle, rti1516e::SupplementalRemoveInfo theRemoveInfo) KELVORAN_CALLBACK_THROWS {
-    removeObjectInstance(theObject, theUserSuppliedTag, sentOrder, theTime, receivedOrder, theRemoveInfo);
-}
-
-void MyFederateAmbassador::removeObjectInstance0(JNIEnv* env, rti1516e::ObjectInstanceHandle theObject,
-                                                 rti1516e::VariableLengthData const& theUserSuppliedTag,
-                                                 rti1516e::OrderType sentOrder, jbyteArray theTime, jint receivedOrder,
-                                                 rti1516e::SupplementalRemoveInfo theRemoveInfo) {
-    jbyteArray tag = getByteArray(env, theUserSuppliedTag);
-    jbyteArray federate = producer(env, theRemoveInfo.hasProducingFederate, theRemoveInfo.producingFederate);
-    jbyteArray instance = encode(env, theObject);
-    callbackTarget.callVoid(env, removeObjectInstance_methodID, instance, tag, static_cast<jint>(sentOrder), theTime,
-                            receivedOrder, federate);
-}
-
-void MyFederateAmbassador::attributesInScope(rti1516e::ObjectInstanceHandle,
-                                             rti1516e::AttributeHandleSet const&) KELVORAN_CALLBACK_THROWS {
-    ni("attributesInScope");
-}
-
-void MyFederateAmbassador::attributesOutOfScope(rti1516e::ObjectInstanceHandle,
-                                                rti1516e::AttributeHandleSet const&) KELVORAN_CALLBACK_THROWS {
-    ni("attributesOutOfScope");
-}
-
-void MyFederateAmbassador::provideAttributeValueUpdate(
-    rti1516e::ObjectInstanceHandle theObject, rti1516e::AttributeHandleSet const& theAttributes,
-    rti1516e::VariableLengthData const& theUserSuppliedTag) KELVORAN_CALLBACK_THROWS {
-    attributeSetCallback(provideAttributeValueUpdate_methodID, theObject, theAttributes, &theUserSuppliedTag);
-}
-
-void MyFederateAmbassador::turnUpdatesOnForObjectInstance(
-    rti1516e::ObjectInstanceHandle, rti1516e::AttributeHandleSet const&) KELVORAN_CALLBACK_THROWS {
-    ni("turnUpdatesOnForObjectInstance");
-}
-
-void MyFederateAmbassador::turnUpdatesOnForObjectInstance(rti1516e::ObjectInstanceHandle,
-                                                          rti1516e::AttributeHandleSet const&,
-                                                          std::wstring const&) KELVORAN_CALLBACK_THROWS {
-    ni("turnUpdatesOnForObjectInstance");
-}
-
-void MyFederateAmbassador::turnUpdatesOffForObjectInstance(
-    rti1516e::ObjectInstanceHandle, rti1516e::AttributeHandleSet const&) KELVORAN_CALLBACK_THROWS {
-    ni("turnUpdatesOffForObjectInstance");
-}
-
-void MyFederateAmbassador::confirmAttributeTransportationTypeChange(
-    rti1516e::ObjectInstanceHandle, rti1516e::AttributeHandleSet,
-    rti1516e::TransportationType) KELVORAN_CALLBACK_THROWS {
-    ni("confirmAttributeTransportationTypeChange");
-}
-
-void MyFederateAmbassador::reportAttributeTransportationType(rti1516e::ObjectInstanceHandle, rti1516e::AttributeHandle,
-                                                             rti1516e::TransportationType) KELVORAN_CALLBACK_THROWS {
-    ni("reportAttributeTransportationType");
-}
-
-void MyFederateAmbassador::confirmInteractionTransportationTypeChange(
-    rti1516e::InteractionClassHandle, rti1516e::TransportationType) KELVORAN_CALLBACK_THROWS {
-    ni("confirmInteractionTransportationTypeChange");
-}
-
-void MyFederateAmbassador::reportInteractionTransportationType(rti1516e::FederateHandle,
-                                                               rti1516e::InteractionClassHandle,
-                                                               rti1516e::TransportationType) KELVORAN_CALLBACK_THROWS {
-    ni("reportInteractionTransportationType");
-}
-
-// Ownership management.
-
-void MyFederateAmbassador::requestAttributeOwnershipAssumption(
-    rti1516e::ObjectInstanceHandle theObject, rti1516e::AttributeHandleSet const& offeredAttributes,
-    rti1516e::VariableLengthData const& theUserSuppliedTag) KELVORAN_CALLBACK_THROWS {
-    attributeSetCallback(requestAttributeOwnershipAssumption_methodID, theObject, offeredAttributes,
-                         &theUserSuppliedTag);
-}
-
-void MyFederateAmbassador::requestDivestitureConfirmation(
-    rti1516e::ObjectInstanceHandle, rti1516e::AttributeHandleSet const&) KELVORAN_CALLBACK_THROWS {
-    ni("requestDivestitureConfirmation");
-}
-
-void MyFederateAmbassador::attributeOwnershipAcquisitionNotification(
-    rti1516e::ObjectInstanceHandle theObject, rti1516e::AttributeHandleSet const& securedAttributes,
-    rti1516e::VariableLengthData const& theUserSuppliedTag) KELVORAN_CALLBACK_THROWS {
-    attributeSetCallback(attributeOwnershipAcquisitionNotification_methodID, theObject, securedAttributes,
-                         &theUserSuppliedTag);
-}
-
-void MyFederateAmbassador::attributeOwnershipUnavailable(rti1516e::ObjectInstanceHandle theObject,
-                                                         rti1516e::AttributeHandleSet const& theAttributes)
-    KELVORAN_CALLBACK_THROWS {
-    attributeSetCallback(attributeOwnershipUnavailable_methodID, theObject, theAttributes, nullptr);
-}
-
-void MyFederateAmbassador::requestAttributeOwnershipRelease(
-    rti1516e::ObjectInstanceHandle theObject, rti1516e::AttributeHandleSet const& candidateAttributes,
-    rti1516e::VariableLengthData const& theUserSuppliedTag) KELVORAN_CALLBACK_THROWS {
-    attributeSetCallback(requestAttributeOwnershipRelease_methodID, theObject, candidateAttributes,
-                         &theUserSuppliedTag);
-}
-
-void MyFederateAmbassador::confirmAttributeOwnershipAcquisitionCancellation(
-    rti1516e::ObjectInstanceHandle theObject,
-    rti1516e::AttributeHandleSet const& theAttributes) KELVORAN_CALLBACK_THROWS {
-    attributeSetCallback(confirmAttributeOwnershipAcquisitionCancellation_methodID, theObject, theAttributes, nullptr);
-}
-
-// The six attribute-set callbacks: instance bytes, the names of the set in
-// the set's order, and the tag where the callback has one.
-void MyFederateAmbassador::attributeSetCallback(jmethodID method, rti1516e::ObjectInstanceHandle theObject,
-                                                rti1516e::AttributeHandleSet const& theAttributes,
-                                                rti1516e::VariableLengthData const* theUserSuppliedTag) {
-    deliverCallback<EvolvedRti>([&](JNIEnv* env) {
-        jobjectArray names = getStringArray(env, static_cast<jint>(theAttributes.size()));
-        if (names == nullptr) return;
-        rti1516e::ObjectClassHandle objectClass;
-        if (!lookup(kAttributeSetClassLookup,
-                    [&] { objectClass = rtiAmbassador->getKnownObjectClassHandle(theObject); }))
-            return;
-        auto attributeName = [&](const rti1516e::AttributeHandle& attribute, std::wstring& name) {
-            return lookup(kAttributeSetAttributeLookup,
-                          [&] { name = rtiAmbassador->getAttributeName(objectClass, attribute); });
-        };
-        if (!fillNames<std::wstring>(env, theAttributes, names, nameStrings, attributeName)) return;
-        jbyteArray instance = encode(env, theObject);
-        if (theUserSuppliedTag != nullptr) {
-            jbyteArray tag = getByteArray(env, *theUserSuppliedTag);
-            callbackTarget.callVoid(env, method, instance, names, tag);
-        } else {
-            callbackTarget.callVoid(env, method, instance, names);
-        }
-    });
-}
-
-void MyFederateAmbassador::informAttributeOwnership(rti1516e::ObjectInstanceHandle theObject,
-                                                    rti1516e::AttributeHandle theAttribute,
-                                                    rti1516e::FederateHandle theOwner) KELVORAN_CALLBACK_THROWS {
-    ownershipInformation(theObject, theAttribute, JNI_FALSE, &theOwner);
-}
-
-void MyFederateAmbassador::attributeIsNotOwned(rti1516e::ObjectInstanceHandle theObject,
-                                               rti1516e::AttributeHandle theAttribute) KELVORAN_CALLBACK_THROWS {
-    ownershipInformation(theObject, theAttribute, JNI_FALSE, nullptr);
-}
-
-void MyFederateAmbassador::attributeIsOwnedByRTI(rti1516e::ObjectInstanceHandle theObject,
-                                                 rti1516e::AttributeHandle theAttribute) KELVORAN_CALLBACK_THROWS {
-    ownershipInformation(theObject, theAttribute, JNI_TRUE, nullptr);
-}
-
-// The three ownership-information callbacks all reach Java's informAttributeOwnership.
-void MyFederateAmbassador::ownershipInformation(rti1516e::ObjectInstanceHandle theObject,
-                                                rti1516e::AttributeHandle theAttribute, jboolean ownedByRti,
-                                                rti1516e::FederateHandle const* owner) {
-    deliverCallback<EvolvedRti>([&](JNIEnv* env) {
-        rti1516e::ObjectClassHandle objectClass;
-        if (!lookup(kOwnershipClassLookup, [&] { objectClass = rtiAmbassador->getKnownObjectClassHandle(theObject); }))
-            return;
-        std::wstring name;
-        if (!lookup(kOwnershipAttributeLookup,
-                    [&] { name = rtiAmbassador->getAttributeName(objectClass, theAttribute); })) {
-            return;
-        }
-        jstring javaName = newNameString(env, name);
-        if (javaName == nullptr) return;
-        jbyteArray ownerBytes = owner != nullptr ? encode(env, *owner) : nullptr;
-        jbyteArray instance = encode(env, theObject);
-        callbackTarget.callVoid(env, informAttributeOwnership_methodID, instance, javaName, ownedByRti, ownerBytes);
-    });
-}
-
 // Time management.
 
 void MyFederateAmbassador::timeRegulationEnabled(rti1516e::LogicalTime const& theFederateTime)
     KELVORAN_CALLBACK_THROWS {
-    timeCallback(timeRegulationEnabled_methodID, theFederateTime);
+    timeCallback(methods.timeRegulationEnabled, theFederateTime);
 }
 
 void MyFederateAmbassador::timeConstrainedEnabled(rti1516e::LogicalTime const& theFederateTime)
     KELVORAN_CALLBACK_THROWS {
-    timeCallback(timeConstrainedEnabled_methodID, theFederateTime);
+    timeCallback(methods.timeConstrainedEnabled, theFederateTime);
 }
 
 void MyFederateAmbassador::timeAdvanceGrant(rti1516e::LogicalTime const& theTime) KELVORAN_CALLBACK_THROWS {
-    timeCallback(timeAdvanceGrant_methodID, theTime);
+    timeCallback(methods.timeAdvanceGrant, theTime);
 }
 
-void MyFederateAmbassador::timeCallback(jmethodID method, rti1516e::LogicalTime const& theTime) {
-    deliverCallback<EvolvedRti>(
-        [&](JNIEnv* env) { callbackTarget.callVoid(env, method, getLogicalTime(env, theTime)); });
+void MyFederateAmbassador::timeCallback(const JavaMethod<void(jbyteArray)>& method,
+                                        rti1516e::LogicalTime const& theTime) {
+    deliverCallback<EvolvedRti>([&](JNIEnv* env) { method.call(env, callbackTarget, getLogicalTime(env, theTime)); });
 }
 
 void MyFederateAmbassador::requestRetraction(rti1516e::MessageRetractionHandle) KELVORAN_CALLBACK_THROWS {

@@ -8,7 +8,12 @@
 
 #include <jni.h>
 
-#include "kelvoran/callback_binding.h"
+#include "conversions.h"
+#include "diagnostic_lines.h"
+#include "generation.h"
+#include "handle_codec.h"
+#include "kelvoran/callback_frame.h"
+#include "kelvoran/java_method.h"
 #include "kelvoran/name_strings.h"
 
 #include <RTI/RTI1516.h>
@@ -207,16 +212,13 @@ public:
                                rti1516e::SupplementalRemoveInfo theRemoveInfo);
 
 private:
-    // The thirty Java callback methods: names, signatures, fields.
-    static const CallbackMethod<MyFederateAmbassador> kBindings[30];
-
     // The shared bodies of the attribute-set and ownership-information callbacks.
-    void attributeSetCallback(jmethodID method, rti1516e::ObjectInstanceHandle theObject,
-                              rti1516e::AttributeHandleSet const& theAttributes,
-                              rti1516e::VariableLengthData const* theUserSuppliedTag);
+    template <class Method, class... Tag>
+    void attributeSetCallback(const Method& method, rti1516e::ObjectInstanceHandle theObject,
+                              rti1516e::AttributeHandleSet const& theAttributes, Tag const&... theUserSuppliedTag);
     void ownershipInformation(rti1516e::ObjectInstanceHandle theObject, rti1516e::AttributeHandle theAttribute,
                               jboolean ownedByRti, rti1516e::FederateHandle const* owner);
-    void timeCallback(jmethodID method, rti1516e::LogicalTime const& theTime);
+    void timeCallback(const JavaMethod<void(jbyteArray)>& method, rti1516e::LogicalTime const& theTime);
 
     CallbackTarget callbackTarget;
     // The Java strings of the names that reflections, interactions and
@@ -224,34 +226,74 @@ private:
     NameStrings<std::wstring> nameStrings;
     rti1516e::RTIambassador* rtiAmbassador;
 
-    jmethodID connectionLost_methodID = nullptr;
-    jmethodID synchronizationPointRegistrationSucceeded_methodID = nullptr;
-    jmethodID synchronizationPointRegistrationFailed_methodID = nullptr;
-    jmethodID announceSynchronizationPoint_methodID = nullptr;
-    jmethodID federationSynchronized_methodID = nullptr;
-    jmethodID initiateFederateSave_methodID = nullptr;
-    jmethodID federationSaved_methodID = nullptr;
-    jmethodID federationNotSaved_methodID = nullptr;
-    jmethodID requestFederationRestoreSucceeded_methodID = nullptr;
-    jmethodID requestFederationRestoreFailed_methodID = nullptr;
-    jmethodID federationRestoreBegun_methodID = nullptr;
-    jmethodID initiateFederateRestore_methodID = nullptr;
-    jmethodID federationRestored_methodID = nullptr;
-    jmethodID federationNotRestored_methodID = nullptr;
-    jmethodID objectInstanceNameReservationSucceeded_methodID = nullptr;
-    jmethodID objectInstanceNameReservationFailed_methodID = nullptr;
-    jmethodID discoverObjectInstance_methodID = nullptr;
-    jmethodID reflectAttributeValues_methodID = nullptr;
-    jmethodID removeObjectInstance_methodID = nullptr;
-    jmethodID provideAttributeValueUpdate_methodID = nullptr;
-    jmethodID receiveInteraction_methodID = nullptr;
-    jmethodID requestAttributeOwnershipRelease_methodID = nullptr;
-    jmethodID attributeOwnershipAcquisitionNotification_methodID = nullptr;
-    jmethodID requestAttributeOwnershipAssumption_methodID = nullptr;
-    jmethodID attributeOwnershipUnavailable_methodID = nullptr;
-    jmethodID confirmAttributeOwnershipAcquisitionCancellation_methodID = nullptr;
-    jmethodID informAttributeOwnership_methodID = nullptr;
-    jmethodID timeRegulationEnabled_methodID = nullptr;
-    jmethodID timeConstrainedEnabled_methodID = nullptr;
-    jmethodID timeAdvanceGrant_methodID = nullptr;
+    // The Java callback methods, bound in this order.
+    struct Methods : JavaMethods {
+        JavaMethod<void(jstring)> connectionLost{*this, "connectionLost"};
+        JavaMethod<void(jstring)> synchronizationPointRegistrationSucceeded{
+            *this, "synchronizationPointRegistrationSucceeded"};
+        JavaMethod<void(jstring, jint)> synchronizationPointRegistrationFailed{
+            *this, "synchronizationPointRegistrationFailed"};
+        JavaMethod<void(jstring, jbyteArray)> announceSynchronizationPoint{*this, "announceSynchronizationPoint"};
+        JavaMethod<void(jstring)> federationSynchronized{*this, "federationSynchronized"};
+        JavaMethod<void(jstring, jbyteArray)> initiateFederateSave{*this, "initiateFederateSave"};
+        JavaMethod<void()> federationSaved{*this, "federationSaved"};
+        JavaMethod<void(jint)> federationNotSaved{*this, "federationNotSaved"};
+        JavaMethod<void(jstring)> requestFederationRestoreSucceeded{*this, "requestFederationRestoreSucceeded"};
+        JavaMethod<void(jstring)> requestFederationRestoreFailed{*this, "requestFederationRestoreFailed"};
+        JavaMethod<void()> federationRestoreBegun{*this, "federationRestoreBegun"};
+        JavaMethod<void(jstring, jbyteArray, jstring)> initiateFederateRestore{*this, "initiateFederateRestore"};
+        JavaMethod<void()> federationRestored{*this, "federationRestored"};
+        JavaMethod<void(jint)> federationNotRestored{*this, "federationNotRestored"};
+        JavaMethod<void(jstring)> objectInstanceNameReservationSucceeded{*this,
+                                                                         "objectInstanceNameReservationSucceeded"};
+        JavaMethod<void(jstring)> objectInstanceNameReservationFailed{*this, "objectInstanceNameReservationFailed"};
+        JavaMethod<void(jbyteArray, jbyteArray, jstring, jbyteArray)> discoverObjectInstance{*this,
+                                                                                             "discoverObjectInstance"};
+        JavaMethod<void(jbyteArray, StringArray, StringArray, jbyteArray, jint, jint, jbyteArray, jint, jbyteArray)>
+            reflectAttributeValues{*this, "reflectAttributeValues"};
+        JavaMethod<void(jbyteArray, jbyteArray, jint, jbyteArray, jint, jbyteArray)> removeObjectInstance{
+            *this, "removeObjectInstance"};
+        JavaMethod<void(jbyteArray, StringArray, jbyteArray)> provideAttributeValueUpdate{
+            *this, "provideAttributeValueUpdate"};
+        JavaMethod<void(jbyteArray, StringArray, StringArray, jbyteArray, jint, jint, jbyteArray, jint, jbyteArray)>
+            receiveInteraction{*this, "receiveInteraction"};
+        JavaMethod<void(jbyteArray, StringArray, jbyteArray)> requestAttributeOwnershipRelease{
+            *this, "requestAttributeOwnershipRelease"};
+        JavaMethod<void(jbyteArray, StringArray, jbyteArray)> attributeOwnershipAcquisitionNotification{
+            *this, "attributeOwnershipAcquisitionNotification"};
+        JavaMethod<void(jbyteArray, StringArray, jbyteArray)> requestAttributeOwnershipAssumption{
+            *this, "requestAttributeOwnershipAssumption"};
+        JavaMethod<void(jbyteArray, StringArray)> attributeOwnershipUnavailable{*this, "attributeOwnershipUnavailable"};
+        JavaMethod<void(jbyteArray, StringArray)> confirmAttributeOwnershipAcquisitionCancellation{
+            *this, "confirmAttributeOwnershipAcquisitionCancellation"};
+        JavaMethod<void(jbyteArray, jstring, jboolean, jbyteArray)> informAttributeOwnership{
+            *this, "informAttributeOwnership"};
+        JavaMethod<void(jbyteArray)> timeRegulationEnabled{*this, "timeRegulationEnabled"};
+        JavaMethod<void(jbyteArray)> timeConstrainedEnabled{*this, "timeConstrainedEnabled"};
+        JavaMethod<void(jbyteArray)> timeAdvanceGrant{*this, "timeAdvanceGrant"};
+    };
+    Methods methods;
 };
+
+// The six attribute-set callbacks: instance bytes, the names of the set in
+// the set's order, and the tag where the callback has one.
+template <class Method, class... Tag>
+void MyFederateAmbassador::attributeSetCallback(const Method& method, rti1516e::ObjectInstanceHandle theObject,
+                                                rti1516e::AttributeHandleSet const& theAttributes,
+                                                Tag const&... theUserSuppliedTag) {
+    deliverCallback<EvolvedRti>([&](JNIEnv* env) {
+        jobjectArray names = getStringArray(env, static_cast<jint>(theAttributes.size()));
+        if (names == nullptr) return;
+        rti1516e::ObjectClassHandle objectClass;
+        if (!callbackLookup<EvolvedRti>(kAttributeSetClassLookup,
+                    [&] { objectClass = rtiAmbassador->getKnownObjectClassHandle(theObject); }))
+            return;
+        auto attributeName = [&](const rti1516e::AttributeHandle& attribute, std::wstring& name) {
+            return callbackLookup<EvolvedRti>(kAttributeSetAttributeLookup,
+                          [&] { name = rtiAmbassador->getAttributeName(objectClass, attribute); });
+        };
+        if (!fillNames<std::wstring>(env, theAttributes, names, nameStrings, attributeName)) return;
+        jbyteArray instance = encode(env, theObject);
+        method.call(env, callbackTarget, instance, names, getByteArray(env, theUserSuppliedTag)...);
+    });
+}

@@ -23,17 +23,13 @@ using TickClauses = ClauseList<Same<rti1516e::FederateNotExecutionMember>,
                                Same<rti1516e::NotConnected>,
                                Same<rti1516e::RTIinternalError>>;
 
-void destroyFederateAmbassador(MyFederateAmbassador* federate) { delete federate; }
-
 }  // namespace
 
 // Creates a new RTI ambassador and a federate ambassador bound to `callbacks`,
-// stores both in the record and connects with the evoked callback model. The
+// makes them the record's and connects with the evoked callback model. The
 // argument strings are only checked: the RTI never receives them. While the
 // record's RTI ambassador is connected, a new connect would strand the
-// federate behind it: it raises AlreadyConnected and changes nothing. A pair
-// that is not connected (connect failed, or disconnect succeeded) is replaced
-// and destroyed, with the global reference to its callback object.
+// federate behind it: it raises AlreadyConnected and changes nothing.
 KELVORAN_NATIVE(void, connect)(JNIEnv* env, jobject self, jobject callbacks, jobjectArray arguments,
                                jstring localSettingsDesignator) {
     guard<ConnectClauses>([&] {
@@ -47,65 +43,51 @@ KELVORAN_NATIVE(void, connect)(JNIEnv* env, jobject self, jobject callbacks, job
         JavaStringWrapper designator(env, localSettingsDesignator);
         if (!designator.valid) return;
 
-        // One connect at a time per record, from the check to the RTI's answer.
         std::lock_guard<std::mutex> lock(state.connection);
-        if (state.connected) {
+        if (state.current() && state.current()->engaged()) {
             throwJavaException("AlreadyConnected", "The adapter is connected already: disconnect it first");
             return;
         }
-
-        // The factory serves only to create the ambassador; both ambassadors are
-        // made before either is stored, so the record never pairs a federate
-        // ambassador with another RTI ambassador.
-        std::unique_ptr<rti1516e::RTIambassador> rti;
+        ObjectState::Ambassadors::OwnedRti rti;
         {
-            rti1516e::RTIambassadorFactory factory;
-            auto created = factory.createRTIambassador();
-            rti.reset(created.release());
+            rti1516e::RTIambassadorFactory factory;  // serves only to create the ambassador
+            rti.reset(factory.createRTIambassador().release());
         }
-        auto federate = std::make_unique<MyFederateAmbassador>(env, callbacks, rti.get());
-        rti1516e::RTIambassador& connecting = *rti;
-        MyFederateAmbassador& receiving = *federate;
-        // Stores the new pair and destroys the ones it replaces, which are not
-        // connected (kelvoran/ambassador_pair.h).
-        replacePair(state, ObjectState::Pair{rti.get(), federate.get(), &destroyFederateAmbassador});
-        rti.release();
-        federate.release();
-
-        connecting.connect(receiving, rti1516e::HLA_EVOKED, designator.c_str());
-        state.connected = true;
+        auto federate = std::make_shared<MyFederateAmbassador>(env, callbacks, rti.get());
+        const auto held = std::make_shared<const ObjectState::Ambassadors>(std::move(rti), federate);
+        state.hold(held);
+        held->rti().connect(*federate, rti1516e::HLA_EVOKED, designator.c_str());
+        held->engaged() = true;
     });
 }
 
 KELVORAN_NATIVE(void, disconnect)(JNIEnv* env, jobject self) {
     guard<DisconnectClauses>([&] {
-        ObjectState& state = requireObjectState<ObjectState>(env, self);
-        const PairInUse pair(state);
-        rti1516e::RTIambassador& rti = requireRtiAmbassador(pair);
-        rti.disconnect();
-        std::lock_guard<std::mutex> lock(state.connection);
-        // Another thread may have replaced a pair that was not connected meanwhile.
-        if (state.rtiAmbassador.load() == &rti) state.connected = false;
+        const ObjectState::Held held = requireAmbassadors(requireObjectState<ObjectState>(env, self));
+        held->rti().disconnect();
+        held->engaged() = false;
     });
 }
 
-// Evokes callbacks until the RTI reports that none are pending. A Java
-// exception raised by a callback does not end the loop; it reaches the caller
-// when tick returns. An ambassador that is not connected is not asked (the
-// standard gives evokeMultipleCallbacks no NotConnected to report it with).
+// Evokes callbacks until the RTI reports that none are pending, through the
+// RTI ambassador it started with, and while that is still the record's. A
+// Java exception raised by a callback does not end the loop; it reaches the
+// caller when tick returns. An ambassador that is not connected is not asked
+// (the standard gives evokeMultipleCallbacks no NotConnected to report it
+// with).
 KELVORAN_NATIVE(void, tick)(JNIEnv* env, jobject self, jdouble minimum, jdouble maximum) {
     guard<TickClauses>([&] {
-        const PairInUse pair(requireObjectState<ObjectState>(env, self));
+        const ObjectState& state = requireObjectState<ObjectState>(env, self);
+        const ObjectState::Held held = state.current();
         bool pending = false;
         do {
             // No JNI here but raising NotConnected, which replaces a Java exception
             // that a callback may have left pending.
-            rti1516e::RTIambassador* rti = pair.rtiAmbassador();
-            if (rti == nullptr || !pair.state().connected) {
-                throwNotConnected(pair.state());
+            if (!held || !held->engaged()) {
+                throwNotConnected(held);
                 return;
             }
-            pending = rti->evokeMultipleCallbacks(minimum, maximum);
-        } while (pending);
+            pending = held->rti().evokeMultipleCallbacks(minimum, maximum);
+        } while (pending && state.current() == held);
     });
 }

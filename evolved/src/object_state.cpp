@@ -6,8 +6,8 @@
 #include "kelvoran/library.h"
 #include "kelvoran/state_records.h"
 
-void throwNotConnected(const ObjectState& state) {
-    if (state.rtiAmbassador == nullptr) {
+void throwNotConnected(const ObjectState::Held& held) {
+    if (!held) {
         throwNotConnected();
         return;
     }
@@ -16,7 +16,8 @@ void throwNotConnected(const ObjectState& state) {
 }
 
 bool refuseReplacing(const ObjectState& state, const char* action) {
-    if (!state.connected) return false;
+    const ObjectState::Held held = state.current();
+    if (!held || !held->engaged()) return false;
     throwJavaException("AlreadyConnected", std::string("The adapter is connected: disconnect it before ") + action);
     return true;
 }

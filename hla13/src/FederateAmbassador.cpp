@@ -1,68 +1,24 @@
 // The federate ambassador's binding, its federation callbacks (synchronization
 // points, save, restore) and the declaration and time callbacks that Java
 // does not receive. The object and ownership callbacks are in
-// object_callbacks.cpp.
+// object_callbacks.cpp and ownership_callbacks.cpp.
 #include "FederateAmbassador.h"
 
 #include "conversions.h"
 #include "generation.h"
 #include "handles.h"
 #include "kelvoran/callback_frame.h"
-#include "kelvoran/java_call.h"
 
-using namespace callback_signatures;
-
-// The Java callback methods in the order in which they are bound.
-const CallbackMethod<MyFederateAmbassador> MyFederateAmbassador::kBindings[23] = {
-    {"synchronizationPointRegistrationSucceeded", kLabel,
-     &MyFederateAmbassador::synchronizationPointRegistrationSucceeded_methodID},
-    {"synchronizationPointRegistrationFailed", kLabel,
-     &MyFederateAmbassador::synchronizationPointRegistrationFailed_methodID},
-    {"announceSynchronizationPoint", kLabelAndTag,
-     &MyFederateAmbassador::announceSynchronizationPoint_methodID},
-    {"federationSynchronized", kLabel, &MyFederateAmbassador::federationSynchronized_methodID},
-    {"initiateFederateSave", kLabel, &MyFederateAmbassador::initiateFederateSave_methodID},
-    {"federationSaved", kNothing, &MyFederateAmbassador::federationSaved_methodID},
-    {"federationNotSaved", kNothing, &MyFederateAmbassador::federationNotSaved_methodID},
-    {"requestFederationRestoreSucceeded", kLabel,
-     &MyFederateAmbassador::requestFederationRestoreSucceeded_methodID},
-    {"requestFederationRestoreFailed", kLabelAndReason,
-     &MyFederateAmbassador::requestFederationRestoreFailed_methodID},
-    {"federationRestoreBegun", kNothing, &MyFederateAmbassador::federationRestoreBegun_methodID},
-    {"initiateFederateRestore", kLabelAndFederate, &MyFederateAmbassador::initiateFederateRestore_methodID},
-    {"federationRestored", kNothing, &MyFederateAmbassador::federationRestored_methodID},
-    {"federationNotRestored", kNothing, &MyFederateAmbassador::federationNotRestored_methodID},
-    {"discoverObjectInstance", kDiscovery, &MyFederateAmbassador::discoverObjectInstance_methodID},
-    {"reflectAttributeValues", kNamesAndValues,
-     &MyFederateAmbassador::reflectAttributeValues_methodID},
-    {"removeObjectInstance", kRemoval, &MyFederateAmbassador::removeObjectInstance_methodID},
-    {"provideAttributeValueUpdate", kNames,
-     &MyFederateAmbassador::provideAttributeValueUpdate_methodID},
-    {"receiveInteraction", kNamesAndValues,
-     &MyFederateAmbassador::receiveInteraction_methodID},
-    {"requestAttributeOwnershipRelease", kNamesAndTag,
-     &MyFederateAmbassador::requestAttributeOwnershipRelease_methodID},
-    {"attributeOwnershipAcquisitionNotification", kNamesAndTag,
-     &MyFederateAmbassador::attributeOwnershipAcquisitionNotification_methodID},
-    {"requestAttributeOwnershipAssumption", kNamesAndTag,
-     &MyFederateAmbassador::requestAttributeOwnershipAssumption_methodID},
-    {"attributeOwnershipUnavailable", kNames,
-     &MyFederateAmbassador::attributeOwnershipUnavailable_methodID},
-    {"informAttributeOwnership", kOwnership, &MyFederateAmbassador::informAttributeOwnership_methodID},
-};
-
-bool MyFederateAmbassador::canBind(JNIEnv* env, jobject target) { return canBindCallbacks(env, target, kBindings); }
+bool MyFederateAmbassador::canBind(JNIEnv* env, jobject target) { return Methods().canBind(env, target); }
 
 MyFederateAmbassador::MyFederateAmbassador(JNIEnv* env, jobject target, RTI::RTIambassador* rtiAmbassador,
                                            RecordedCallbacks& recorded)
     : callbackTarget(env, target), rtiAmbassador(rtiAmbassador), recorded(recorded) {
-    bindCallbacks(env, target, *this, kBindings);
+    methods.bind(env, target);
 }
 
-// Destroyed only once its RTI ambassador can no longer call it: after that
-// RTI ambassador, or after a later join through it succeeded with another
-// federate ambassador. Its records not yet delivered go from the queue, and
-// the callback object may go too, as callbackTarget lets it.
+// Destroyed once its RTI ambassador can no longer call it
+// (kelvoran/ambassadors.h). Its records not yet delivered go from the queue.
 MyFederateAmbassador::~MyFederateAmbassador() { recorded.forget(this); }
 
 void MyFederateAmbassador::ni(const char* /*name*/) noexcept {}
@@ -77,8 +33,7 @@ void MyFederateAmbassador::synchronizationPointRegistrationSucceeded(const char*
     KELVORAN13_THROWS(RTI::FederateInternalError) {
     record(__LINE__, [&] {
         return [this, label = CopiedText(label)](JNIEnv* env) {
-            callJava<kLabel>(callbackTarget, env, synchronizationPointRegistrationSucceeded_methodID,
-                             javaText(label.get()));
+            methods.synchronizationPointRegistrationSucceeded.call(env, callbackTarget, javaText(label.get()));
         };
     });
 }
@@ -87,8 +42,7 @@ void MyFederateAmbassador::synchronizationPointRegistrationFailed(const char* la
     KELVORAN13_THROWS(RTI::FederateInternalError) {
     record(__LINE__, [&] {
         return [this, label = CopiedText(label)](JNIEnv* env) {
-            callJava<kLabel>(callbackTarget, env, synchronizationPointRegistrationFailed_methodID,
-                             javaText(label.get()));
+            methods.synchronizationPointRegistrationFailed.call(env, callbackTarget, javaText(label.get()));
         };
     });
 }
@@ -99,7 +53,7 @@ void MyFederateAmbassador::announceSynchronizationPoint(const char* label, const
         return [this, label = CopiedText(label), tag = CopiedText(theTag)](JNIEnv* env) {
             jstring javaLabel = javaText(label.get());
             jbyteArray javaTag = getByteArray(env, tag.get());
-            callJava<kLabelAndTag>(callbackTarget, env, announceSynchronizationPoint_methodID, javaLabel, javaTag);
+            methods.announceSynchronizationPoint.call(env, callbackTarget, javaLabel, javaTag);
         };
     });
 }
@@ -107,7 +61,7 @@ void MyFederateAmbassador::announceSynchronizationPoint(const char* label, const
 void MyFederateAmbassador::federationSynchronized(const char* label) KELVORAN13_THROWS(RTI::FederateInternalError) {
     record(__LINE__, [&] {
         return [this, label = CopiedText(label)](JNIEnv* env) {
-            callJava<kLabel>(callbackTarget, env, federationSynchronized_methodID, javaText(label.get()));
+            methods.federationSynchronized.call(env, callbackTarget, javaText(label.get()));
         };
     });
 }
@@ -118,21 +72,17 @@ void MyFederateAmbassador::initiateFederateSave(const char* label)
     KELVORAN13_THROWS(RTI::UnableToPerformSave, RTI::FederateInternalError) {
     record(__LINE__, [&] {
         return [this, label = CopiedText(label)](JNIEnv* env) {
-            callJava<kLabel>(callbackTarget, env, initiateFederateSave_methodID, javaText(label.get()));
+            methods.initiateFederateSave.call(env, callbackTarget, javaText(label.get()));
         };
     });
 }
 
 void MyFederateAmbassador::federationSaved() KELVORAN13_THROWS(RTI::FederateInternalError) {
-    record(__LINE__, [&] {
-        return [this](JNIEnv* env) { callJava<kNothing>(callbackTarget, env, federationSaved_methodID); };
-    });
+    record(__LINE__, [&] { return [this](JNIEnv* env) { methods.federationSaved.call(env, callbackTarget); }; });
 }
 
 void MyFederateAmbassador::federationNotSaved() KELVORAN13_THROWS(RTI::FederateInternalError) {
-    record(__LINE__, [&] {
-        return [this](JNIEnv* env) { callJava<kNothing>(callbackTarget, env, federationNotSaved_methodID); };
-    });
+    record(__LINE__, [&] { return [this](JNIEnv* env) { methods.federationNotSaved.call(env, callbackTarget); }; });
 }
 
 // Restore.
@@ -141,7 +91,7 @@ void MyFederateAmbassador::requestFederationRestoreSucceeded(const char* label)
     KELVORAN13_THROWS(RTI::FederateInternalError) {
     record(__LINE__, [&] {
         return [this, label = CopiedText(label)](JNIEnv* env) {
-            callJava<kLabel>(callbackTarget, env, requestFederationRestoreSucceeded_methodID, javaText(label.get()));
+            methods.requestFederationRestoreSucceeded.call(env, callbackTarget, javaText(label.get()));
         };
     });
 }
@@ -152,38 +102,30 @@ void MyFederateAmbassador::requestFederationRestoreFailed(const char* label, con
         return [this, label = CopiedText(label), reason = CopiedText(reason)](JNIEnv* env) {
             jstring javaLabel = javaText(label.get());
             jstring javaReason = javaText(reason.get());
-            callJava<kLabelAndReason>(callbackTarget, env, requestFederationRestoreFailed_methodID, javaLabel,
-                                      javaReason);
+            methods.requestFederationRestoreFailed.call(env, callbackTarget, javaLabel, javaReason);
         };
     });
 }
 
 void MyFederateAmbassador::federationRestoreBegun() KELVORAN13_THROWS(RTI::FederateInternalError) {
-    record(__LINE__, [&] {
-        return [this](JNIEnv* env) { callJava<kNothing>(callbackTarget, env, federationRestoreBegun_methodID); };
-    });
+    record(__LINE__, [&] { return [this](JNIEnv* env) { methods.federationRestoreBegun.call(env, callbackTarget); }; });
 }
 
 void MyFederateAmbassador::initiateFederateRestore(const char* label, RTI::FederateHandle handle)
     KELVORAN13_THROWS(RTI::SpecifiedSaveLabelDoesNotExist, RTI::CouldNotRestore, RTI::FederateInternalError) {
     record(__LINE__, [&] {
         return [this, label = CopiedText(label), handle](JNIEnv* env) {
-            callJava<kLabelAndFederate>(callbackTarget, env, initiateFederateRestore_methodID, javaText(label.get()),
-                                        toJavaHandle(handle));
+            methods.initiateFederateRestore.call(env, callbackTarget, javaText(label.get()), toJavaHandle(handle));
         };
     });
 }
 
 void MyFederateAmbassador::federationRestored() KELVORAN13_THROWS(RTI::FederateInternalError) {
-    record(__LINE__, [&] {
-        return [this](JNIEnv* env) { callJava<kNothing>(callbackTarget, env, federationRestored_methodID); };
-    });
+    record(__LINE__, [&] { return [this](JNIEnv* env) { methods.federationRestored.call(env, callbackTarget); }; });
 }
 
 void MyFederateAmbassador::federationNotRestored() KELVORAN13_THROWS(RTI::FederateInternalError) {
-    record(__LINE__, [&] {
-        return [this](JNIEnv* env) { callJava<kNothing>(callbackTarget, env, federationNotRestored_methodID); };
-    });
+    record(__LINE__, [&] { return [this](JNIEnv* env) { methods.federationNotRestored.call(env, callbackTarget); }; });
 }
 
 // Declaration management: Java receives none of these.

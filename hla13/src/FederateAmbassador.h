@@ -20,12 +20,36 @@
 
 #include <RTI.hh>
 
-#include "kelvoran/callback_binding.h"
+#include "callback_sets.h"
+#include "conversions.h"
+#include "handles.h"
+#include "kelvoran/callback_frame.h"
+#include "kelvoran/java_method.h"
 #include "kelvoran/name_strings.h"
 #include "generation.h"
 #include "kelvoran/recorded_callbacks.h"
+#include "rti_text.h"
 
-class RtiText;
+// The tag of an attribute-set callback whose Java method takes none.
+struct NoTag {};
+
+// Java's call of an attribute-set callback, by what it hands Java as the
+// tag: nothing, the RTI's tag, or null.
+template <class Method>
+void callWithTag(const Method& method, JNIEnv* env, const CallbackTarget& target, jint object, jobjectArray names,
+                 NoTag) {
+    method.call(env, target, object, names);
+}
+template <class Method>
+void callWithTag(const Method& method, JNIEnv* env, const CallbackTarget& target, jint object, jobjectArray names,
+                 const CopiedText& tag) {
+    method.call(env, target, object, names, getByteArray(env, tag.get()));
+}
+template <class Method>
+void callWithTag(const Method& method, JNIEnv* env, const CallbackTarget& target, jint object, jobjectArray names,
+                 std::nullptr_t) {
+    method.call(env, target, object, names, nullptr);
+}
 
 // The exception specification of a callback: before C++17 the RTI's headers
 // declare a dynamic one on each callback, and an override must not loosen it,
@@ -35,22 +59,6 @@ class RtiText;
 #else
 #define KELVORAN13_THROWS(...)
 #endif
-
-// The JNI signatures of the Java callback methods: bound with these, and
-// every call checked against them when compiled (kelvoran/java_call.h).
-namespace callback_signatures {
-constexpr char kLabel[] = "(Ljava/lang/String;)V";
-constexpr char kLabelAndTag[] = "(Ljava/lang/String;[B)V";
-constexpr char kNothing[] = "()V";
-constexpr char kLabelAndReason[] = "(Ljava/lang/String;Ljava/lang/String;)V";
-constexpr char kLabelAndFederate[] = "(Ljava/lang/String;I)V";
-constexpr char kDiscovery[] = "(IILjava/lang/String;)V";
-constexpr char kNamesAndValues[] = "(I[Ljava/lang/String;[Ljava/lang/String;[BII[B)V";
-constexpr char kRemoval[] = "(I[B[B)V";
-constexpr char kNames[] = "(I[Ljava/lang/String;)V";
-constexpr char kNamesAndTag[] = "(I[Ljava/lang/String;[B)V";
-constexpr char kOwnership[] = "(ILjava/lang/String;ZI)V";
-}  // namespace callback_signatures
 
 class MyFederateAmbassador : public RTI::FederateAmbassador {
 public:
@@ -203,18 +211,16 @@ private:
         int classLookup;
         int attributeLookup;
     };
-    // What the five callbacks that hand Java an instance and the names of an
-    // attribute set pass as the tag: nothing, the RTI's tag, or null.
-    enum class TagArgument { None, Given, Null };
     // Records the callback of `line` whose delivery make() returns (see
     // recordCallback).
     template <class Make>
     void record(int line, Make&& make) noexcept;
     // The five callbacks that hand Java an instance and the names of an
-    // attribute set.
-    void attributeSetCallback(int frameLine, const LookupLines& lines, jmethodID method, RTI::ObjectHandle theObject,
-                              const RTI::AttributeHandleSet& theAttributes, TagArgument tagArgument,
-                              const char* theTag);
+    // attribute set; `tag` is NoTag, the RTI's tag as a CopiedText, or
+    // nullptr for a null Java tag.
+    template <class Method, class Tag>
+    void attributeSetCallback(int frameLine, const LookupLines& lines, const Method& method,
+                              RTI::ObjectHandle theObject, const RTI::AttributeHandleSet& theAttributes, Tag tag);
     // The three callbacks that reach Java's informAttributeOwnership.
     void ownershipInformation(int frameLine, const LookupLines& lines, RTI::ObjectHandle theObject,
                               RTI::AttributeHandle theAttribute, jboolean ownedByRti, jint owner);
@@ -244,9 +250,6 @@ private:
     // for a null text.
     static jstring javaText(const char* text);
 
-    // The twenty-three Java callback methods: names, signatures, fields.
-    static const CallbackMethod<MyFederateAmbassador> kBindings[23];
-
     CallbackTarget callbackTarget;
     // The Java strings of the names that reflections, interactions and
     // attribute sets deliver (see NameStrings).
@@ -258,32 +261,68 @@ private:
     std::mutex knownClassesLock;
     std::unordered_map<RTI::ObjectHandle, RTI::ObjectClassHandle> knownClasses;
 
-    jmethodID synchronizationPointRegistrationSucceeded_methodID = nullptr;
-    jmethodID synchronizationPointRegistrationFailed_methodID = nullptr;
-    jmethodID announceSynchronizationPoint_methodID = nullptr;
-    jmethodID federationSynchronized_methodID = nullptr;
-    jmethodID initiateFederateSave_methodID = nullptr;
-    jmethodID federationSaved_methodID = nullptr;
-    jmethodID federationNotSaved_methodID = nullptr;
-    jmethodID requestFederationRestoreSucceeded_methodID = nullptr;
-    jmethodID requestFederationRestoreFailed_methodID = nullptr;
-    jmethodID federationRestoreBegun_methodID = nullptr;
-    jmethodID initiateFederateRestore_methodID = nullptr;
-    jmethodID federationRestored_methodID = nullptr;
-    jmethodID federationNotRestored_methodID = nullptr;
-    jmethodID discoverObjectInstance_methodID = nullptr;
-    jmethodID reflectAttributeValues_methodID = nullptr;
-    jmethodID removeObjectInstance_methodID = nullptr;
-    jmethodID provideAttributeValueUpdate_methodID = nullptr;
-    jmethodID receiveInteraction_methodID = nullptr;
-    jmethodID requestAttributeOwnershipRelease_methodID = nullptr;
-    jmethodID attributeOwnershipAcquisitionNotification_methodID = nullptr;
-    jmethodID requestAttributeOwnershipAssumption_methodID = nullptr;
-    jmethodID attributeOwnershipUnavailable_methodID = nullptr;
-    jmethodID informAttributeOwnership_methodID = nullptr;
+    // The Java callback methods, bound in this order.
+    struct Methods : JavaMethods {
+        JavaMethod<void(jstring)> synchronizationPointRegistrationSucceeded{
+            *this, "synchronizationPointRegistrationSucceeded"};
+        JavaMethod<void(jstring)> synchronizationPointRegistrationFailed{*this,
+                                                                         "synchronizationPointRegistrationFailed"};
+        JavaMethod<void(jstring, jbyteArray)> announceSynchronizationPoint{*this, "announceSynchronizationPoint"};
+        JavaMethod<void(jstring)> federationSynchronized{*this, "federationSynchronized"};
+        JavaMethod<void(jstring)> initiateFederateSave{*this, "initiateFederateSave"};
+        JavaMethod<void()> federationSaved{*this, "federationSaved"};
+        JavaMethod<void()> federationNotSaved{*this, "federationNotSaved"};
+        JavaMethod<void(jstring)> requestFederationRestoreSucceeded{*this, "requestFederationRestoreSucceeded"};
+        JavaMethod<void(jstring, jstring)> requestFederationRestoreFailed{*this, "requestFederationRestoreFailed"};
+        JavaMethod<void()> federationRestoreBegun{*this, "federationRestoreBegun"};
+        JavaMethod<void(jstring, jint)> initiateFederateRestore{*this, "initiateFederateRestore"};
+        JavaMethod<void()> federationRestored{*this, "federationRestored"};
+        JavaMethod<void()> federationNotRestored{*this, "federationNotRestored"};
+        JavaMethod<void(jint, jint, jstring)> discoverObjectInstance{*this, "discoverObjectInstance"};
+        JavaMethod<void(jint, StringArray, StringArray, jbyteArray, jint, jint, jbyteArray)> reflectAttributeValues{
+            *this, "reflectAttributeValues"};
+        JavaMethod<void(jint, jbyteArray, jbyteArray)> removeObjectInstance{*this, "removeObjectInstance"};
+        JavaMethod<void(jint, StringArray)> provideAttributeValueUpdate{*this, "provideAttributeValueUpdate"};
+        JavaMethod<void(jint, StringArray, StringArray, jbyteArray, jint, jint, jbyteArray)> receiveInteraction{
+            *this, "receiveInteraction"};
+        JavaMethod<void(jint, StringArray, jbyteArray)> requestAttributeOwnershipRelease{
+            *this, "requestAttributeOwnershipRelease"};
+        JavaMethod<void(jint, StringArray, jbyteArray)> attributeOwnershipAcquisitionNotification{
+            *this, "attributeOwnershipAcquisitionNotification"};
+        JavaMethod<void(jint, StringArray, jbyteArray)> requestAttributeOwnershipAssumption{
+            *this, "requestAttributeOwnershipAssumption"};
+        JavaMethod<void(jint, StringArray)> attributeOwnershipUnavailable{*this, "attributeOwnershipUnavailable"};
+        JavaMethod<void(jint, jstring, jboolean, jint)> informAttributeOwnership{*this, "informAttributeOwnership"};
+    };
+    Methods methods;
 };
 
 template <class Make>
 void MyFederateAmbassador::record(int line, Make&& make) noexcept {
     recordCallback<Hla13Rti>(recorded, this, line, make);
+}
+
+template <class Method, class Tag>
+void MyFederateAmbassador::attributeSetCallback(int frameLine, const LookupLines& lines, const Method& method,
+                                                RTI::ObjectHandle theObject,
+                                                const RTI::AttributeHandleSet& theAttributes, Tag tag) {
+    record(frameLine, [&] {
+        return [this, frameLine, lines, method = &method, theObject, known = knownClass(theObject),
+                handles = copiedHandles(theAttributes), tag](JNIEnv* env) {
+            int count = 0;
+            if (!arrayLength(frameLine, static_cast<RTI::ULong>(handles.size()), count)) return;
+            jobjectArray names = getStringArray(env, count);
+            if (names == nullptr) return;
+            RTI::ObjectClassHandle objectClass = 0;
+            if (!classOf(lines.classLookup, theObject, known, objectClass)) return;
+            RtiText held;  // the name just looked up, until the next
+            auto nameOf = [&](RTI::AttributeHandle attribute, const char*& name) {
+                const bool found = attributeName(lines.attributeLookup, attribute, objectClass, held);
+                name = held.get();
+                return found;
+            };
+            if (!fillNames<const char*>(env, handles, names, nameStrings, nameOf)) return;
+            callWithTag(*method, env, callbackTarget, toJavaHandle(theObject), names, tag);
+        };
+    });
 }

@@ -1,13 +1,19 @@
 // The RTI's received sets, copied for a recorded callback, as the ranges that
 // the shared name fillers of the callback frame walk (fillNames,
-// fillNamesAndValues): the fillers walk entries in order.
+// fillNamesAndValues): the fillers walk entries in order; a set's size as
+// the length of Java arrays.
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <vector>
 
+#include <jni.h>
+
 #include <RTI.hh>
+
+#include "generation.h"
 
 namespace detail {
 
@@ -114,4 +120,15 @@ inline std::vector<RTI::Handle> copiedHandles(const RTI::AttributeHandleSet& set
 // The pairs of a copied set, in its order.
 inline detail::IndexRange<CopiedPairs, detail::HandleValue, detail::ReadCopied> pairsOf(const CopiedPairs& pairs) {
     return detail::IndexRange<CopiedPairs, detail::HandleValue, detail::ReadCopied>(pairs);
+}
+
+// The size of a set as the length of Java arrays; false, after the callback
+// diagnostic line with `line`, when no Java array can be that long.
+inline bool arrayLength(int line, RTI::ULong size, int& length) {
+    if (size > static_cast<RTI::ULong>(std::numeric_limits<jsize>::max())) {
+        Hla13Rti::callbackDiagnostic(line, "set too large for a Java array");
+        return false;
+    }
+    length = static_cast<int>(size);
+    return true;
 }

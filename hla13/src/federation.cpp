@@ -36,8 +36,6 @@ using ResignClauses = ClauseList<Same<RTI::FederateOwnsAttributes>,
                                  Internal<RTI::ConcurrentAccessAttempted>,
                                  Same<RTI::RTIinternalError>>;
 
-void destroyFederateAmbassador(MyFederateAmbassador* ambassador) { delete ambassador; }
-
 }  // namespace
 
 KELVORAN_NATIVE(void, createFederationExecution)(JNIEnv* env, jobject self, jstring federationName,
@@ -60,35 +58,28 @@ KELVORAN_NATIVE(void, destroyFederationExecution)(JNIEnv* env, jobject self, jst
 }
 
 // Makes the federate ambassador on the callback object and the record's RTI
-// ambassador and joins with it; returns the federate handle's bits, -1 after
-// any failure. A callback object that lacks a callback method leaves the
-// VM's NoSuchMethodError pending and changes nothing. While a federate is
-// joined through the record, a join would strand it: it raises
-// FederateAlreadyExecutionMember and changes nothing. The federate
-// ambassadors the RTI ambassador was given before live as joinWith says: a
-// refused join keeps the record's one, which the RTI may still call.
+// ambassador and joins with it (joinWith); returns the federate handle's
+// bits, -1 after any failure. A callback object that lacks a callback method
+// leaves the VM's NoSuchMethodError pending and changes nothing.
 KELVORAN_NATIVE(jint, joinFederationExecution)(JNIEnv* env, jobject self, jstring federateName,
                                                jstring federationName, jobject callbacks) {
     return guard<JoinFederationClauses>(kNoHandle, [&]() -> jint {
-        const PairInUse pair(requireObjectState<ObjectState>(env, self));
-        requireRtiAmbassador(pair);
+        ObjectState& state = requireObjectState<ObjectState>(env, self);
+        requireAmbassadors(state);
         NarrowStringWrapper name(env, federateName, "federateName");
         if (!name.valid) return kNoHandle;
         NarrowStringWrapper federation(env, federationName, "federationName");
         if (!federation.valid) return kNoHandle;
         requireNonNull(env, callbacks, "callbacks");
-
-        ObjectState& state = pair.state();
-        // One join, resign or connect at a time per record.
-        std::lock_guard<std::mutex> lock(state.connection);
-        if (refuseReplacing(state, "joining again")) return kNoHandle;
-        RTI::RTIambassador& rti = requireRtiAmbassador(pair);  // the one connect left, under the lock
-        if (!MyFederateAmbassador::canBind(env, callbacks)) return kNoHandle;
-        const RTI::FederateHandle handle =
-            joinWith(state, new MyFederateAmbassador(env, callbacks, &rti, state.recorded), &destroyFederateAmbassador,
-                     [&](MyFederateAmbassador& federate) {
-                         return rti.joinFederationExecution(name.c_str(), federation.c_str(), &federate);
-                     });
+        const RTI::FederateHandle handle = joinWith(
+            state,
+            [&](RTI::RTIambassador& rti) {
+                if (!MyFederateAmbassador::canBind(env, callbacks)) throw JavaExceptionPending{};
+                return new MyFederateAmbassador(env, callbacks, &rti, state.recorded);
+            },
+            [&](RTI::RTIambassador& rti, MyFederateAmbassador& federate) {
+                return rti.joinFederationExecution(name.c_str(), federation.c_str(), &federate);
+            });
         return handleResult(handle, "FederateHandle");
     });
 }
@@ -96,15 +87,13 @@ KELVORAN_NATIVE(jint, joinFederationExecution)(JNIEnv* env, jobject self, jstrin
 // The Java int reaches the RTI as the resign action unchanged; the RTI
 // refuses a number that names no action (the ints that the enumeration
 // cannot hold are refused the same way before the call: toEnumeration).
-// After the RTI's resign, or its FederateNotExecutionMember, no federate is
-// joined through the record.
 KELVORAN_NATIVE(void, resignFederationExecution)(JNIEnv* env, jobject self, jint resignAction) {
     guard<ResignClauses>([&] {
-        const PairInUse pair(requireObjectState<ObjectState>(env, self));
-        requireRtiAmbassador(pair);
+        ObjectState& state = requireObjectState<ObjectState>(env, self);
+        requireAmbassadors(state);
         const RTI::ResignAction action = toEnumeration(resignAction, RTI::NO_ACTION, "InvalidResignAction",
                                                        "resign action", "ResignAction");
         resignWith<RTI::FederateNotExecutionMember>(
-            pair, [&](RTI::RTIambassador& rti) { rti.resignFederationExecution(action); });
+            state, [&](RTI::RTIambassador& rti) { rti.resignFederationExecution(action); });
     });
 }

@@ -14,42 +14,40 @@ using TickClauses = ClauseList<Internal<RTI::SpecifiedSaveLabelDoesNotExist>,
 
 }  // namespace
 
-// Constructs a new RTI ambassador and stores it in the record. The federate
-// ambassador comes later, from joinFederationExecution. While a federate is
-// joined through the record's RTI ambassador, a new one would strand it:
-// connect raises FederateAlreadyExecutionMember and changes nothing. An RTI
-// ambassador that no federate is joined through is replaced and destroyed,
-// with the federate ambassador of an earlier join and its callback object's
-// global reference.
+// Constructs a new RTI ambassador and makes it the record's
+// (connectRtiAmbassador). The federate ambassador comes later, from
+// joinFederationExecution.
 KELVORAN_NATIVE(void, connect)(JNIEnv* env, jobject self) {
     guard<ConnectClauses>([&] {
         connectRtiAmbassador(requireObjectState<ObjectState>(env, self), [] { return new RTI::RTIambassador(); });
     });
 }
 
-// Ticks the RTI until it reports that no callbacks are pending, reading the
-// record's RTI ambassador anew for each call. During the RTI's tick the
-// federate ambassador only records the callbacks; after each RTI tick they
-// are delivered to Java here, on this thread, in the RTI's order, also when
-// the RTI's tick threw after recording some (its exception is raised after
-// them, and replaces a Java exception they left). A Java exception raised by
-// a callback does not stop the delivery of the later ones; the newest
-// reaches the caller when tick returns. A caught exception ends the loop.
+// Ticks the RTI until it reports that no callbacks are pending, through the
+// RTI ambassador it started with, and while that is still the record's. An
+// RTI ambassador through which no federate ever joined is not ticked: the RTI
+// has no callbacks for it. During the RTI's tick the federate ambassador only
+// records the callbacks; after each RTI tick they are delivered to Java here,
+// on this thread, in the RTI's order, also when the RTI's tick threw after
+// recording some (its exception is raised after them, and replaces a Java
+// exception they left). A Java exception raised by a callback does not stop
+// the delivery of the later ones; the newest reaches the caller when tick
+// returns. A caught exception ends the loop.
 KELVORAN_NATIVE(void, tick)(JNIEnv* env, jobject self, jdouble minimum, jdouble maximum) {
     guard<TickClauses>([&] {
-        const PairInUse pair(requireObjectState<ObjectState>(env, self));
-        RecordedCallbacks& recorded = pair.state().recorded;
+        ObjectState& state = requireObjectState<ObjectState>(env, self);
+        const ObjectState::Held held = requireAmbassadors(state);
+        if (held->federate() == nullptr) return;
+        RecordedCallbacks& recorded = state.recorded;
         RTI::Boolean pending = RTI::RTI_FALSE;
         do {
             try {
-                // No JNI here but raising the missing ambassador's error, which
-                // replaces a Java exception that a callback may have left pending.
-                pending = requireRtiAmbassador(pair).tick(minimum, maximum);
+                pending = held->rti().tick(minimum, maximum);
             } catch (...) {
                 deliverRecorded<Hla13Rti>(recorded);
                 throw;
             }
             deliverRecorded<Hla13Rti>(recorded);
-        } while (pending != RTI::RTI_FALSE);
+        } while (pending != RTI::RTI_FALSE && state.current() == held);
     });
 }

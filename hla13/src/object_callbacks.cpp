@@ -1,6 +1,6 @@
-// The federate ambassador's object and ownership callbacks: discovery,
-// reflections, interactions, removals, update requests and the ownership
-// notifications, and the object callbacks Java does not receive. Each
+// The federate ambassador's object callbacks: discovery, reflections,
+// interactions, removals, update requests, and the object callbacks Java
+// does not receive. Each
 // callback that reaches Java is recorded with copies of what the RTI passed;
 // its delivery, after the RTI's tick, asks the RTI for the names that Java
 // receives in place of the attribute and parameter handles. A lookup that
@@ -11,33 +11,13 @@
 
 #include "callback_sets.h"
 #include "conversions.h"
+#include "diagnostic_lines.h"
 #include "generation.h"
 #include "handles.h"
 #include "kelvoran/callback_frame.h"
-#include "kelvoran/java_call.h"
 #include "rti_text.h"
 
-using namespace callback_signatures;
-
 namespace {
-
-// The numbers of the callback diagnostic line of the lookups here.
-constexpr int kReflectClassLookup = 376;
-constexpr int kReflectAttributeLookup = 385;
-constexpr int kReceiveParameterLookup = 483;
-// The owner handed to Java when no federate owns the attribute.
-constexpr jint kNoOwner = -1;
-
-// The size of a set as the length of Java arrays; false, after the callback
-// diagnostic line with `line`, when no Java array can be that long.
-bool arrayLength(int line, RTI::ULong size, int& length) {
-    if (size > static_cast<RTI::ULong>(std::numeric_limits<jsize>::max())) {
-        Hla13Rti::callbackDiagnostic(line, "set too large for a Java array");
-        return false;
-    }
-    length = static_cast<int>(size);
-    return true;
-}
 
 // What a reflection or an interaction hands Java besides its handle, copied
 // when the RTI makes the callback: the pairs of its set, its tag, and the
@@ -56,8 +36,8 @@ struct ReceivedValues {
 // arrays, runs ready() (false: stop without calling Java), fills the arrays
 // in the set's order, each name through nameOf, and calls Java's `method`
 // with (handle, names, values, tag, order type, transport type, null).
-template <class Ready, class NameOf>
-void deliverValues(JNIEnv* env, const CallbackTarget& target, NameStrings<std::string>& kept, jmethodID method,
+template <class Method, class Ready, class NameOf>
+void deliverValues(JNIEnv* env, const CallbackTarget& target, NameStrings<std::string>& kept, const Method& method,
                    jint handle, const ReceivedValues& received, Ready&& ready, NameOf&& nameOf) {
     int count = 0;
     if (!arrayLength(__LINE__, received.pairs.size(), count)) return;
@@ -67,8 +47,7 @@ void deliverValues(JNIEnv* env, const CallbackTarget& target, NameStrings<std::s
     if (!ready()) return;
     if (!fillNamesAndValues<const char*>(env, pairsOf(received.pairs), names, values, kept, nameOf)) return;
     jbyteArray tag = getByteArray(env, received.tag.get());
-    callJava<kNamesAndValues>(target, env, method, handle, names, values, tag, received.orderType,
-                              received.transportType, nullptr);
+    method.call(env, target, handle, names, values, tag, received.orderType, received.transportType, nullptr);
 }
 
 }  // namespace
@@ -109,8 +88,8 @@ void MyFederateAmbassador::discoverObjectInstance(RTI::ObjectHandle theObject, R
         }
         return [this, theObject, theObjectClass, name = CopiedText(theObjectName)](JNIEnv* env) {
             jstring javaName = javaText(name.get());
-            callJava<kDiscovery>(callbackTarget, env, discoverObjectInstance_methodID, toJavaHandle(theObject),
-                                 toJavaHandle(theObjectClass), javaName);
+            methods.discoverObjectInstance.call(env, callbackTarget, toJavaHandle(theObject),
+                                                toJavaHandle(theObjectClass), javaName);
         };
     });
 }
@@ -137,7 +116,7 @@ void MyFederateAmbassador::reflectAttributeValues(RTI::ObjectHandle theObject,
             RTI::ObjectClassHandle objectClass = 0;
             RtiText held;  // the name just looked up, until the next
             deliverValues(
-                env, callbackTarget, nameStrings, reflectAttributeValues_methodID, toJavaHandle(theObject), received,
+                env, callbackTarget, nameStrings, methods.reflectAttributeValues, toJavaHandle(theObject), received,
                 [&] { return classOf(kReflectClassLookup, theObject, known, objectClass); },
                 [&](RTI::AttributeHandle attribute, const char*& name) {
                     const bool found = attributeName(kReflectAttributeLookup, attribute, objectClass, held);
@@ -166,7 +145,7 @@ void MyFederateAmbassador::receiveInteraction(RTI::InteractionClassHandle theInt
     record(__LINE__, [&] {
         return [this, theInteraction, received = ReceivedValues(theParameters, theTag)](JNIEnv* env) {
             RtiText held;  // the name just looked up, until the next
-            deliverValues(env, callbackTarget, nameStrings, receiveInteraction_methodID, toJavaHandle(theInteraction),
+            deliverValues(env, callbackTarget, nameStrings, methods.receiveInteraction, toJavaHandle(theInteraction),
                           received, [] { return true; },
                           [&](RTI::ParameterHandle parameter, const char*& name) {
                               held = nullptr;
@@ -196,8 +175,8 @@ void MyFederateAmbassador::removeObjectInstance(RTI::ObjectHandle theObject, con
             knownClasses.erase(theObject);  // the records before this one took it already
         }
         return [this, theObject, tag = CopiedText(theTag)](JNIEnv* env) {
-            callJava<kRemoval>(callbackTarget, env, removeObjectInstance_methodID, toJavaHandle(theObject),
-                               getByteArray(env, tag.get()), nullptr);
+            methods.removeObjectInstance.call(env, callbackTarget, toJavaHandle(theObject),
+                                              getByteArray(env, tag.get()), nullptr);
         };
     });
 }
@@ -216,8 +195,7 @@ void MyFederateAmbassador::provideAttributeValueUpdate(RTI::ObjectHandle theObje
                                                        const RTI::AttributeHandleSet& theAttributes)
     KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::AttributeNotOwned,
                       RTI::FederateInternalError) {
-    attributeSetCallback(__LINE__, {442, 447}, provideAttributeValueUpdate_methodID, theObject,
-                         theAttributes, TagArgument::None, nullptr);
+    attributeSetCallback(__LINE__, {kProvideClassLookup, kProvideAttributeLookup}, methods.provideAttributeValueUpdate, theObject, theAttributes, NoTag{});
 }
 
 void MyFederateAmbassador::turnUpdatesOnForObjectInstance(RTI::ObjectHandle, const RTI::AttributeHandleSet&)
@@ -228,128 +206,4 @@ void MyFederateAmbassador::turnUpdatesOnForObjectInstance(RTI::ObjectHandle, con
 void MyFederateAmbassador::turnUpdatesOffForObjectInstance(RTI::ObjectHandle, const RTI::AttributeHandleSet&)
     KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotOwned, RTI::FederateInternalError) {
     ni("turnUpdatesOffForObjectInstance");
-}
-
-// Ownership management.
-
-void MyFederateAmbassador::requestAttributeOwnershipAssumption(RTI::ObjectHandle theObject,
-                                                               const RTI::AttributeHandleSet& offeredAttributes,
-                                                               const char* theTag)
-    KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::AttributeAlreadyOwned,
-                      RTI::AttributeNotPublished, RTI::FederateInternalError) {
-    attributeSetCallback(__LINE__, {603, 608}, requestAttributeOwnershipAssumption_methodID,
-                         theObject, offeredAttributes, TagArgument::Given, theTag);
-}
-
-void MyFederateAmbassador::attributeOwnershipDivestitureNotification(RTI::ObjectHandle, const RTI::AttributeHandleSet&)
-    KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::AttributeNotOwned,
-                      RTI::AttributeDivestitureWasNotRequested, RTI::FederateInternalError) {
-    ni("void attributeOwnershipDivestitureNotification");
-}
-
-// The RTI gives this notification no tag; Java's tag is null.
-void MyFederateAmbassador::attributeOwnershipAcquisitionNotification(RTI::ObjectHandle theObject,
-                                                                     const RTI::AttributeHandleSet& securedAttributes)
-    KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::AttributeAcquisitionWasNotRequested,
-                      RTI::AttributeAlreadyOwned, RTI::AttributeNotPublished, RTI::FederateInternalError) {
-    attributeSetCallback(__LINE__, {569, 574},
-                         attributeOwnershipAcquisitionNotification_methodID, theObject, securedAttributes,
-                         TagArgument::Null, nullptr);
-}
-
-void MyFederateAmbassador::attributeOwnershipUnavailable(RTI::ObjectHandle theObject,
-                                                         const RTI::AttributeHandleSet& theAttributes)
-    KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::AttributeNotDefined,
-                      RTI::AttributeAlreadyOwned, RTI::AttributeAcquisitionWasNotRequested,
-                      RTI::FederateInternalError) {
-    attributeSetCallback(__LINE__, {639, 644}, attributeOwnershipUnavailable_methodID,
-                         theObject, theAttributes, TagArgument::None, nullptr);
-}
-
-void MyFederateAmbassador::requestAttributeOwnershipRelease(RTI::ObjectHandle theObject,
-                                                            const RTI::AttributeHandleSet& candidateAttributes,
-                                                            const char* theTag)
-    KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::AttributeNotOwned,
-                      RTI::FederateInternalError) {
-    attributeSetCallback(__LINE__, {533, 538}, requestAttributeOwnershipRelease_methodID,
-                         theObject, candidateAttributes, TagArgument::Given, theTag);
-}
-
-void MyFederateAmbassador::confirmAttributeOwnershipAcquisitionCancellation(RTI::ObjectHandle,
-                                                                            const RTI::AttributeHandleSet&)
-    KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::AttributeNotDefined,
-                      RTI::AttributeAlreadyOwned, RTI::AttributeAcquisitionWasNotCanceled,
-                      RTI::FederateInternalError) {
-    ni("confirmAttributeOwnershipAcquisitionCancellation");
-}
-
-void MyFederateAmbassador::attributeSetCallback(int frameLine, const LookupLines& lines, jmethodID method,
-                                                RTI::ObjectHandle theObject,
-                                                const RTI::AttributeHandleSet& theAttributes, TagArgument tagArgument,
-                                                const char* theTag) {
-    record(frameLine, [&] {
-        return [this, frameLine, lines, method, theObject, known = knownClass(theObject),
-                handles = copiedHandles(theAttributes), tagArgument, tag = CopiedText(theTag)](JNIEnv* env) {
-            int count = 0;
-            if (!arrayLength(frameLine, static_cast<RTI::ULong>(handles.size()), count)) return;
-            jobjectArray names = getStringArray(env, count);
-            if (names == nullptr) return;
-            RTI::ObjectClassHandle objectClass = 0;
-            if (!classOf(lines.classLookup, theObject, known, objectClass)) return;
-            RtiText held;  // the name just looked up, until the next
-            auto nameOf = [&](RTI::AttributeHandle attribute, const char*& name) {
-                const bool found = attributeName(lines.attributeLookup, attribute, objectClass, held);
-                name = held.get();
-                return found;
-            };
-            if (!fillNames<const char*>(env, handles, names, nameStrings, nameOf)) return;
-            switch (tagArgument) {
-                case TagArgument::None:
-                    callJava<kNames>(callbackTarget, env, method, toJavaHandle(theObject), names);
-                    break;
-                case TagArgument::Given:
-                    callJava<kNamesAndTag>(callbackTarget, env, method, toJavaHandle(theObject), names,
-                                           getByteArray(env, tag.get()));
-                    break;
-                case TagArgument::Null:
-                    callJava<kNamesAndTag>(callbackTarget, env, method, toJavaHandle(theObject), names, nullptr);
-                    break;
-            }
-        };
-    });
-}
-
-void MyFederateAmbassador::informAttributeOwnership(RTI::ObjectHandle theObject, RTI::AttributeHandle theAttribute,
-                                                    RTI::FederateHandle theOwner)
-    KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::FederateInternalError) {
-    ownershipInformation(__LINE__, {666, 669}, theObject, theAttribute, JNI_FALSE,
-                         toJavaHandle(theOwner));
-}
-
-void MyFederateAmbassador::attributeIsNotOwned(RTI::ObjectHandle theObject, RTI::AttributeHandle theAttribute)
-    KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::FederateInternalError) {
-    ownershipInformation(__LINE__, {685, 688}, theObject, theAttribute, JNI_FALSE, kNoOwner);
-}
-
-void MyFederateAmbassador::attributeOwnedByRTI(RTI::ObjectHandle theObject, RTI::AttributeHandle theAttribute)
-    KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::FederateInternalError) {
-    ownershipInformation(__LINE__, {704, 707}, theObject, theAttribute, JNI_TRUE,
-                         kNoOwner);
-}
-
-void MyFederateAmbassador::ownershipInformation(int frameLine, const LookupLines& lines, RTI::ObjectHandle theObject,
-                                                RTI::AttributeHandle theAttribute, jboolean ownedByRti, jint owner) {
-    record(frameLine, [&] {
-        return [this, lines, theObject, known = knownClass(theObject), theAttribute, ownedByRti,
-                owner](JNIEnv* env) {
-            RTI::ObjectClassHandle objectClass = 0;
-            if (!classOf(lines.classLookup, theObject, known, objectClass)) return;
-            RtiText name;
-            if (!attributeName(lines.attributeLookup, theAttribute, objectClass, name)) return;
-            jstring javaName = newNameString(env, name.get());
-            if (javaName == nullptr) return;
-            callJava<kOwnership>(callbackTarget, env, informAttributeOwnership_methodID, toJavaHandle(theObject),
-                                 javaName, ownedByRti, owner);
-        };
-    });
 }

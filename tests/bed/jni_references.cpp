@@ -23,11 +23,11 @@ JniReferenceCounter::JniReferenceCounter(JavaVM* vm) {
     jvmti_ = jvmti;
 }
 
-JniReferenceCount JniReferenceCounter::count() const {
+JniReferenceCount JniReferenceCounter::count(jclass ofClass) const {
     JniReferenceCount count;
     if (jvmti_ == nullptr) return count;
     jvmtiHeapCallbacks callbacks{};
     callbacks.heap_reference_callback = &countRoot;
-    jvmti_->FollowReferences(0, nullptr, nullptr, &callbacks, &count);
+    jvmti_->FollowReferences(0, ofClass, nullptr, &callbacks, &count);
     return count;
 }

@@ -21,7 +21,10 @@ public:
 
     // The references held now by every thread of the VM. May be called from
     // inside a native method, so that it sees what the native holds.
-    JniReferenceCount count() const;
+    // `ofClass` (when not null) counts only references to its instances: the
+    // VM's own threads (the compiler's, say) hold global references of their
+    // own, which come and go at any time.
+    JniReferenceCount count(jclass ofClass = nullptr) const;
 
 private:
     jvmtiEnv* jvmti_ = nullptr;

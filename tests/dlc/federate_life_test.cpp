@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fixture.h"
+#include "federate_life.h"
 #include "jni_references.h"
 #include "jni_spy.h"
 
@@ -52,6 +53,25 @@ protected:
     void resign() { kt::callVoid(kelvoran, "resignFederationExecution", "(I)V", jint{rti1516::NO_ACTION}); }
     void tick() { kt::callVoid(kelvoran, "tick", "(DD)V", 0.0, 0.0); }
 
+    // This library's steps for the checks of kt (federate_life.h).
+    kt::FederateLifeSteps steps() {
+        return {kelvoran,
+                &recorder,
+                [this] { connect(); },
+                [this](jobject callbacks) { joinOrFail(callbacks); },
+                [this](jobject callbacks) { refusedJoin(callbacks); },
+                [this] {
+                    resign();
+                    EXPECT_NO_JAVA_EXCEPTION();
+                },
+                [this] {
+            kt::env()->DeleteLocalRef(
+                kt::callObject(kelvoran, "getObjectClassHandle", "(Ljava/lang/String;)[B", kt::str("HLAobjectRoot")));
+        },
+                [] { return standin1516::liveAmbassadors(); }};
+    }
+    long heldCallbacks(const JniReferenceCounter& counter) { return kt::heldCallbacks(counter, steps()); }
+
     static JavaVM* vm() {
         JavaVM* javaVm = nullptr;
         kt::env()->GetJavaVM(&javaVm);
@@ -93,9 +113,7 @@ TEST_F(FederateLife, JoinResignCyclesKeepTheGlobalReferencesFlat) {
     const JniReferenceCounter counter(vm());
     ASSERT_TRUE(counter.ready());
     const int liveAmbassadors = standin1516::liveAmbassadors();
-    kt::collectGarbage();  // what earlier cases left to the collector goes first
-    EXPECT_NO_JAVA_EXCEPTION();
-    const long before = counter.count().global;
+    const long before = heldCallbacks(counter);
     for (int cycle = 0; cycle < 25; ++cycle) {
         SCOPED_TRACE(cycle);
         ASSERT_EQ(kt::env()->PushLocalFrame(32), 0);
@@ -105,19 +123,19 @@ TEST_F(FederateLife, JoinResignCyclesKeepTheGlobalReferencesFlat) {
         refusedJoin(recorder());
         kt::env()->PopLocalFrame(nullptr);
     }
-    EXPECT_EQ(counter.count().global - before, 2);
+    EXPECT_EQ(heldCallbacks(counter) - before, 2);
     connect();
-    EXPECT_EQ(counter.count().global, before);
+    EXPECT_EQ(heldCallbacks(counter), before);
     EXPECT_EQ(standin1516::liveAmbassadors(), liveAmbassadors);
     // The new RTI ambassador joins as usual.
     joinOrFail(recorder());
-    EXPECT_EQ(counter.count().global - before, 1);
+    EXPECT_EQ(heldCallbacks(counter) - before, 1);
 }
 
 // A Java callback may call connect on its own adapter after its federate
-// resigned: the pair it replaces is inside tick, so it lives until tick has
-// returned (later callbacks of that tick still reach the resigned federate's
-// object), and goes with the next replacement.
+// resigned: the ambassadors it replaces are inside tick, so they live until
+// tick has returned (later callbacks of that tick still reach the resigned
+// federate's object), and go as it returns.
 TEST_F(FederateLife, ConnectFromInsideACallbackKeepsThePairUntilTickReturns) {
     jobject first = recorder();
     joinOrFail(first);
@@ -126,17 +144,36 @@ TEST_F(FederateLife, ConnectFromInsideACallbackKeepsThePairUntilTickReturns) {
     const int liveAmbassadors = standin1516::liveAmbassadors();
     // A global reference: the nested call runs inside tick's own frame.
     jobject adapter = kt::env()->NewGlobalRef(kelvoran);
+    int liveInside = -1;
     standin1516::queueCallback([adapter](rti1516::FederateAmbassador&) {
         kt::callVoid(adapter, "connect", "()V");
     });
-    standin1516::queueCallback([](rti1516::FederateAmbassador& f) { f.federationSaved(); }, 0);
+    standin1516::queueCallback([&](rti1516::FederateAmbassador& f) {
+        liveInside = standin1516::liveAmbassadors();
+        f.federationSaved();
+    }, 0);
     tick();
     EXPECT_NO_JAVA_EXCEPTION();
     EXPECT_EQ(kt::drain(first), std::vector<std::string>{"federationSaved()"});
-    EXPECT_EQ(standin1516::liveAmbassadors(), liveAmbassadors + 1);
-    connect();
+    EXPECT_EQ(liveInside, liveAmbassadors + 1);
     EXPECT_EQ(standin1516::liveAmbassadors(), liveAmbassadors);
     kt::env()->DeleteGlobalRef(adapter);
+}
+
+// The usual wait for the federation: a join retried until the RTI accepts
+// it. The RTI never joined with a refused join's federate ambassador and
+// cannot call it once a later join was tried: only the last one is kept.
+TEST_F(FederateLife, RefusedJoinsKeepOnlyTheLastFederateAmbassador) {
+    kt::checkRefusedJoinsKeepOnlyTheLast(steps());
+    EXPECT_NO_JAVA_EXCEPTION();
+}
+
+// initInstance while another native of the adapter runs (here from inside
+// that native's copy of its string, where another thread could come): the
+// native keeps the ambassadors it holds until it returns, and then they go.
+TEST_F(FederateLife, InitInstanceDuringANativeFreesTheAmbassadorsAsItReturns) {
+    kt::checkInitInstanceDuringANative(steps());
+    EXPECT_NO_JAVA_EXCEPTION();
 }
 
 // Replaced ambassadors go RTI ambassador first, then every federate
@@ -250,7 +287,7 @@ TEST_F(FederateLife, RefusedResignLeavesTheRecordAsTheRtiSays) {
 TEST_F(FederateLife, InitInstanceNeverStrandsAJoinedFederate) {
     const JniReferenceCounter counter(vm());
     ASSERT_TRUE(counter.ready());
-    const long before = counter.count().global;
+    const long before = heldCallbacks(counter);
     const int liveAmbassadors = standin1516::liveAmbassadors();
     jfieldID field = kt::env()->GetFieldID(kt::env()->GetObjectClass(kelvoran), "_statePtr", "J");
     const jlong record = kt::env()->GetLongField(kelvoran, field);
@@ -262,12 +299,12 @@ TEST_F(FederateLife, InitInstanceNeverStrandsAJoinedFederate) {
     EXPECT_EQ(kt::env()->GetLongField(kelvoran, field), record);
     resign();
     EXPECT_NO_JAVA_EXCEPTION();
-    EXPECT_EQ(counter.count().global - before, 1);
+    EXPECT_EQ(heldCallbacks(counter) - before, 1);
 
     kt::callVoid(kelvoran, "initInstance", "()V");
     EXPECT_NO_JAVA_EXCEPTION();
     EXPECT_NE(kt::env()->GetLongField(kelvoran, field), record);
-    EXPECT_EQ(counter.count().global, before);
+    EXPECT_EQ(heldCallbacks(counter), before);
     EXPECT_EQ(standin1516::liveAmbassadors(), liveAmbassadors - 1);
     kt::callVoid(kelvoran, "tick", "(DD)V", 0.0, 0.0);
     EXPECT_JAVA_EXCEPTION("RTIinternalError", "The adapter has no RTI ambassador: connect has not been called");

@@ -29,23 +29,24 @@ TEST_F(JniReferenceCounting, SeesReferencesHeldAndLetGo) {
     const JniReferenceCounter counter(javaVm());
     ASSERT_TRUE(counter.ready());
     JNIEnv* env = kt::env();
-    kt::collectGarbage();  // what earlier cases left to the collector goes first
-    EXPECT_NO_JAVA_EXCEPTION();
+    // Global references of the strings only: the VM's own come and go.
+    jclass string = env->FindClass("java/lang/String");
     ASSERT_EQ(env->PushLocalFrame(600), 0);
     const JniReferenceCount before = counter.count();
+    const long globalsBefore = counter.count(string).global;
 
     const std::vector<jobject> locals = holdLocals(env, 500);
     std::vector<jobject> globals;
     for (int i = 0; i < 3; ++i) globals.push_back(env->NewGlobalRef(locals[static_cast<std::size_t>(i)]));
     const JniReferenceCount held = counter.count();
     EXPECT_EQ(held.local - before.local, 500);
-    EXPECT_EQ(held.global - before.global, 3);
+    EXPECT_EQ(counter.count(string).global - globalsBefore, 3);
 
     for (jobject global : globals) env->DeleteGlobalRef(global);
+    EXPECT_EQ(counter.count(string).global, globalsBefore);
     env->PopLocalFrame(nullptr);
-    const JniReferenceCount after = counter.count();
-    EXPECT_EQ(after.local, before.local);
-    EXPECT_EQ(after.global, before.global);
+    EXPECT_EQ(counter.count().local, before.local);
+    env->DeleteLocalRef(string);
 }
 
 // The soak run counts inside tick, from a callback the RTI delivers: a leak

@@ -238,9 +238,9 @@ TEST_F(Lifecycle, ReplacedPairsAreDestroyedWithTheirCallbackObjects) {
 
 // A pair that a native is still running on is replaced but not destroyed: here
 // a connect made while the native copies its handle bytes (from the same
-// thread, as a Java callback could). The native goes on with the old pair; a
-// later connect, with no native running, destroys it.
-TEST_F(Lifecycle, APairInUseIsDestroyedOnlyByALaterConnect) {
+// thread, as a Java callback could). The native goes on with the old pair,
+// which goes as the native returns.
+TEST_F(Lifecycle, APairInUseIsDestroyedWhenItsLastNativeReturns) {
     const int before = standin1516e::liveAmbassadors();
     standin1516e::throwOn("connect", "ConnectionFailed", L"no route");
     invoke("connect", kelvoran, recorder);
@@ -269,12 +269,26 @@ TEST_F(Lifecycle, APairInUseIsDestroyedOnlyByALaterConnect) {
     EXPECT_JAVA_EXCEPTION("NotConnected", "the RTI ambassador is not connected");
     EXPECT_EQ(standin1516e::calls("decodeObjectClassHandle").at(0).ambassador, 0);
     EXPECT_EQ(liveMeanwhile, before + 2);
-    EXPECT_EQ(standin1516e::liveAmbassadors(), before + 2);
-
-    kt::callVoid(kelvoran, "disconnect", "()V");
-    invoke("connect", kelvoran, recorder);
-    EXPECT_NO_JAVA_EXCEPTION();
     EXPECT_EQ(standin1516e::liveAmbassadors(), before + 1);
+
+    // Also when initInstance, not connect, drops the pair: the record is no
+    // longer the adapter's, and nothing else would free it.
+    kt::callVoid(kelvoran, "disconnect", "()V");
+    EXPECT_NO_JAVA_EXCEPTION();
+    {
+        JNIEnv* env = kt::env();
+        jobject adapter = env->NewGlobalRef(kelvoran);
+        kt::CopySpy spy;
+        spy.atCopy = [&](const kt::CopySpy::Copy&) {
+            kt::callVoid(adapter, "initInstance", "()V");
+            EXPECT_NO_JAVA_EXCEPTION();
+        };
+        kt::callObject(kelvoran, "getObjectClassName", "([B)Ljava/lang/String;",
+                       kt::bytes(standin1516e::bytes(standin1516e::objectClassHandle(2).encode())));
+        env->DeleteGlobalRef(adapter);
+    }
+    kt::takeException();
+    EXPECT_EQ(standin1516e::liveAmbassadors(), before);
 }
 
 // Every evoke gets the two times of tick as they are, in their order: 0.1

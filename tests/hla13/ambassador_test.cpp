@@ -13,6 +13,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <mutex>
 #include <sstream>
 #include <thread>
 #include <string>
@@ -75,12 +76,20 @@ protected:
         standin13::reset();
         kt::callVoid(kelvoran, "connect", "()V");
         ASSERT_FALSE(kt::env()->ExceptionCheck());
-        rti = recordOf(kelvoran).rtiAmbassador.load();
-        ASSERT_NE(rti, nullptr);
+        ObjectState& state = recordOf(kelvoran);
+        ASSERT_TRUE(state.current());
+        rti = &state.current()->rti();
         recorder = kt::newObject("kelvoran/test/hla13/RecordingCallbacks");
-        ambassador = std::make_unique<WatchedAmbassador>(kt::env(), recorder, rti, recordOf(kelvoran).recorded);
         rti->createFederationExecution("Ambassador", "ambassador.fed");
-        rti->joinFederationExecution("watched", "Ambassador", ambassador.get());
+        // The record owns the watched ambassador, as it owns the join native's.
+        joinWith(
+            state,
+            [&](RTI::RTIambassador& joining) {
+                return ambassador = new WatchedAmbassador(kt::env(), recorder, &joining, state.recorded);
+            },
+            [](RTI::RTIambassador& joining, MyFederateAmbassador& federate) {
+                return joining.joinFederationExecution("watched", "Ambassador", &federate);
+            });
         ASSERT_EQ(standin13::knownInstance(kClass, "Tank 1"), kObject);
         classes_ = standin13::calls("getObjectClass").size();
         kt::takeVmOutput();
@@ -88,7 +97,9 @@ protected:
     void TearDown() override {
         EXPECT_EQ(standin13::pendingCallbacks(), 0);
         standin13::reset();  // the RTI forgets the ambassador before it goes
-        ambassador.reset();
+        ObjectState& state = recordOf(kelvoran);
+        std::lock_guard<std::mutex> lock(state.connection);
+        state.hold(nullptr);
         Hla13Test::TearDown();
     }
 
@@ -124,7 +135,7 @@ protected:
 
     RTI::RTIambassador* rti = nullptr;
     jobject recorder = nullptr;
-    std::unique_ptr<WatchedAmbassador> ambassador;
+    WatchedAmbassador* ambassador = nullptr;  // owned by the adapter's record
     std::size_t classes_ = 0;
 };
 

@@ -12,7 +12,9 @@
 
 #include "FederateAmbassador.h"
 #include "fixture.h"
+#include "federate_life.h"
 #include "jni_references.h"
+#include "jni_spy.h"
 #include "object_state.h"
 
 namespace {
@@ -64,6 +66,39 @@ protected:
     void resign() { kt::callVoid(kelvoran, "resignFederationExecution", "(I)V", jint{RTI::NO_ACTION}); }
     void tick() { kt::callVoid(kelvoran, "tick", "(DD)V", 0.0, 0.0); }
 
+    // This library's steps for the checks of kt (federate_life.h).
+    kt::FederateLifeSteps steps() {
+        return {kelvoran,
+                &recorder,
+                [this] { connect(); },
+                [this](jobject callbacks) { joinOrFail(callbacks); },
+                [this](jobject callbacks) { refusedJoin(callbacks); },
+                [this] {
+                    resign();
+                    EXPECT_NO_JAVA_EXCEPTION();
+                },
+                [this] {
+            JNIEnv* env = kt::env();
+            jclass cls = env->GetObjectClass(kelvoran);
+            jmethodID method = env->GetMethodID(cls, "getObjectClassHandle", "(Ljava/lang/String;)I");
+            env->DeleteLocalRef(cls);
+            env->CallIntMethod(kelvoran, method, kt::str("HLAobjectRoot"));
+        },
+                [] { return standin13::liveAmbassadors(); }};
+    }
+    long heldCallbacks(const JniReferenceCounter& counter) { return kt::heldCallbacks(counter, steps()); }
+
+    static jobjectArray javaStrings(const std::vector<std::string>& texts) {
+        JNIEnv* env = kt::env();
+        jclass string = env->FindClass("java/lang/String");
+        jobjectArray array = env->NewObjectArray(static_cast<jsize>(texts.size()), string, nullptr);
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            env->SetObjectArrayElement(array, static_cast<jsize>(i), kt::str(texts[i].c_str()));
+        }
+        env->DeleteLocalRef(string);
+        return array;
+    }
+
     static JavaVM* vm() {
         JavaVM* javaVm = nullptr;
         kt::env()->GetJavaVM(&javaVm);
@@ -82,13 +117,13 @@ TEST_F(FederateLife, ACallbackQueuedBeforeARefusedJoinReachesTheResignedFederate
     jobject second = recorder();
     joinOrFail(first);
     RTI::FederateAmbassador* const joined = standin13::federateAmbassador();
-    EXPECT_EQ(static_cast<RTI::FederateAmbassador*>(state.federateAmbassador.load()), joined);
+    EXPECT_EQ(static_cast<RTI::FederateAmbassador*>(state.current()->federate()), joined);
     standin13::queueCallback([](RTI::FederateAmbassador& f) { f.federationSaved(); });
     resign();
     EXPECT_NO_JAVA_EXCEPTION();
     refusedJoin(second);
     refusedJoin(second);
-    EXPECT_EQ(static_cast<RTI::FederateAmbassador*>(state.federateAmbassador.load()), joined) << "the record holds a refused join's federate ambassador";
+    EXPECT_EQ(static_cast<RTI::FederateAmbassador*>(state.current()->federate()), joined) << "the record holds a refused join's federate ambassador";
     tick();
     EXPECT_NO_JAVA_EXCEPTION();
     EXPECT_EQ(kt::drain(first), std::vector<std::string>{"federationSaved()"});
@@ -110,7 +145,7 @@ TEST_F(FederateLife, JoinResignCyclesKeepTheGlobalReferencesFlat) {
     const JniReferenceCounter counter(vm());
     ASSERT_TRUE(counter.ready());
     const int liveAmbassadors = standin13::liveAmbassadors();
-    const long before = counter.count().global;
+    const long before = heldCallbacks(counter);
     for (int cycle = 0; cycle < 25; ++cycle) {
         SCOPED_TRACE(cycle);
         ASSERT_EQ(kt::env()->PushLocalFrame(32), 0);
@@ -120,21 +155,21 @@ TEST_F(FederateLife, JoinResignCyclesKeepTheGlobalReferencesFlat) {
         refusedJoin(recorder());
         kt::env()->PopLocalFrame(nullptr);
     }
-    EXPECT_EQ(counter.count().global - before, 2);
+    EXPECT_EQ(heldCallbacks(counter) - before, 2);
     connect();
-    EXPECT_EQ(counter.count().global, before);
+    EXPECT_EQ(heldCallbacks(counter), before);
     EXPECT_EQ(standin13::liveAmbassadors(), liveAmbassadors);
     // The new RTI ambassador joins as usual.
     joinOrFail(recorder());
-    EXPECT_EQ(counter.count().global - before, 1);
+    EXPECT_EQ(heldCallbacks(counter) - before, 1);
     resign();
     EXPECT_NO_JAVA_EXCEPTION();
 }
 
 // A Java callback may call connect on its own adapter after its federate
-// resigned: the pair it replaces is inside tick, so it lives until tick has
-// returned (later callbacks of that tick still reach the resigned federate's
-// object), and goes with the next replacement.
+// resigned: the ambassadors it replaces are inside tick, so they live until
+// tick has returned (later callbacks of that tick still reach the resigned
+// federate's object), and go as it returns.
 TEST_F(FederateLife, ConnectFromInsideACallbackKeepsThePairUntilTickReturns) {
     jobject first = recorder();
     joinOrFail(first);
@@ -143,15 +178,82 @@ TEST_F(FederateLife, ConnectFromInsideACallbackKeepsThePairUntilTickReturns) {
     const int liveAmbassadors = standin13::liveAmbassadors();
     // A global reference: the nested call runs inside tick's own frame.
     jobject adapter = kt::env()->NewGlobalRef(kelvoran);
+    int liveInside = -1;
     standin13::queueCallback([adapter](RTI::FederateAmbassador&) { kt::callVoid(adapter, "connect", "()V"); });
-    standin13::queueCallback([](RTI::FederateAmbassador& f) { f.federationSaved(); }, 0);
+    standin13::queueCallback([&](RTI::FederateAmbassador& f) {
+        liveInside = standin13::liveAmbassadors();
+        f.federationSaved();
+    }, 0);
     tick();
     EXPECT_NO_JAVA_EXCEPTION();
     EXPECT_EQ(kt::drain(first), std::vector<std::string>{"federationSaved()"});
-    EXPECT_EQ(standin13::liveAmbassadors(), liveAmbassadors + 1);
-    connect();
+    EXPECT_EQ(liveInside, liveAmbassadors + 1);
     EXPECT_EQ(standin13::liveAmbassadors(), liveAmbassadors);
     kt::env()->DeleteGlobalRef(adapter);
+}
+
+// A Java callback that resigns and replaces its adapter's ambassadors: tick
+// holds the ones it started with until it returns, then they go with their
+// callback objects, also when the record they belonged to is no longer the
+// adapter's (initInstance); tick ticks no other RTI ambassador, and the
+// adapter works on. Each case runs three times; nothing piles up.
+TEST_F(FederateLife, AmbassadorsReplacedFromACallbackGoWhenTickReturns) {
+    const JniReferenceCounter counter(vm());
+    ASSERT_TRUE(counter.ready());
+    const long before = heldCallbacks(counter);
+    const int liveAmbassadors = standin13::liveAmbassadors();
+    jclass replacingClass = kt::env()->FindClass("kelvoran/test/hla13/ReplacingCallbacks");
+    ASSERT_NE(replacingClass, nullptr);
+    jmethodID replaceThrough =
+        kt::env()->GetMethodID(replacingClass, "replaceThrough", "(Lkrelvo/orvane/impl/hlaNgCpp/Kelvoran;[Ljava/lang/String;)V");
+    ASSERT_NE(replaceThrough, nullptr);
+    for (const std::vector<std::string>& steps : std::vector<std::vector<std::string>>{
+             {"resign", "initInstance"}, {"resign", "connect"}, {"resign", "initInstance", "connect", "join"}}) {
+        SCOPED_TRACE(steps.back());
+        for (int cycle = 0; cycle < 3; ++cycle) {
+            SCOPED_TRACE(cycle);
+            ASSERT_EQ(kt::env()->PushLocalFrame(32), 0);
+            connect();
+            jobject replacing = kt::newObject("kelvoran/test/hla13/ReplacingCallbacks");
+            kt::env()->CallVoidMethod(replacing, replaceThrough, kelvoran, javaStrings(steps));
+            ASSERT_FALSE(kt::env()->ExceptionCheck());
+            joinOrFail(replacing);
+            const int ticked = standin13::ambassadorCount() - 1;
+            const std::size_t ticks = standin13::calls("tick").size();
+            standin13::queueCallback([](RTI::FederateAmbassador& f) { f.federationSaved(); });
+            standin13::answerTick({true, true, false});  // the RTI would be ticked again
+            tick();
+            EXPECT_NO_JAVA_EXCEPTION();
+            EXPECT_EQ(kt::drain(replacing), std::vector<std::string>{"federationSaved()"});
+            const auto calls = standin13::calls("tick");
+            EXPECT_EQ(calls.size(), ticks + 1);
+            for (std::size_t i = ticks; i < calls.size(); ++i) EXPECT_EQ(calls[i].ambassador, ticked);
+            standin13::answerTick({});
+            if (steps.back() == "join") resign();
+            kt::env()->PopLocalFrame(nullptr);
+        }
+        kt::callVoid(kelvoran, "initInstance", "()V");
+        EXPECT_NO_JAVA_EXCEPTION();
+        EXPECT_EQ(heldCallbacks(counter), before);
+        EXPECT_EQ(standin13::liveAmbassadors(), liveAmbassadors - 1);
+    }
+    kt::env()->DeleteLocalRef(replacingClass);
+}
+
+// The usual wait for the federation: a join retried until the RTI accepts
+// it. The RTI never joined with a refused join's federate ambassador and
+// cannot call it once a later join was tried: only the last one is kept.
+TEST_F(FederateLife, RefusedJoinsKeepOnlyTheLastFederateAmbassador) {
+    kt::checkRefusedJoinsKeepOnlyTheLast(steps());
+    EXPECT_NO_JAVA_EXCEPTION();
+}
+
+// initInstance while another native of the adapter runs (here from inside
+// that native's copy of its string, where another thread could come): the
+// native keeps the ambassadors it holds until it returns, and then they go.
+TEST_F(FederateLife, InitInstanceDuringANativeFreesTheAmbassadorsAsItReturns) {
+    kt::checkInitInstanceDuringANative(steps());
+    EXPECT_NO_JAVA_EXCEPTION();
 }
 
 // A refused resign: FederateNotExecutionMember means the RTI has no such
@@ -197,7 +299,7 @@ TEST_F(FederateLife, RefusedResignLeavesTheRecordAsTheRtiSays) {
 TEST_F(FederateLife, InitInstanceNeverStrandsAJoinedFederate) {
     const JniReferenceCounter counter(vm());
     ASSERT_TRUE(counter.ready());
-    const long before = counter.count().global;
+    const long before = heldCallbacks(counter);
     const int liveAmbassadors = standin13::liveAmbassadors();
     const jlong record = kt::env()->GetLongField(kelvoran, statePtrField());
     joinOrFail(recorder());
@@ -208,12 +310,12 @@ TEST_F(FederateLife, InitInstanceNeverStrandsAJoinedFederate) {
     EXPECT_EQ(kt::env()->GetLongField(kelvoran, statePtrField()), record);
     resign();
     EXPECT_NO_JAVA_EXCEPTION();
-    EXPECT_EQ(counter.count().global - before, 1);
+    EXPECT_EQ(heldCallbacks(counter) - before, 1);
 
     kt::callVoid(kelvoran, "initInstance", "()V");
     EXPECT_NO_JAVA_EXCEPTION();
     EXPECT_NE(kt::env()->GetLongField(kelvoran, statePtrField()), record);
-    EXPECT_EQ(counter.count().global, before);
+    EXPECT_EQ(heldCallbacks(counter), before);
     EXPECT_EQ(standin13::liveAmbassadors(), liveAmbassadors - 1);
     tick();
     EXPECT_JAVA_EXCEPTION("RTIinternalError", "The adapter has no RTI ambassador: connect has not been called");

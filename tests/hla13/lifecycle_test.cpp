@@ -39,18 +39,19 @@ namespace {
 
 // A federate joined through the record's RTI ambassador would be stranded
 // by a new one: connect refuses, with the interface's "already" exception,
-// and changes nothing. (The record is reached the way the library reaches
-// it, since no join native exists yet to set `joined`.)
+// and changes nothing. (The record is marked the way the join marks it.)
 TEST_F(Lifecycle, ConnectWhileJoinedIsRefusedAndChangesNothing) {
     auto* state = reinterpret_cast<ObjectState*>(
         static_cast<std::intptr_t>(kt::env()->GetLongField(kelvoran, statePtrField())));
-    state->joined = true;
+    kt::callVoid(kelvoran, "connect", "()V");
+    const ObjectState::Held held = state->current();
+    ASSERT_TRUE(held);
+    held->engaged() = true;
     kt::callVoid(kelvoran, "connect", "()V");
     EXPECT_JAVA_EXCEPTION("FederateAlreadyExecutionMember", "The adapter's federate is joined: resign it before connect");
-    EXPECT_EQ(state->rtiAmbassador.load(), nullptr);
-    EXPECT_EQ(state->federateAmbassador.load(), nullptr);
-    EXPECT_TRUE(state->joined);
-    state->joined = false;
+    EXPECT_EQ(state->current(), held);
+    EXPECT_TRUE(held->engaged());
+    held->engaged() = false;
 }
 
 }  // namespace

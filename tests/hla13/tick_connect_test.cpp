@@ -27,6 +27,24 @@ protected:
         EXPECT_NO_JAVA_EXCEPTION();
     }
     void tick(double minimum, double maximum) { kt::callVoid(kelvoran, "tick", "(DD)V", minimum, maximum); }
+    // tick reaches only an RTI ambassador through which a federate joined.
+    static void join(jobject adapter, const char* refusal = nullptr) {
+        kt::callVoid(adapter, "createFederationExecution", "(Ljava/lang/String;Ljava/lang/String;)V", kt::str("Tick"),
+                     kt::str("tick.fed"));
+        kt::takeException();  // it may exist already
+        JNIEnv* env = kt::env();
+        jclass cls = env->GetObjectClass(adapter);
+        jmethodID method =
+            env->GetMethodID(cls, "joinFederationExecution", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/Object;)I");
+        env->DeleteLocalRef(cls);
+        env->CallIntMethod(adapter, method, kt::str("ticker"), kt::str("Tick"),
+                           kt::newObject("kelvoran/test/hla13/RecordingCallbacks"));
+        if (refusal == nullptr) {
+            EXPECT_NO_JAVA_EXCEPTION();
+        } else {
+            EXPECT_JAVA_EXCEPTION(refusal, "*");
+        }
+    }
 
     static std::vector<std::string> services() {
         std::vector<std::string> names;
@@ -51,10 +69,13 @@ TEST_F(TickAndConnect, SecondConnectReplacesTheAmbassadorAndDestroysTheOld) {
     connect();
     connect();
     EXPECT_EQ(standin13::liveAmbassadors(), live + 1);
+    join(kelvoran);
     standin13::answerTick({false});
     tick(0, 0);
     EXPECT_NO_JAVA_EXCEPTION();
-    EXPECT_EQ(services(), (std::vector<std::string>{"RTIambassador", "RTIambassador", "tick"}));
+    const auto ticks = standin13::calls("tick");
+    ASSERT_EQ(ticks.size(), 1u);
+    EXPECT_EQ(ticks[0].ambassador, 1);
 }
 
 // The loop goes on while the RTI answers RTI_TRUE, passing the two times
@@ -65,14 +86,17 @@ TEST_F(TickAndConnect, TickCallsTheRtiUntilItAnswersFalse) {
         std::size_t calls;
     } cases[] = {{{false}, 1}, {{true, false}, 2}, {{true, true, false}, 3}};
     connect();
+    join(kelvoran);
     for (const Case& c : cases) {
-        standin13::reset();
+        const std::size_t before = standin13::calls("tick").size();
         standin13::answerTick(c.answers);
         tick(0.1, 30.0);
         EXPECT_NO_JAVA_EXCEPTION();
         const auto calls = standin13::calls("tick");
-        ASSERT_EQ(calls.size(), c.calls);
-        for (const standin13::Call& call : calls) EXPECT_EQ(call.args, (std::vector<std::string>{"0.1", "30"}));
+        ASSERT_EQ(calls.size() - before, c.calls);
+        for (std::size_t i = before; i < calls.size(); ++i) {
+            EXPECT_EQ(calls[i].args, (std::vector<std::string>{"0.1", "30"}));
+        }
     }
 }
 
@@ -94,9 +118,10 @@ TEST_F(TickAndConnect, TickClausesAndWhatNoClauseLists) {
         {"std", "RTIinternalError", "C++ exception: *"},
     };
     connect();
+    join(kelvoran);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.exception);
-        standin13::reset();
+        const std::size_t before = standin13::calls("tick").size();
         standin13::answerTick({true, true, false});
         const std::string name = c.exception;
         if (name == "bad_alloc") {
@@ -108,7 +133,7 @@ TEST_F(TickAndConnect, TickClausesAndWhatNoClauseLists) {
         }
         tick(0, 1);
         EXPECT_JAVA_EXCEPTION(c.java, c.message);
-        EXPECT_EQ(standin13::calls("tick").size(), 1u);
+        EXPECT_EQ(standin13::calls("tick").size() - before, 1u);
     }
 }
 
@@ -153,12 +178,28 @@ TEST_F(TickAndConnect, ConstructorFailureChangesNothing) {
         kt::callVoid(fresh, "connect", "()V");
         EXPECT_JAVA_EXCEPTION(c.java, c.message);
         EXPECT_EQ(standin13::liveAmbassadors(), live + 1);
-        standin13::reset();
+        join(fresh);
+        const std::size_t before = standin13::calls("tick").size();
         standin13::answerTick({false});
         kt::callVoid(fresh, "tick", "(DD)V", 0.0, 0.0);
         EXPECT_NO_JAVA_EXCEPTION();
-        EXPECT_EQ(standin13::calls("tick").size(), 1u);
+        EXPECT_EQ(standin13::calls("tick").size() - before, 1u);
+        kt::callVoid(fresh, "resignFederationExecution", "(I)V", jint{RTI::NO_ACTION});
+        EXPECT_NO_JAVA_EXCEPTION();
     }
+}
+
+// An RTI ambassador through which no federate joined has no callbacks: tick
+// returns without ticking it, also after a refused join.
+TEST_F(TickAndConnect, TickDoesNotTickAnRtiAmbassadorThatNeverJoined) {
+    connect();
+    tick(0, 0);
+    EXPECT_NO_JAVA_EXCEPTION();
+    standin13::throwOn("joinFederationExecution", "FederationExecutionDoesNotExist", "refused");
+    join(kelvoran, "FederationExecutionDoesNotExist");
+    tick(0, 0);
+    EXPECT_NO_JAVA_EXCEPTION();
+    EXPECT_TRUE(standin13::calls("tick").empty());
 }
 
 // Before connect no native reaches the RTI.

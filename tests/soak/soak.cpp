@@ -13,10 +13,11 @@
 //
 // usage: kelvoran_<library>_soak [total operations, default 1000000]
 //                                [--no-memory-check] [--figures FILE]
-//                                [--join-cycles]
+//                                [--join-cycles | --connect-cycles]
 // (--join-cycles: instead of updates, as many join/resign cycles of one
 // adapter, for the libraries whose join makes the federate ambassador, see
-// JoinCycles in soak.h; the references are counted between the cycles)
+// JoinCycles in soak.h; the references are counted between the cycles;
+// --connect-cycles: the same with a connect between each resign and join)
 // (the memory check means nothing under AddressSanitizer, whose quarantine of
 // freed memory grows the resident set by design; --figures also writes the
 // figures to FILE, for scripts/test.sh to show)
@@ -94,7 +95,9 @@ bool verdict(bool ok, bool checkMemory, long warmKiB, const JniReferenceCount& w
 
 // `total` join/resign cycles of one adapter (JoinCycles in soak.h), in
 // batches; the references are counted after each batch, between natives.
-bool runJoinCycles(const JniReferenceCounter& counter, long total, bool checkMemory) {
+// With `connecting`, each cycle connects between the resign and the join, so
+// that the adapter's ambassadors are replaced every time.
+bool runJoinCycles(const JniReferenceCounter& counter, long total, bool checkMemory, bool connecting) {
     JoinCycles setup{};
     if (!prepareJoinCycles(env, setup)) {
         report("no join/resign cycles: this library's join makes no federate ambassador\n");
@@ -105,8 +108,10 @@ bool runJoinCycles(const JniReferenceCounter& counter, long total, bool checkMem
     jclass adapterClass = env->GetObjectClass(adapter);
     const jmethodID join = env->GetMethodID(adapterClass, "joinFederationExecution", setup.joinSignature);
     const jmethodID resign = env->GetMethodID(adapterClass, "resignFederationExecution", "(I)V");
+    const jmethodID connect = env->GetMethodID(adapterClass, "connect", "()V");
     jclass callbacksClass = env->FindClass(setup.callbacksClass);
-    soakRequire(join != nullptr && resign != nullptr && callbacksClass != nullptr, "cycle setup");
+    soakRequire(join != nullptr && resign != nullptr && connect != nullptr && callbacksClass != nullptr,
+                "cycle setup");
     const jmethodID newCallbacks = env->GetMethodID(callbacksClass, "<init>", "()V");
     jstring type = env->NewStringUTF("cycling");
     jstring federation = env->NewStringUTF("Soak");
@@ -117,12 +122,16 @@ bool runJoinCycles(const JniReferenceCounter& counter, long total, bool checkMem
     const long batches = std::max(1L, total / batch);
     long warmKiB = 0;
     JniReferenceCount warmReferences, references;
-    report("%s\n", setup.title);
+    report("%s%s\n", setup.title, connecting ? ", connecting between" : "");
     report("%10s %12s %10s %10s\n", "cycles", "resident KiB", "JNI global", "JNI local");
     for (long b = 1; b <= batches; ++b) {
         for (int i = 0; i < batch; ++i) {
             env->CallVoidMethod(adapter, resign, setup.noAction);
             soakRequire(true, "resignFederationExecution");
+            if (connecting) {
+                env->CallVoidMethod(adapter, connect);
+                soakRequire(true, "connect");
+            }
             jobject callbacks = env->NewObject(callbacksClass, newCallbacks);
             soakRequire(callbacks != nullptr, "callback object");
             if (joinGivesInt) {
@@ -200,12 +209,16 @@ int main(int argc, char** argv) {
     long total = 1000000;
     bool checkMemory = true;
     bool joinCycles = false;
+    bool connecting = false;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "--no-memory-check") {
             checkMemory = false;
         } else if (argument == "--join-cycles") {
             joinCycles = true;
+        } else if (argument == "--connect-cycles") {
+            joinCycles = true;
+            connecting = true;
         } else if (argument == "--figures" && i + 1 < argc) {
             figures = std::fopen(argv[++i], "w");
         } else {
@@ -229,7 +242,7 @@ int main(int argc, char** argv) {
     // Room for the references this program holds for the whole run.
     soakRequire(env->PushLocalFrame(64) == 0, "PushLocalFrame");
     if (joinCycles) {
-        const bool passed = runJoinCycles(counter, total, checkMemory);
+        const bool passed = runJoinCycles(counter, total, checkMemory, connecting);
         if (figures != nullptr) std::fclose(figures);
         return passed ? 0 : 1;
     }

@@ -14,7 +14,7 @@
 
 #include <jni.h>
 
-#include "kelvoran/ambassador_pair.h"
+#include "kelvoran/ambassadors.h"
 #include "kelvoran/clauses.h"
 #include "kelvoran/state_records.h"
 
@@ -36,15 +36,15 @@ template <class Clauses>
 using RecordOfClauses = typename LibraryRecord<typename ClauseGeneration<Clauses>::type>::type;
 
 // Inside the guard of `Clauses`, fetch the state record and its RTI
-// ambassador, then run body(rti) and return its result, with the record's
-// pair in use throughout. On any failure a Java exception is pending and
+// ambassador, then run body(rti) and return its result, holding the record's
+// ambassadors throughout. On any failure a Java exception is pending and
 // `failure` is returned.
 template <class Clauses, class Result, class Body>
 Result serviceNative(JNIEnv* env, jobject self, Result failure, Body&& body) noexcept {
     using Record = RecordOfClauses<Clauses>;
     return guard<Clauses>(failure, [&]() -> Result {
-        const BasicPairInUse<Record> pair(requireObjectState<Record>(env, self));
-        return body(requireRtiAmbassador(pair));
+        const typename Record::Held held = requireAmbassadors(requireObjectState<Record>(env, self));
+        return body(held->rti());
     });
 }
 
@@ -52,8 +52,8 @@ template <class Clauses, class Body>
 void serviceNative(JNIEnv* env, jobject self, Body&& body) noexcept {
     using Record = RecordOfClauses<Clauses>;
     guard<Clauses>([&] {
-        const BasicPairInUse<Record> pair(requireObjectState<Record>(env, self));
-        body(requireRtiAmbassador(pair));
+        const typename Record::Held held = requireAmbassadors(requireObjectState<Record>(env, self));
+        body(held->rti());
     });
 }
 

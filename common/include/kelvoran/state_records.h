@@ -6,14 +6,14 @@
 // made that record: a subclass may declare a `_statePtr` of its own, and
 // reflection can write any value, so any other value is never used as an
 // address. Records are never freed; they live until the process ends, but
-// initInstance on an object already bound releases what its record holds.
+// initInstance on an object already bound drops its record's ambassadors.
 #pragma once
 
 #include <new>
 
 #include <jni.h>
 
-#include "kelvoran/ambassador_pair.h"
+#include "kelvoran/ambassadors.h"
 #include "kelvoran/java_exceptions.h"
 
 namespace records {
@@ -50,10 +50,8 @@ Record& requireObjectState(JNIEnv* env, jobject object) {
 // The body of the initInstance native: a new Record, bound to the object.
 // When the object's class has no `_statePtr`, nothing is made and the VM's
 // NoSuchFieldError stays pending; when memory runs out, OutOfMemoryError.
-// When the object is bound already, a federate connected or joined through
-// its record would be stranded: the interface's "already" exception, and the
-// object keeps its record (releaseRecord); otherwise the old record's pair
-// and callback objects are released first.
+// When the object is bound already, the old record's ambassadors are
+// dropped first, or the object keeps it (see releaseRecord).
 template <class Record>
 void initInstance(JNIEnv* env, jobject object) noexcept {
     jfieldID field = records::stateField(env, object, "initInstance");

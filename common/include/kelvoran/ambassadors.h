@@ -1,0 +1,217 @@
+// Who owns an RTI ambassador, the federate ambassadors handed to it and
+// their callback objects' global references: an Ambassadors value, shared.
+//
+// A federate ambassador outlives every moment its RTI may call it. The RTI
+// may call the federate ambassador of the RTI ambassador's last successful
+// join (or of connect, where connect hands it over: a resigned federate's
+// callbacks may still be queued), and the one of a join refused since, until
+// the RTI ambassador is gone; it calls none once a later join succeeded with
+// another, and no refused one once a later join was tried. So the RTI
+// ambassador's owner keeps those two and drops them after the RTI
+// ambassador, and each value keeps the two it was made with, for a native
+// still inside the RTI with them.
+//
+// The state record holds the current value; natives, tick included, copy it
+// (requireAmbassadors) and hold it for the length of their call, and the last
+// holder frees what it owns. connect, join, resign and initInstance replace
+// the record's value one at a time, under the record's `connection` lock.
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <utility>
+
+#include "kelvoran/java_exceptions.h"
+
+// Deletes an RTI ambassador; the interface may let its destructor throw,
+// which an ambassador being dropped has nothing to report to.
+struct DeleteRtiAmbassador {
+    template <class RtiAmbassador>
+    void operator()(RtiAmbassador* rti) const noexcept {
+        try {
+            delete rti;
+        } catch (...) {
+        }
+    }
+};
+
+template <class RtiAmbassador, class FederateAmbassador>
+class Ambassadors {
+public:
+    using Rti = RtiAmbassador;
+    using Federate = FederateAmbassador;
+    using OwnedRti = std::unique_ptr<Rti, DeleteRtiAmbassador>;
+
+    // Owns `rti` (not null), which has been handed `federate` (null when the
+    // library's join makes it).
+    Ambassadors(OwnedRti rti, std::shared_ptr<Federate> federate)
+        : joined_(federate), owner_(std::make_shared<Owner>()) {
+        owner_->joined = std::move(federate);
+        owner_->rti = std::move(rti);
+    }
+
+    Rti& rti() const { return *owner_->rti; }
+    // The federate ambassador of the last successful join or of connect; null
+    // while the RTI ambassador has joined no federate.
+    Federate* federate() const { return joined_.get(); }
+    // Whether a federate depends on the RTI ambassador: connected through it
+    // (HLA Evolved) or joined through it (DLC, HLA 1.3). While it is set,
+    // nothing replaces the record's value.
+    std::atomic<bool>& engaged() const { return owner_->engaged; }
+
+    // The value after a join through the same RTI ambassador with `federate`,
+    // which the RTI accepted or refused.
+    std::shared_ptr<const Ambassadors> afterJoin(std::shared_ptr<Federate> federate, bool accepted) const {
+        auto next = std::make_shared<Ambassadors>(*this);
+        if (accepted) {
+            next->joined_ = std::move(federate);
+            next->refused_ = nullptr;
+        } else {
+            next->refused_ = std::move(federate);
+        }
+        return next;
+    }
+
+    // Makes the RTI ambassador's owner keep what this value was handed.
+    void keepGiven() const noexcept {
+        owner_->joined = joined_;
+        owner_->refused = refused_;
+    }
+
+private:
+    struct Owner {
+        // Declared before `rti`, so they are destroyed after it.
+        std::shared_ptr<Federate> joined;
+        std::shared_ptr<Federate> refused;
+        OwnedRti rti;
+        std::atomic<bool> engaged{false};
+    };
+
+    std::shared_ptr<Federate> joined_;
+    std::shared_ptr<Federate> refused_;
+    std::shared_ptr<Owner> owner_;  // declared last: released first
+};
+
+// What a library's state record derives from.
+template <class RtiAmbassador, class FederateAmbassador>
+class AmbassadorRecord {
+public:
+    using Ambassadors = ::Ambassadors<RtiAmbassador, FederateAmbassador>;
+    using Rti = RtiAmbassador;
+    using Federate = FederateAmbassador;
+    using Held = std::shared_ptr<const Ambassadors>;
+
+    // The record's value now; null before connect and after initInstance.
+    Held current() const { return std::atomic_load(&current_); }
+
+    // With `connection` held: makes `next` the record's value. The value it
+    // replaces goes with its last holder.
+    void hold(Held next) noexcept {
+        if (next) next->keepGiven();
+        std::atomic_store(&current_, std::move(next));
+    }
+
+    // One connect, join, resign or initInstance at a time.
+    std::mutex connection;
+
+private:
+    Held current_;
+};
+
+// The record's value for a native's call; without one, the library's
+// not-connected exception (kLibrary.notConnectedException) pending and
+// JavaExceptionPending thrown.
+template <class Record>
+typename Record::Held requireAmbassadors(const Record& state) {
+    typename Record::Held held = state.current();
+    if (!held) {
+        throwNotConnected();
+        throw JavaExceptionPending{};
+    }
+    return held;
+}
+
+// With the record's `connection` held: when replacing the record's value for
+// `action` ("connect", "initInstance", ...) would strand the federate joined
+// through it, raises FederateAlreadyExecutionMember and answers true. A
+// library whose connect hands the federate ambassador over declares its own.
+template <class Rti, class Federate>
+bool refuseReplacing(const AmbassadorRecord<Rti, Federate>& state, const char* action) {
+    const auto held = state.current();
+    if (!held || !held->engaged()) return false;
+    throwJavaException("FederateAlreadyExecutionMember",
+                       std::string("The adapter's federate is joined: resign it before ") + action);
+    return true;
+}
+
+// initInstance on an object already bound to `state`: raises the library's
+// "already" exception and answers false when replacing would strand a
+// federate (refuseReplacing); otherwise drops the record's value and answers
+// true.
+template <class Record>
+bool releaseRecord(Record& state) {
+    std::lock_guard<std::mutex> lock(state.connection);
+    if (refuseReplacing(state, "initInstance")) return false;
+    state.hold(nullptr);
+    return true;
+}
+
+// The connect of a library whose join makes the federate ambassador: the RTI
+// ambassador that make() returns (owned from then on) becomes the record's,
+// unless a federate is joined through the record's one.
+template <class Record, class Make>
+void connectRtiAmbassador(Record& state, Make&& make) {
+    std::lock_guard<std::mutex> lock(state.connection);
+    if (refuseReplacing(state, "connect")) return;
+    typename Record::Ambassadors::OwnedRti rti(make());
+    if (!rti) {
+        throwInternalJavaException("The RTI ambassador factory gave no RTI ambassador");
+        return;
+    }
+    state.hold(std::make_shared<const typename Record::Ambassadors>(std::move(rti), nullptr));
+}
+
+// The join of a library whose join makes the federate ambassador: with no
+// federate joined through the record's RTI ambassador, make(rti) makes one
+// (owned from then on) and join(rti, federate) is the RTI's join; returns
+// what that join returns. Both outcomes are made before the RTI is asked, so
+// that recording the RTI's answer cannot fail.
+template <class Record, class Make, class Join>
+auto joinWith(Record& state, Make&& make, Join&& join)
+    -> decltype(join(std::declval<typename Record::Rti&>(), std::declval<typename Record::Federate&>())) {
+    std::lock_guard<std::mutex> lock(state.connection);
+    if (refuseReplacing(state, "joining again")) throw JavaExceptionPending{};
+    const typename Record::Held held = requireAmbassadors(state);
+    std::shared_ptr<typename Record::Federate> federate(make(held->rti()));
+    const typename Record::Held accepted = held->afterJoin(federate, true);
+    const typename Record::Held refused = held->afterJoin(federate, false);
+    try {
+        auto result = join(held->rti(), *federate);
+        state.hold(accepted);
+        held->engaged() = true;
+        return result;
+    } catch (...) {
+        state.hold(refused);
+        throw;
+    }
+}
+
+// The resign of a library whose join makes the federate ambassador:
+// resign(rti) through the record's RTI ambassador. Afterwards no federate is
+// joined through it: the RTI's resign returned, or it refused with
+// `NotMember` (the RTI has no such federate, e.g. it dropped it), which
+// reaches the caller all the same. Any other refusal leaves it joined.
+template <class NotMember, class Record, class Resign>
+void resignWith(Record& state, Resign&& resign) {
+    std::lock_guard<std::mutex> lock(state.connection);
+    const typename Record::Held held = requireAmbassadors(state);
+    try {
+        resign(held->rti());
+    } catch (const NotMember&) {
+        held->engaged() = false;
+        throw;
+    }
+    held->engaged() = false;
+}
