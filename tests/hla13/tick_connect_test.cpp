@@ -30,7 +30,7 @@ protected:
     // tick reaches only an RTI ambassador through which a federate joined.
     static void join(jobject adapter, const char* refusal = nullptr) {
         kt::callVoid(adapter, "createFederationExecution", "(Ljava/lang/String;Ljava/lang/String;)V", kt::str("Tick"),
-                     kt::str("tick.fed"));
+                     kt::str("test.fed"));
         kt::takeException();  // it may exist already
         JNIEnv* env = kt::env();
         jclass cls = env->GetObjectClass(adapter);
