@@ -42,28 +42,31 @@ kelvoran_stage() {
         $((elapsed / 60)) $((elapsed % 60)) "$*"
     kelvoran_stage_names+=("$*")
     kelvoran_stage_began=$SECONDS
-    kelvoran_stage_cpu_began=$(kelvoran_cpu_seconds)
+    kelvoran_read_cpu
+    kelvoran_stage_cpu_began=$kelvoran_cpu
 }
 
-# The CPU seconds, user and system, of every process that this shell has run
-# and waited for so far (the second line of the times builtin, which must run
-# in this shell, not in a subshell).
-kelvoran_cpu_seconds() {
+# Sets kelvoran_cpu to the CPU seconds, user and system, of every process
+# that this shell has run and waited for so far: the second line of the
+# times builtin, which must run in this shell (in a $(...) it would count a
+# subshell's children only).
+kelvoran_read_cpu() {
     local file
     file=$(mktemp)
     times >"$file"
-    awk 'NR == 2 {
+    kelvoran_cpu=$(awk 'NR == 2 {
         n = 0
         for (i = 1; i <= 2; i++) { split($i, p, "m"); sub("s", "", p[2]); n += p[1] * 60 + p[2] }
         printf "%.1f", n
-    }' "$file"
+    }' "$file")
     rm -f "$file"
 }
 
 kelvoran_close_stage() {
     [ "$kelvoran_stage_number" -gt "${#kelvoran_stage_walls[@]}" ] || return 0
+    kelvoran_read_cpu
     kelvoran_stage_walls+=($((SECONDS - kelvoran_stage_began)))
-    kelvoran_stage_cpus+=("$(awk -v a="$kelvoran_stage_cpu_began" -v b="$(kelvoran_cpu_seconds)" \
+    kelvoran_stage_cpus+=("$(awk -v a="$kelvoran_stage_cpu_began" -v b="$kelvoran_cpu" \
         'BEGIN { printf "%.1f", (b - a) / 60 }')")
 }
 
@@ -78,8 +81,9 @@ kelvoran_finish() {
         printf '    %2d. %3d:%02d  %6s CPU min  %s\n' $((i + 1)) $((wall / 60)) $((wall % 60)) \
             "${kelvoran_stage_cpus[$i]}" "${kelvoran_stage_names[$i]}"
     done
+    kelvoran_read_cpu
     printf '==> All stages passed in %d:%02d (%s CPU minutes)\n' $((elapsed / 60)) $((elapsed % 60)) \
-        "$(awk -v s="$(kelvoran_cpu_seconds)" 'BEGIN { printf "%.1f", s / 60 }')"
+        "$(awk -v s="$kelvoran_cpu" 'BEGIN { printf "%.1f", s / 60 }')"
 }
 
 # kelvoran_build <build dir> <log> [cmake --build arguments...]
