@@ -73,117 +73,92 @@ jstring MyFederateAmbassador::javaText(const char* text) {
 
 // Synchronization points.
 
+namespace {
+
+// Records a callback with a label: the label copied.
+struct Labelled {
+    const char* label;
+    void operator()(CallbackRecord& record, CallbackBatch& batch) const { record.text = batch.text(label); }
+};
+
+// Records a callback that carries nothing.
+void nothing(CallbackRecord&, CallbackBatch&) {}
+
+}  // namespace
+
 void MyFederateAmbassador::synchronizationPointRegistrationSucceeded(const char* label)
     KELVORAN13_THROWS(RTI::FederateInternalError) {
-    record(__LINE__, [&] {
-        return [this, label = CopiedText(label)](JNIEnv* env) {
-            callJava<kLabel>(callbackTarget, env, synchronizationPointRegistrationSucceeded_methodID,
-                             javaText(label.get()));
-        };
-    });
+    record(__LINE__, CallbackKind::Label, synchronizationPointRegistrationSucceeded_methodID, Labelled{label});
 }
 
 void MyFederateAmbassador::synchronizationPointRegistrationFailed(const char* label)
     KELVORAN13_THROWS(RTI::FederateInternalError) {
-    record(__LINE__, [&] {
-        return [this, label = CopiedText(label)](JNIEnv* env) {
-            callJava<kLabel>(callbackTarget, env, synchronizationPointRegistrationFailed_methodID,
-                             javaText(label.get()));
-        };
-    });
+    record(__LINE__, CallbackKind::Label, synchronizationPointRegistrationFailed_methodID, Labelled{label});
 }
 
 void MyFederateAmbassador::announceSynchronizationPoint(const char* label, const char* theTag)
     KELVORAN13_THROWS(RTI::FederateInternalError) {
-    record(__LINE__, [&] {
-        return [this, label = CopiedText(label), tag = CopiedText(theTag)](JNIEnv* env) {
-            jstring javaLabel = javaText(label.get());
-            jbyteArray javaTag = getByteArray(env, tag.get());
-            callJava<kLabelAndTag>(callbackTarget, env, announceSynchronizationPoint_methodID, javaLabel, javaTag);
-        };
-    });
+    record(__LINE__, CallbackKind::LabelAndTag, announceSynchronizationPoint_methodID,
+           [&](CallbackRecord& made, CallbackBatch& batch) {
+               made.text = batch.text(label);
+               made.otherText = batch.text(theTag);
+           });
 }
 
 void MyFederateAmbassador::federationSynchronized(const char* label) KELVORAN13_THROWS(RTI::FederateInternalError) {
-    record(__LINE__, [&] {
-        return [this, label = CopiedText(label)](JNIEnv* env) {
-            callJava<kLabel>(callbackTarget, env, federationSynchronized_methodID, javaText(label.get()));
-        };
-    });
+    record(__LINE__, CallbackKind::Label, federationSynchronized_methodID, Labelled{label});
 }
 
 // Save.
 
 void MyFederateAmbassador::initiateFederateSave(const char* label)
     KELVORAN13_THROWS(RTI::UnableToPerformSave, RTI::FederateInternalError) {
-    record(__LINE__, [&] {
-        return [this, label = CopiedText(label)](JNIEnv* env) {
-            callJava<kLabel>(callbackTarget, env, initiateFederateSave_methodID, javaText(label.get()));
-        };
-    });
+    record(__LINE__, CallbackKind::Label, initiateFederateSave_methodID, Labelled{label});
 }
 
 void MyFederateAmbassador::federationSaved() KELVORAN13_THROWS(RTI::FederateInternalError) {
-    record(__LINE__, [&] {
-        return [this](JNIEnv* env) { callJava<kNothing>(callbackTarget, env, federationSaved_methodID); };
-    });
+    record(__LINE__, CallbackKind::Nothing, federationSaved_methodID, nothing);
 }
 
 void MyFederateAmbassador::federationNotSaved() KELVORAN13_THROWS(RTI::FederateInternalError) {
-    record(__LINE__, [&] {
-        return [this](JNIEnv* env) { callJava<kNothing>(callbackTarget, env, federationNotSaved_methodID); };
-    });
+    record(__LINE__, CallbackKind::Nothing, federationNotSaved_methodID, nothing);
 }
 
 // Restore.
 
 void MyFederateAmbassador::requestFederationRestoreSucceeded(const char* label)
     KELVORAN13_THROWS(RTI::FederateInternalError) {
-    record(__LINE__, [&] {
-        return [this, label = CopiedText(label)](JNIEnv* env) {
-            callJava<kLabel>(callbackTarget, env, requestFederationRestoreSucceeded_methodID, javaText(label.get()));
-        };
-    });
+    record(__LINE__, CallbackKind::Label, requestFederationRestoreSucceeded_methodID, Labelled{label});
 }
 
 void MyFederateAmbassador::requestFederationRestoreFailed(const char* label, const char* reason)
     KELVORAN13_THROWS(RTI::FederateInternalError) {
-    record(__LINE__, [&] {
-        return [this, label = CopiedText(label), reason = CopiedText(reason)](JNIEnv* env) {
-            jstring javaLabel = javaText(label.get());
-            jstring javaReason = javaText(reason.get());
-            callJava<kLabelAndReason>(callbackTarget, env, requestFederationRestoreFailed_methodID, javaLabel,
-                                      javaReason);
-        };
-    });
+    record(__LINE__, CallbackKind::LabelAndReason, requestFederationRestoreFailed_methodID,
+           [&](CallbackRecord& made, CallbackBatch& batch) {
+               made.text = batch.text(label);
+               made.otherText = batch.text(reason);
+           });
 }
 
 void MyFederateAmbassador::federationRestoreBegun() KELVORAN13_THROWS(RTI::FederateInternalError) {
-    record(__LINE__, [&] {
-        return [this](JNIEnv* env) { callJava<kNothing>(callbackTarget, env, federationRestoreBegun_methodID); };
-    });
+    record(__LINE__, CallbackKind::Nothing, federationRestoreBegun_methodID, nothing);
 }
 
 void MyFederateAmbassador::initiateFederateRestore(const char* label, RTI::FederateHandle handle)
     KELVORAN13_THROWS(RTI::SpecifiedSaveLabelDoesNotExist, RTI::CouldNotRestore, RTI::FederateInternalError) {
-    record(__LINE__, [&] {
-        return [this, label = CopiedText(label), handle](JNIEnv* env) {
-            callJava<kLabelAndFederate>(callbackTarget, env, initiateFederateRestore_methodID, javaText(label.get()),
-                                        toJavaHandle(handle));
-        };
-    });
+    record(__LINE__, CallbackKind::LabelAndFederate, initiateFederateRestore_methodID,
+           [&](CallbackRecord& made, CallbackBatch& batch) {
+               made.text = batch.text(label);
+               made.handle = handle;
+           });
 }
 
 void MyFederateAmbassador::federationRestored() KELVORAN13_THROWS(RTI::FederateInternalError) {
-    record(__LINE__, [&] {
-        return [this](JNIEnv* env) { callJava<kNothing>(callbackTarget, env, federationRestored_methodID); };
-    });
+    record(__LINE__, CallbackKind::Nothing, federationRestored_methodID, nothing);
 }
 
 void MyFederateAmbassador::federationNotRestored() KELVORAN13_THROWS(RTI::FederateInternalError) {
-    record(__LINE__, [&] {
-        return [this](JNIEnv* env) { callJava<kNothing>(callbackTarget, env, federationNotRestored_methodID); };
-    });
+    record(__LINE__, CallbackKind::Nothing, federationNotRestored_methodID, nothing);
 }
 
 // Declaration management: Java receives none of these.

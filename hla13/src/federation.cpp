@@ -87,6 +87,7 @@ KELVORAN_NATIVE(jint, joinFederationExecution)(JNIEnv* env, jobject self, jstrin
         const RTI::FederateHandle handle =
             joinWith(state, new MyFederateAmbassador(env, callbacks, &rti, state.recorded), &destroyFederateAmbassador,
                      [&](MyFederateAmbassador& federate) {
+                         const std::lock_guard<std::recursive_mutex> serialised(state.rtiCalls);
                          return rti.joinFederationExecution(name.c_str(), federation.c_str(), &federate);
                      });
         return handleResult(handle, "FederateHandle");
@@ -97,14 +98,25 @@ KELVORAN_NATIVE(jint, joinFederationExecution)(JNIEnv* env, jobject self, jstrin
 // refuses a number that names no action (the ints that the enumeration
 // cannot hold are refused the same way before the call: toEnumeration).
 // After the RTI's resign, or its FederateNotExecutionMember, no federate is
-// joined through the record.
+// joined through the record, and the classes kept from its discoveries are
+// forgotten. Records the RTI made before the resign were settled after its
+// tick, so those still to be delivered reach Java with their names.
 KELVORAN_NATIVE(void, resignFederationExecution)(JNIEnv* env, jobject self, jint resignAction) {
     guard<ResignClauses>([&] {
         const PairInUse pair(requireObjectState<ObjectState>(env, self));
         requireRtiAmbassador(pair);
         const RTI::ResignAction action = toEnumeration(resignAction, RTI::NO_ACTION, "InvalidResignAction",
                                                        "resign action", "ResignAction");
-        resignWith<RTI::FederateNotExecutionMember>(
-            pair, [&](RTI::RTIambassador& rti) { rti.resignFederationExecution(action); });
+        ObjectState& state = pair.state();
+        resignWith<RTI::FederateNotExecutionMember>(pair, [&](RTI::RTIambassador& rti) {
+            const std::lock_guard<std::recursive_mutex> serialised(state.rtiCalls);
+            try {
+                rti.resignFederationExecution(action);
+            } catch (const RTI::FederateNotExecutionMember&) {
+                state.recorded.known.clear();
+                throw;
+            }
+            state.recorded.known.clear();
+        });
     });
 }

@@ -29,27 +29,38 @@ KELVORAN_NATIVE(void, connect)(JNIEnv* env, jobject self) {
 
 // Ticks the RTI until it reports that no callbacks are pending, reading the
 // record's RTI ambassador anew for each call. During the RTI's tick the
-// federate ambassador only records the callbacks; after each RTI tick they
-// are delivered to Java here, on this thread, in the RTI's order, also when
-// the RTI's tick threw after recording some (its exception is raised after
-// them, and replaces a Java exception they left). A Java exception raised by
-// a callback does not stop the delivery of the later ones; the newest
-// reaches the caller when tick returns. A caught exception ends the loop.
+// federate ambassador only records the callbacks; after each RTI tick, still
+// holding the record's calls into the RTI, their names are looked up
+// (settled), and then they are delivered to Java in the RTI's order, also
+// when the RTI's tick threw after recording some (its exception is raised
+// after them, and replaces a Java exception they left). One thread at a time
+// delivers: a tick that finds a delivery running (another thread's, or its
+// own caller's when a Java callback ticks) leaves its records to that
+// delivery, behind the records before them. A Java exception raised by a
+// callback does not stop the delivery of the later ones; the newest reaches
+// the caller when tick returns. A caught exception ends the loop.
 KELVORAN_NATIVE(void, tick)(JNIEnv* env, jobject self, jdouble minimum, jdouble maximum) {
     guard<TickClauses>([&] {
         const PairInUse pair(requireObjectState<ObjectState>(env, self));
-        RecordedCallbacks& recorded = pair.state().recorded;
+        ObjectState& state = pair.state();
         RTI::Boolean pending = RTI::RTI_FALSE;
         do {
             try {
-                // No JNI here but raising the missing ambassador's error, which
-                // replaces a Java exception that a callback may have left pending.
-                pending = requireRtiAmbassador(pair).tick(minimum, maximum);
+                const std::lock_guard<std::recursive_mutex> serialised(state.rtiCalls);
+                try {
+                    // No JNI here but raising the missing ambassador's error, which
+                    // replaces a Java exception that a callback may have left pending.
+                    pending = requireRtiAmbassador(pair).tick(minimum, maximum);
+                } catch (...) {
+                    settleRecorded(state.recorded);
+                    throw;
+                }
+                settleRecorded(state.recorded);
             } catch (...) {
-                deliverRecorded<Hla13Rti>(recorded);
+                deliverRecorded(state.recorded);
                 throw;
             }
-            deliverRecorded<Hla13Rti>(recorded);
+            deliverRecorded(state.recorded);
         } while (pending != RTI::RTI_FALSE);
     });
 }

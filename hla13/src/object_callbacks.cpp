@@ -2,14 +2,16 @@
 // reflections, interactions, removals, update requests and the ownership
 // notifications, and the object callbacks Java does not receive. Each
 // callback that reaches Java is recorded with copies of what the RTI passed;
-// its delivery, after the RTI's tick, asks the RTI for the names that Java
+// settling it, after the RTI's tick, asks the RTI for the names that Java
 // receives in place of the attribute and parameter handles. A lookup that
 // throws drops the callback with the callback diagnostic line.
 #include "FederateAmbassador.h"
 
+#include <algorithm>
+#include <cstring>
+#include <functional>
 #include <limits>
 
-#include "callback_sets.h"
 #include "conversions.h"
 #include "generation.h"
 #include "handles.h"
@@ -30,8 +32,8 @@ constexpr jint kNoOwner = -1;
 
 // The size of a set as the length of Java arrays; false, after the callback
 // diagnostic line with `line`, when no Java array can be that long.
-bool arrayLength(int line, RTI::ULong size, int& length) {
-    if (size > static_cast<RTI::ULong>(std::numeric_limits<jsize>::max())) {
+bool arrayLength(int line, std::uint32_t size, int& length) {
+    if (size > static_cast<std::uint32_t>(std::numeric_limits<jsize>::max())) {
         Hla13Rti::callbackDiagnostic(line, "set too large for a Java array");
         return false;
     }
@@ -39,80 +41,203 @@ bool arrayLength(int line, RTI::ULong size, int& length) {
     return true;
 }
 
-// What a reflection or an interaction hands Java besides its handle, copied
-// when the RTI makes the callback: the pairs of its set, its tag, and the
-// set's order and transport type (which the RTI's set answers only then).
-struct ReceivedValues {
-    template <class Set>
-    ReceivedValues(const Set& set, const char* theTag)
-        : pairs(set), tag(theTag), orderType(getFirstOrderType(set)), transportType(getFirstTransportType(set)) {}
-    CopiedPairs pairs;
-    CopiedText tag;
-    jint orderType;
-    jint transportType;
+// A record's entries as the ranges the shared name fillers walk: each entry's
+// settled name (as the handle that nameOf is given) and its value.
+struct SettledValue {
+    const char* bytes;
+    std::uint32_t length;
+    const char* data() const { return bytes; }
+    std::uint32_t size() const { return length; }
+};
+struct SettledPair {
+    const char* first;
+    SettledValue second;
+};
+class SettledEntries {
+public:
+    class Iterator {
+    public:
+        Iterator(const CallbackBatch& batch, const RecordEntry* entry) : batch_(&batch), entry_(entry) {}
+        SettledPair operator*() const { return SettledPair{entry_->name, {batch_->valueOf(*entry_), entry_->valueLength}}; }
+        Iterator& operator++() {
+            ++entry_;
+            return *this;
+        }
+        bool operator!=(const Iterator& other) const { return entry_ != other.entry_; }
+
+    private:
+        const CallbackBatch* batch_;
+        const RecordEntry* entry_;
+    };
+    SettledEntries(const CallbackBatch& batch, const CallbackRecord& record)
+        : batch_(batch), first_(batch.entriesOf(record)), count_(record.count) {}
+    Iterator begin() const { return Iterator(batch_, first_); }
+    Iterator end() const { return Iterator(batch_, first_ + count_); }
+
+private:
+    const CallbackBatch& batch_;
+    const RecordEntry* first_;
+    std::uint32_t count_;
 };
 
-// Delivers a reflection or an interaction: makes the names and values
-// arrays, runs ready() (false: stop without calling Java), fills the arrays
-// in the set's order, each name through nameOf, and calls Java's `method`
-// with (handle, names, values, tag, order type, transport type, null).
-template <class Ready, class NameOf>
-void deliverValues(JNIEnv* env, const CallbackTarget& target, NameStrings<std::string>& kept, jmethodID method,
-                   jint handle, const ReceivedValues& received, Ready&& ready, NameOf&& nameOf) {
-    int count = 0;
-    if (!arrayLength(__LINE__, received.pairs.size(), count)) return;
-    jobjectArray names = nullptr;
-    jobjectArray values = nullptr;
-    if (!getStringArrays(env, count, names, values)) return;
-    if (!ready()) return;
-    if (!fillNamesAndValues<const char*>(env, pairsOf(received.pairs), names, values, kept, nameOf)) return;
-    jbyteArray tag = getByteArray(env, received.tag.get());
-    callJava<kNamesAndValues>(target, env, method, handle, names, values, tag, received.orderType,
-                              received.transportType, nullptr);
+// The names of a record's entries, one after another, for fillNames.
+class SettledNames {
+public:
+    class Iterator {
+    public:
+        explicit Iterator(const RecordEntry* entry) : entry_(entry) {}
+        const char* operator*() const { return entry_->name; }
+        Iterator& operator++() {
+            ++entry_;
+            return *this;
+        }
+        bool operator!=(const Iterator& other) const { return entry_ != other.entry_; }
+
+    private:
+        const RecordEntry* entry_;
+    };
+    SettledNames(const CallbackBatch& batch, const CallbackRecord& record)
+        : first_(batch.entriesOf(record)), count_(record.count) {}
+    Iterator begin() const { return Iterator(first_); }
+    Iterator end() const { return Iterator(first_ + count_); }
+
+private:
+    const RecordEntry* first_;
+    std::uint32_t count_;
+};
+
+// The settled name is the "handle" the fillers pass on.
+bool settledName(const char* settled, const char*& name) {
+    name = settled;
+    return true;
 }
 
 }  // namespace
 
-MyFederateAmbassador::KnownClass MyFederateAmbassador::knownClass(RTI::ObjectHandle theObject) {
-    std::lock_guard<std::mutex> lock(knownClassesLock);
-    const auto known = knownClasses.find(theObject);
-    return known != knownClasses.end() ? KnownClass{true, known->second} : KnownClass{false, 0};
-}
+// What one settling has asked the RTI: the classes of instances, and the
+// names of attributes and parameters, each kept in the batch's texts. The
+// keys carry the RTI ambassador asked (a batch may hold the records of
+// federate ambassadors of two).
+struct MyFederateAmbassador::SettleCache {
+    struct Key {
+        const void* rti;
+        RTI::ULong scope;  // the class; for instances 0
+        RTI::ULong handle;
+        bool operator==(const Key& other) const {
+            return rti == other.rti && scope == other.scope && handle == other.handle;
+        }
+    };
+    struct Hash {
+        std::size_t operator()(const Key& key) const {
+            const std::size_t h = std::hash<const void*>()(key.rti);
+            return (h * 31 + std::hash<RTI::ULong>()(key.scope)) * 1000003u ^ std::hash<RTI::ULong>()(key.handle);
+        }
+    };
+    std::unordered_map<Key, RTI::ObjectClassHandle, Hash> classes;
+    std::unordered_map<Key, const char*, Hash> attributeNames;
+    std::unordered_map<Key, const char*, Hash> parameterNames;
+};
 
-bool MyFederateAmbassador::classOf(int line, RTI::ObjectHandle theObject, const KnownClass& known,
-                                   RTI::ObjectClassHandle& objectClass) {
-    if (known.found) {
-        objectClass = known.objectClass;
+// Ask the RTI first: the instance's current class. Only when the RTI no
+// longer knows the instance (a removal in the same tick) does the class its
+// discovery named serve, and that answer is not kept for other records.
+bool MyFederateAmbassador::classOf(CallbackRecord& record, SettleCache& cache, RTI::ObjectClassHandle& objectClass) {
+    const SettleCache::Key key{rtiAmbassador, 0, record.handle};
+    const auto found = cache.classes.find(key);
+    if (found != cache.classes.end()) {
+        objectClass = found->second;
         return true;
     }
-    return callbackLookup<Hla13Rti>(line, [&] { objectClass = rtiAmbassador->getObjectClass(theObject); });
+    bool asked = true;
+    const bool looked = callbackLookup<Hla13Rti>(record.classLine, [&] {
+        try {
+            objectClass = rtiAmbassador->getObjectClass(record.handle);
+        } catch (const RTI::ObjectNotKnown&) {
+            if (!record.known.found) throw;
+            objectClass = record.known.objectClass;
+            asked = false;
+        }
+    });
+    if (looked && asked) cache.classes.emplace(key, objectClass);
+    return looked;
 }
 
-// A null name is no text that a Java string could stand for. The RTI's text
-// is the caller's: `name` frees it.
-bool MyFederateAmbassador::attributeName(int line, RTI::AttributeHandle theAttribute,
-                                         RTI::ObjectClassHandle objectClass, RtiText& name) {
-    name = nullptr;
-    if (!callbackLookup<Hla13Rti>(line, [&] { name = rtiAmbassador->getAttributeName(theAttribute, objectClass); })) {
-        return false;
+void MyFederateAmbassador::settle(CallbackRecord& record, CallbackBatch& batch, SettleCache& cache) noexcept {
+    if (record.kind != CallbackKind::Reflection && record.kind != CallbackKind::Interaction &&
+        record.kind != CallbackKind::AttributeSet && record.kind != CallbackKind::Ownership) {
+        return;
     }
-    return name.get() != nullptr;
+    try {
+        try {
+            RTI::ULong scope = record.handle;  // an interaction's parameters belong to its class
+            if (record.kind != CallbackKind::Interaction) {
+                RTI::ObjectClassHandle objectClass = 0;
+                if (!classOf(record, cache, objectClass)) {
+                    record.dropped = true;
+                    return;
+                }
+                scope = objectClass;
+            }
+            const bool parameters = record.kind == CallbackKind::Interaction;
+            auto& names = parameters ? cache.parameterNames : cache.attributeNames;
+            RecordEntry* const first = batch.entries.data() + record.first;
+            for (RecordEntry* entry = first; entry != first + record.count; ++entry) {
+                const SettleCache::Key key{rtiAmbassador, scope, entry->handle};
+                const auto found = names.find(key);
+                if (found != names.end()) {
+                    entry->name = found->second;
+                    continue;
+                }
+                RtiText name;
+                const bool looked = callbackLookup<Hla13Rti>(record.nameLine, [&] {
+                    name = parameters ? rtiAmbassador->getParameterName(entry->handle, scope)
+                                      : rtiAmbassador->getAttributeName(entry->handle, scope);
+                });
+                if (looked && name.get() == nullptr) Hla13Rti::callbackDiagnostic(record.nameLine, "the RTI gave no name");
+                if (!looked || name.get() == nullptr) {
+                    record.dropped = true;
+                    return;
+                }
+                batch.texts.push_back(std::move(name));
+                entry->name = batch.texts.back().get();
+                names.emplace(key, entry->name);
+            }
+        } catch (const RTI::Exception& e) {
+            record.dropped = true;
+            Hla13Rti::callbackDiagnostic(record.line, e);
+        } catch (const std::exception& e) {
+            record.dropped = true;
+            Hla13Rti::callbackDiagnostic(record.line, e.what());
+        }
+    } catch (...) {
+        record.dropped = true;  // no memory left even for the diagnostic line
+    }
+}
+
+void settleRecorded(RecordedCallbacks& recorded) {
+    recorded.settle([](CallbackBatch& batch) {
+        MyFederateAmbassador::SettleCache cache;
+        for (CallbackRecord& record : batch.records) record.owner->settle(record, batch, cache);
+    });
+}
+
+void deliverRecorded(RecordedCallbacks& recorded) noexcept {
+    recorded.deliver([](const CallbackRecord& record, const CallbackBatch& batch) {
+        if (record.dropped) return;
+        deliverCallback<Hla13Rti>(record.line, [&](JNIEnv* env) { record.owner->deliver(env, record, batch); });
+    });
 }
 
 void MyFederateAmbassador::discoverObjectInstance(RTI::ObjectHandle theObject, RTI::ObjectClassHandle theObjectClass,
                                                   const char* theObjectName)
     KELVORAN13_THROWS(RTI::CouldNotDiscover, RTI::ObjectClassNotKnown, RTI::FederateInternalError) {
-    record(__LINE__, [&] {
-        {
-            std::lock_guard<std::mutex> lock(knownClassesLock);
-            knownClasses[theObject] = theObjectClass;
-        }
-        return [this, theObject, theObjectClass, name = CopiedText(theObjectName)](JNIEnv* env) {
-            jstring javaName = javaText(name.get());
-            callJava<kDiscovery>(callbackTarget, env, discoverObjectInstance_methodID, toJavaHandle(theObject),
-                                 toJavaHandle(theObjectClass), javaName);
-        };
-    });
+    record(__LINE__, CallbackKind::Discovery, discoverObjectInstance_methodID,
+           [&](CallbackRecord& made, CallbackBatch& batch) {
+               made.handle = theObject;
+               made.other = theObjectClass;
+               made.text = batch.text(theObjectName);
+               recorded.known.discovered(theObject, theObjectClass);
+           });
 }
 
 // Reflections: the timed overload reaches the plain one through the object's
@@ -131,21 +256,17 @@ void MyFederateAmbassador::reflectAttributeValues(RTI::ObjectHandle theObject,
                                                   const char* theTag)
     KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::FederateOwnsAttributes,
                       RTI::FederateInternalError) {
-    record(__LINE__, [&] {
-        return [this, theObject, known = knownClass(theObject),
-                received = ReceivedValues(theAttributes, theTag)](JNIEnv* env) {
-            RTI::ObjectClassHandle objectClass = 0;
-            RtiText held;  // the name just looked up, until the next
-            deliverValues(
-                env, callbackTarget, nameStrings, reflectAttributeValues_methodID, toJavaHandle(theObject), received,
-                [&] { return classOf(kReflectClassLookup, theObject, known, objectClass); },
-                [&](RTI::AttributeHandle attribute, const char*& name) {
-                    const bool found = attributeName(kReflectAttributeLookup, attribute, objectClass, held);
-                    name = held.get();
-                    return found;
-                });
-        };
-    });
+    record(__LINE__, CallbackKind::Reflection, reflectAttributeValues_methodID,
+           [&](CallbackRecord& made, CallbackBatch& batch) {
+               made.handle = theObject;
+               made.known = recorded.known.find(theObject);
+               made.classLine = kReflectClassLookup;
+               made.nameLine = kReflectAttributeLookup;
+               made.orderType = getFirstOrderType(theAttributes);
+               made.transportType = getFirstTransportType(theAttributes);
+               made.text = batch.text(theTag);
+               batch.pairsOf(theAttributes, made);
+           });
 }
 
 // Interactions, the same way.
@@ -163,21 +284,15 @@ void MyFederateAmbassador::receiveInteraction(RTI::InteractionClassHandle theInt
                                               const char* theTag)
     KELVORAN13_THROWS(RTI::InteractionClassNotKnown, RTI::InteractionParameterNotKnown,
                       RTI::FederateInternalError) {
-    record(__LINE__, [&] {
-        return [this, theInteraction, received = ReceivedValues(theParameters, theTag)](JNIEnv* env) {
-            RtiText held;  // the name just looked up, until the next
-            deliverValues(env, callbackTarget, nameStrings, receiveInteraction_methodID, toJavaHandle(theInteraction),
-                          received, [] { return true; },
-                          [&](RTI::ParameterHandle parameter, const char*& name) {
-                              held = nullptr;
-                              const bool looked = callbackLookup<Hla13Rti>(kReceiveParameterLookup, [&] {
-                                  held = rtiAmbassador->getParameterName(parameter, theInteraction);
-                              });
-                              name = held.get();
-                              return looked && name != nullptr;  // no text, as attributeName
-                          });
-        };
-    });
+    record(__LINE__, CallbackKind::Interaction, receiveInteraction_methodID,
+           [&](CallbackRecord& made, CallbackBatch& batch) {
+               made.handle = theInteraction;
+               made.nameLine = kReceiveParameterLookup;
+               made.orderType = getFirstOrderType(theParameters);
+               made.transportType = getFirstTransportType(theParameters);
+               made.text = batch.text(theTag);
+               batch.pairsOf(theParameters, made);
+           });
 }
 
 // Removals: Java's time is null.
@@ -188,18 +303,15 @@ void MyFederateAmbassador::removeObjectInstance(RTI::ObjectHandle theObject, con
     removeObjectInstance(theObject, theTag);
 }
 
+// The records before this one took the instance's class already.
 void MyFederateAmbassador::removeObjectInstance(RTI::ObjectHandle theObject, const char* theTag)
     KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::FederateInternalError) {
-    record(__LINE__, [&] {
-        {
-            std::lock_guard<std::mutex> lock(knownClassesLock);
-            knownClasses.erase(theObject);  // the records before this one took it already
-        }
-        return [this, theObject, tag = CopiedText(theTag)](JNIEnv* env) {
-            callJava<kRemoval>(callbackTarget, env, removeObjectInstance_methodID, toJavaHandle(theObject),
-                               getByteArray(env, tag.get()), nullptr);
-        };
-    });
+    record(__LINE__, CallbackKind::Removal, removeObjectInstance_methodID,
+           [&](CallbackRecord& made, CallbackBatch& batch) {
+               made.handle = theObject;
+               made.text = batch.text(theTag);
+               recorded.known.forget(theObject);
+           });
 }
 
 void MyFederateAmbassador::attributesInScope(RTI::ObjectHandle, const RTI::AttributeHandleSet&)
@@ -286,70 +398,194 @@ void MyFederateAmbassador::confirmAttributeOwnershipAcquisitionCancellation(RTI:
 void MyFederateAmbassador::attributeSetCallback(int frameLine, const LookupLines& lines, jmethodID method,
                                                 RTI::ObjectHandle theObject,
                                                 const RTI::AttributeHandleSet& theAttributes, TagArgument tagArgument,
-                                                const char* theTag) {
-    record(frameLine, [&] {
-        return [this, frameLine, lines, method, theObject, known = knownClass(theObject),
-                handles = copiedHandles(theAttributes), tagArgument, tag = CopiedText(theTag)](JNIEnv* env) {
-            int count = 0;
-            if (!arrayLength(frameLine, static_cast<RTI::ULong>(handles.size()), count)) return;
-            jobjectArray names = getStringArray(env, count);
-            if (names == nullptr) return;
-            RTI::ObjectClassHandle objectClass = 0;
-            if (!classOf(lines.classLookup, theObject, known, objectClass)) return;
-            RtiText held;  // the name just looked up, until the next
-            auto nameOf = [&](RTI::AttributeHandle attribute, const char*& name) {
-                const bool found = attributeName(lines.attributeLookup, attribute, objectClass, held);
-                name = held.get();
-                return found;
-            };
-            if (!fillNames<const char*>(env, handles, names, nameStrings, nameOf)) return;
-            switch (tagArgument) {
-                case TagArgument::None:
-                    callJava<kNames>(callbackTarget, env, method, toJavaHandle(theObject), names);
-                    break;
-                case TagArgument::Given:
-                    callJava<kNamesAndTag>(callbackTarget, env, method, toJavaHandle(theObject), names,
-                                           getByteArray(env, tag.get()));
-                    break;
-                case TagArgument::Null:
-                    callJava<kNamesAndTag>(callbackTarget, env, method, toJavaHandle(theObject), names, nullptr);
-                    break;
-            }
-        };
+                                                const char* theTag) noexcept {
+    record(frameLine, CallbackKind::AttributeSet, method, [&](CallbackRecord& made, CallbackBatch& batch) {
+        made.handle = theObject;
+        made.known = recorded.known.find(theObject);
+        made.classLine = lines.classLookup;
+        made.nameLine = lines.attributeLookup;
+        made.tagArgument = tagArgument;
+        made.text = batch.text(theTag);
+        batch.handlesOf(theAttributes, made);
     });
 }
 
 void MyFederateAmbassador::informAttributeOwnership(RTI::ObjectHandle theObject, RTI::AttributeHandle theAttribute,
                                                     RTI::FederateHandle theOwner)
     KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::FederateInternalError) {
-    ownershipInformation(__LINE__, {666, 669}, theObject, theAttribute, JNI_FALSE,
-                         toJavaHandle(theOwner));
+    ownershipInformation(__LINE__, {666, 669}, theObject, theAttribute, JNI_FALSE, theOwner, true);
 }
 
 void MyFederateAmbassador::attributeIsNotOwned(RTI::ObjectHandle theObject, RTI::AttributeHandle theAttribute)
     KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::FederateInternalError) {
-    ownershipInformation(__LINE__, {685, 688}, theObject, theAttribute, JNI_FALSE, kNoOwner);
+    ownershipInformation(__LINE__, {685, 688}, theObject, theAttribute, JNI_FALSE, 0, false);
 }
 
 void MyFederateAmbassador::attributeOwnedByRTI(RTI::ObjectHandle theObject, RTI::AttributeHandle theAttribute)
     KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::FederateInternalError) {
-    ownershipInformation(__LINE__, {704, 707}, theObject, theAttribute, JNI_TRUE,
-                         kNoOwner);
+    ownershipInformation(__LINE__, {704, 707}, theObject, theAttribute, JNI_TRUE, 0, false);
 }
 
+// The owner stays the RTI's handle until the delivery converts it, inside
+// the callback frame.
 void MyFederateAmbassador::ownershipInformation(int frameLine, const LookupLines& lines, RTI::ObjectHandle theObject,
-                                                RTI::AttributeHandle theAttribute, jboolean ownedByRti, jint owner) {
-    record(frameLine, [&] {
-        return [this, lines, theObject, known = knownClass(theObject), theAttribute, ownedByRti,
-                owner](JNIEnv* env) {
-            RTI::ObjectClassHandle objectClass = 0;
-            if (!classOf(lines.classLookup, theObject, known, objectClass)) return;
-            RtiText name;
-            if (!attributeName(lines.attributeLookup, theAttribute, objectClass, name)) return;
-            jstring javaName = newNameString(env, name.get());
+                                                RTI::AttributeHandle theAttribute, jboolean ownedByRti,
+                                                RTI::FederateHandle owner, bool hasOwner) noexcept {
+    record(frameLine, CallbackKind::Ownership, informAttributeOwnership_methodID,
+           [&](CallbackRecord& made, CallbackBatch& batch) {
+               made.handle = theObject;
+               made.known = recorded.known.find(theObject);
+               made.classLine = lines.classLookup;
+               made.nameLine = lines.attributeLookup;
+               made.ownedByRti = ownedByRti;
+               made.other = owner;
+               made.hasOwner = hasOwner;
+               made.first = static_cast<std::uint32_t>(batch.entries.size());
+               made.count = 1;
+               batch.entries.push_back(RecordEntry{theAttribute, 0, 0, nullptr});
+           });
+}
+
+// Delivery: Java's arguments from a settled record, then its Java method.
+void MyFederateAmbassador::deliver(JNIEnv* env, const CallbackRecord& r, const CallbackBatch& batch) {
+    switch (r.kind) {
+        case CallbackKind::Label:
+            callJava<kLabel>(callbackTarget, env, r.method, javaText(batch.text(r.text)));
+            break;
+        case CallbackKind::LabelAndTag: {
+            jstring javaLabel = javaText(batch.text(r.text));
+            jbyteArray javaTag = getByteArray(env, batch.text(r.otherText));
+            callJava<kLabelAndTag>(callbackTarget, env, r.method, javaLabel, javaTag);
+            break;
+        }
+        case CallbackKind::Nothing:
+            callJava<kNothing>(callbackTarget, env, r.method);
+            break;
+        case CallbackKind::LabelAndReason: {
+            jstring javaLabel = javaText(batch.text(r.text));
+            jstring javaReason = javaText(batch.text(r.otherText));
+            callJava<kLabelAndReason>(callbackTarget, env, r.method, javaLabel, javaReason);
+            break;
+        }
+        case CallbackKind::LabelAndFederate:
+            callJava<kLabelAndFederate>(callbackTarget, env, r.method, javaText(batch.text(r.text)),
+                                        toJavaHandle(r.handle));
+            break;
+        case CallbackKind::Discovery: {
+            jstring javaName = javaText(batch.text(r.text));
+            callJava<kDiscovery>(callbackTarget, env, r.method, toJavaHandle(r.handle), toJavaHandle(r.other),
+                                 javaName);
+            break;
+        }
+        case CallbackKind::Reflection:
+        case CallbackKind::Interaction: {
+            const jint handle = toJavaHandle(r.handle);
+            int count = 0;
+            if (!arrayLength(r.line, r.count, count)) return;
+            jobjectArray names = nullptr;
+            jobjectArray values = nullptr;
+            if (!getStringArrays(env, count, names, values)) return;
+            if (!fillNamesAndValues<const char*>(env, SettledEntries(batch, r), names, values, nameStrings,
+                                                 settledName)) {
+                return;
+            }
+            jbyteArray tag = getByteArray(env, batch.text(r.text));
+            callJava<kNamesAndValues>(callbackTarget, env, r.method, handle, names, values, tag, r.orderType,
+                                      r.transportType, nullptr);
+            break;
+        }
+        case CallbackKind::Removal:
+            callJava<kRemoval>(callbackTarget, env, r.method, toJavaHandle(r.handle),
+                               getByteArray(env, batch.text(r.text)), nullptr);
+            break;
+        case CallbackKind::AttributeSet: {
+            const jint instance = toJavaHandle(r.handle);
+            int count = 0;
+            if (!arrayLength(r.line, r.count, count)) return;
+            jobjectArray names = getStringArray(env, count);
+            if (names == nullptr) return;
+            if (!fillNames<const char*>(env, SettledNames(batch, r), names, nameStrings, settledName)) return;
+            switch (r.tagArgument) {
+                case TagArgument::None:
+                    callJava<kNames>(callbackTarget, env, r.method, instance, names);
+                    break;
+                case TagArgument::Given:
+                    callJava<kNamesAndTag>(callbackTarget, env, r.method, instance, names,
+                                           getByteArray(env, batch.text(r.text)));
+                    break;
+                case TagArgument::Null:
+                    callJava<kNamesAndTag>(callbackTarget, env, r.method, instance, names, nullptr);
+                    break;
+            }
+            break;
+        }
+        case CallbackKind::Ownership: {
+            const jint instance = toJavaHandle(r.handle);
+            const jint owner = r.hasOwner ? toJavaHandle(r.other) : kNoOwner;
+            jstring javaName = newNameString(env, batch.entriesOf(r)->name);
             if (javaName == nullptr) return;
-            callJava<kOwnership>(callbackTarget, env, informAttributeOwnership_methodID, toJavaHandle(theObject),
-                                 javaName, ownedByRti, owner);
-        };
-    });
+            callJava<kOwnership>(callbackTarget, env, r.method, instance, javaName, r.ownedByRti, owner);
+            break;
+        }
+    }
+}
+
+// The batch's storage and the kept classes.
+
+TextSpan CallbackBatch::text(const char* text) {
+    if (text == nullptr) return TextSpan{0, -1};
+    const std::size_t length = std::strlen(text);
+    const auto begin = static_cast<std::uint32_t>(bytes.size());
+    bytes.append(text, length + 1);  // with its terminating zero
+    return TextSpan{begin, static_cast<std::int32_t>(length)};
+}
+
+void CallbackBatch::append(CallbackBatch&& later) {
+    const auto entryBase = static_cast<std::uint32_t>(entries.size());
+    const auto byteBase = static_cast<std::uint32_t>(bytes.size());
+    records.reserve(records.size() + later.records.size());
+    entries.reserve(entries.size() + later.entries.size());
+    bytes.reserve(bytes.size() + later.bytes.size());
+    texts.reserve(texts.size() + later.texts.size());
+    for (RecordEntry entry : later.entries) {
+        entry.valueBegin += byteBase;
+        entries.push_back(entry);
+    }
+    bytes.append(later.bytes);
+    for (RtiText& text : later.texts) texts.push_back(std::move(text));  // the names' addresses stay
+    for (CallbackRecord record : later.records) {
+        record.first += entryBase;
+        if (record.text.length >= 0) record.text.begin += byteBase;
+        if (record.otherText.length >= 0) record.otherText.begin += byteBase;
+        records.push_back(record);
+    }
+    later.clear();
+}
+
+// Their entries and bytes stay until the batch is cleared.
+void CallbackBatch::forget(const void* owner) {
+    records.erase(std::remove_if(records.begin(), records.end(),
+                                 [owner](const CallbackRecord& record) { return record.owner == owner; }),
+                  records.end());
+}
+
+void KnownClasses::discovered(RTI::ObjectHandle instance, RTI::ObjectClassHandle objectClass) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    classes_[instance] = objectClass;
+}
+
+void KnownClasses::forget(RTI::ObjectHandle instance) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    classes_.erase(instance);
+}
+
+void KnownClasses::clear() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    classes_.clear();
+}
+
+KeptClass KnownClasses::find(RTI::ObjectHandle instance) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const auto known = classes_.find(instance);
+    return known != classes_.end() ? KeptClass{true, known->second} : KeptClass{false, 0};
 }

@@ -49,12 +49,23 @@ KELVORAN_NATIVE(void, localDeleteObjectInstance)(JNIEnv* env, jobject self, jint
 // A null name registers an instance that the RTI names.
 KELVORAN_NATIVE(jint, registerObjectInstance)(JNIEnv* env, jobject self, jint objectClass,
                                               jstring objectInstanceName) {
-    return serviceNative<RegisterClauses>(env, self, kNoHandle, [&](RTI::RTIambassador& rti) -> jint {
+    return guard<RegisterClauses>(kNoHandle, [&]() -> jint {
+        const PairInUse pair(requireObjectState<ObjectState>(env, self));
+        ObjectState& state = pair.state();
+        const std::lock_guard<std::recursive_mutex> serialised(state.rtiCalls);
+        RTI::RTIambassador& rti = requireRtiAmbassador(pair);
         const RTI::ObjectClassHandle cls = toHandle(objectClass);
-        if (objectInstanceName == nullptr) return handleResult(rti.registerObjectInstance(cls), "ObjectHandle");
-        NarrowStringWrapper name(env, objectInstanceName, "objectInstanceName");
-        if (!name.valid) return kNoHandle;
-        return handleResult(rti.registerObjectInstance(cls, name.c_str()), "ObjectHandle");
+        RTI::ObjectHandle instance = 0;
+        if (objectInstanceName == nullptr) {
+            instance = rti.registerObjectInstance(cls);
+        } else {
+            NarrowStringWrapper name(env, objectInstanceName, "objectInstanceName");
+            if (!name.valid) return kNoHandle;
+            instance = rti.registerObjectInstance(cls, name.c_str());
+        }
+        // A handle the RTI reuses names the federate's own instance now.
+        state.recorded.known.forget(instance);
+        return handleResult(instance, "ObjectHandle");
     });
 }
 

@@ -237,9 +237,9 @@ TEST_F(StrictRti, AReflectionBeforeItsInstancesRemovalKeepsItsNames) {
     EXPECT_EQ(kt::takeVmOutput(), "");
 }
 
-// A Java callback that ticks again: the nested tick delivers the records
-// behind its own, in order, from the same queue; the outer tick then has
-// none left.
+// A Java callback that ticks again: the nested tick ticks the RTI and
+// returns at once, leaving every record to the outer tick's delivery, which
+// goes on in the RTI's order.
 TEST_F(StrictRti, ANestedTickKeepsTheOrder) {
     answer();
     const RTI::ObjectHandle o = instance;
@@ -248,9 +248,9 @@ TEST_F(StrictRti, ANestedTickKeepsTheOrder) {
     queue([](RTI::FederateAmbassador& a) { a.federationRestored(); });
     tick();
     EXPECT_NO_JAVA_EXCEPTION();
-    EXPECT_EQ(javaLines(), (Lines{"federationSaved()",
+    EXPECT_EQ(javaLines(), (Lines{"federationSaved()", "ticked()",
                                   "reflectAttributeValues(" + std::to_string(o) + ", {\"Speed\"}, {\"1\"}, [74], 1, 2, null)",
-                                  "federationRestored()", "ticked()"}));
+                                  "federationRestored()"}));
     EXPECT_EQ(standin13::calls("tick").size(), 2u);
 }
 
@@ -338,8 +338,9 @@ TEST_F(StrictRti, FailuresPartWayFreeTheNamesLookedUpBefore) {
     }
 }
 
-// Ten thousand reflections and ten thousand interactions, each with names
-// looked up: all reach Java, and every text is freed.
+// Ten thousand reflections and ten thousand interactions of one RTI tick: all
+// reach Java with their names, each name looked up once for the tick, and
+// every text is freed.
 TEST_F(StrictRti, ManyReflectionsAndInteractionsLeaveNoText) {
     const RTI::ObjectHandle o = instance;
     auto reflected = attributeValues({{kSpeed, "1"}, {kPosition, "2"}});
@@ -353,8 +354,8 @@ TEST_F(StrictRti, ManyReflectionsAndInteractionsLeaveNoText) {
     tick();
     EXPECT_NO_JAVA_EXCEPTION();
     EXPECT_EQ(javaLines().size(), 2u * kCount);
-    EXPECT_EQ(standin13::calls("getAttributeName").size(), 2u * kCount);
-    EXPECT_EQ(standin13::calls("getParameterName").size(), 2u * kCount);
+    EXPECT_EQ(standin13::calls("getAttributeName").size(), 2u);
+    EXPECT_EQ(standin13::calls("getParameterName").size(), 2u);
     EXPECT_EQ(standin13::liveTexts(), before);
 }
 

@@ -35,15 +35,26 @@ struct ClauseGeneration<clause::List<Generation, Clauses...>> {
 template <class Clauses>
 using RecordOfClauses = typename LibraryRecord<typename ClauseGeneration<Clauses>::type>::type;
 
+// What a service native holds while it calls its RTI ambassador:
+// lockRtiCalls(record), found through the record's type; nothing for a
+// library whose RTI ambassador takes concurrent calls.
+struct NoRtiCallLock {};
+template <class Record>
+NoRtiCallLock lockRtiCalls(Record&) {
+    return NoRtiCallLock{};
+}
+
 // Inside the guard of `Clauses`, fetch the state record and its RTI
 // ambassador, then run body(rti) and return its result, with the record's
-// pair in use throughout. On any failure a Java exception is pending and
-// `failure` is returned.
+// pair in use and its lockRtiCalls held throughout. On any failure a Java
+// exception is pending and `failure` is returned.
 template <class Clauses, class Result, class Body>
 Result serviceNative(JNIEnv* env, jobject self, Result failure, Body&& body) noexcept {
     using Record = RecordOfClauses<Clauses>;
     return guard<Clauses>(failure, [&]() -> Result {
         const BasicPairInUse<Record> pair(requireObjectState<Record>(env, self));
+        const auto serialised = lockRtiCalls(pair.state());
+        (void)serialised;
         return body(requireRtiAmbassador(pair));
     });
 }
@@ -53,6 +64,8 @@ void serviceNative(JNIEnv* env, jobject self, Body&& body) noexcept {
     using Record = RecordOfClauses<Clauses>;
     guard<Clauses>([&] {
         const BasicPairInUse<Record> pair(requireObjectState<Record>(env, self));
+        const auto serialised = lockRtiCalls(pair.state());
+        (void)serialised;
         body(requireRtiAmbassador(pair));
     });
 }
