@@ -469,7 +469,7 @@ TEST_F(StrictRti, TwoTickingThreadsAndASenderLoseNothing) {
 }
 
 // The names of a callback on an instance are those of the class the RTI
-// gives the instance now. The RTI reuses the handle of an instance the
+// gives the instance now, whatever class a discovery named. The RTI reuses the handle of an instance the
 // federate discovered (it sent no removal) for the federate's own instance
 // of another class: its names come from that class. A handle that the
 // federate registers anew, or one discovered before a resign, no longer
@@ -484,8 +484,14 @@ TEST_F(StrictRti, NamesBelongToTheInstancesCurrentClass) {
     constexpr RTI::ObjectHandle kBeforeResign = 61;
     queue([](RTI::FederateAmbassador& a) { a.discoverObjectInstance(kReused, kCar, "Elsewhere"); });
     queue([](RTI::FederateAmbassador& a) { a.discoverObjectInstance(kBeforeResign, kCar, "Gone"); });
+    // A discovery that named another class than the RTI gives now.
+    const RTI::ObjectHandle o = instance;
+    queue([o, ship](RTI::FederateAmbassador& a) { a.discoverObjectInstance(o, ship, "Tank 1"); });
+    queue([o](RTI::FederateAmbassador& a) { a.provideAttributeValueUpdate(o, *attributes({kSpeed})); });
     tick();
-    EXPECT_EQ(javaLines().size(), 2u);
+    const Lines discovered = javaLines();
+    ASSERT_EQ(discovered.size(), 4u);
+    EXPECT_EQ(discovered.back(), "provideAttributeValueUpdate(" + std::to_string(o) + ", {\"Speed\"})");
 
     kt::callVoid(kelvoran, "publishObjectClass0", "(I[Ljava/lang/String;)V", static_cast<jint>(ship),
                  kt::strings({"Hull", "Mast"}));
@@ -499,10 +505,8 @@ TEST_F(StrictRti, NamesBelongToTheInstancesCurrentClass) {
     EXPECT_EQ(javaLines(), Lines{"provideAttributeValueUpdate(60, {\"Hull\",\"Mast\"})"});
 
     kt::callVoid(kelvoran, "deleteObjectInstance", "(I[B[B)V", own, kt::bytes({0x64}), nullptr);
-    kt::callVoid(kelvoran, "resignFederationExecution", "(I)V", jint{RTI::NO_ACTION});
-    callInt(kelvoran, "joinFederationExecution", kJoin, kt::str("strict"), kt::str("Strict"), callbacks);
     EXPECT_NO_JAVA_EXCEPTION();
-    for (const RTI::ObjectHandle unknown : {kReused, kBeforeResign}) {
+    const auto unknownToTheRti = [&](RTI::ObjectHandle unknown) {
         SCOPED_TRACE(unknown);
         CerrCapture cerr;
         queue([unknown](RTI::FederateAmbassador& a) { a.provideAttributeValueUpdate(unknown, *attributes({kSpeed})); });
@@ -511,7 +515,12 @@ TEST_F(StrictRti, NamesBelongToTheInstancesCurrentClass) {
         EXPECT_EQ(line.rfind("Internal Exception in FederateAmbassador callback (442) : ObjectNotKnown \"", 0), 0u)
             << line;
         EXPECT_EQ(javaLines(), Lines{});
-    }
+    };
+    unknownToTheRti(kReused);
+    kt::callVoid(kelvoran, "resignFederationExecution", "(I)V", jint{RTI::NO_ACTION});
+    callInt(kelvoran, "joinFederationExecution", kJoin, kt::str("strict"), kt::str("Strict"), callbacks);
+    EXPECT_NO_JAVA_EXCEPTION();
+    unknownToTheRti(kBeforeResign);
 }
 
 // A Java callback that resigns: the records the RTI made before the resign,
