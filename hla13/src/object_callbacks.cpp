@@ -12,6 +12,7 @@
 #include <functional>
 #include <limits>
 
+#include "callback_sets.h"
 #include "conversions.h"
 #include "generation.h"
 #include "handles.h"
@@ -38,77 +39,6 @@ bool arrayLength(int line, std::uint32_t size, int& length) {
         return false;
     }
     length = static_cast<int>(size);
-    return true;
-}
-
-// A record's entries as the ranges the shared name fillers walk: each entry's
-// settled name (as the handle that nameOf is given) and its value.
-struct SettledValue {
-    const char* bytes;
-    std::uint32_t length;
-    const char* data() const { return bytes; }
-    std::uint32_t size() const { return length; }
-};
-struct SettledPair {
-    const char* first;
-    SettledValue second;
-};
-class SettledEntries {
-public:
-    class Iterator {
-    public:
-        Iterator(const CallbackBatch& batch, const RecordEntry* entry) : batch_(&batch), entry_(entry) {}
-        SettledPair operator*() const { return SettledPair{entry_->name, {batch_->valueOf(*entry_), entry_->valueLength}}; }
-        Iterator& operator++() {
-            ++entry_;
-            return *this;
-        }
-        bool operator!=(const Iterator& other) const { return entry_ != other.entry_; }
-
-    private:
-        const CallbackBatch* batch_;
-        const RecordEntry* entry_;
-    };
-    SettledEntries(const CallbackBatch& batch, const CallbackRecord& record)
-        : batch_(batch), first_(batch.entriesOf(record)), count_(record.count) {}
-    Iterator begin() const { return Iterator(batch_, first_); }
-    Iterator end() const { return Iterator(batch_, first_ + count_); }
-
-private:
-    const CallbackBatch& batch_;
-    const RecordEntry* first_;
-    std::uint32_t count_;
-};
-
-// The names of a record's entries, one after another, for fillNames.
-class SettledNames {
-public:
-    class Iterator {
-    public:
-        explicit Iterator(const RecordEntry* entry) : entry_(entry) {}
-        const char* operator*() const { return entry_->name; }
-        Iterator& operator++() {
-            ++entry_;
-            return *this;
-        }
-        bool operator!=(const Iterator& other) const { return entry_ != other.entry_; }
-
-    private:
-        const RecordEntry* entry_;
-    };
-    SettledNames(const CallbackBatch& batch, const CallbackRecord& record)
-        : first_(batch.entriesOf(record)), count_(record.count) {}
-    Iterator begin() const { return Iterator(first_); }
-    Iterator end() const { return Iterator(first_ + count_); }
-
-private:
-    const RecordEntry* first_;
-    std::uint32_t count_;
-};
-
-// The settled name is the "handle" the fillers pass on.
-bool settledName(const char* settled, const char*& name) {
-    name = settled;
     return true;
 }
 

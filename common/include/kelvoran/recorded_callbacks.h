@@ -43,8 +43,9 @@ public:
 
     // With the record's calls into the RTI serialised by the caller: hands
     // the records made since the last settle to settle(batch), which looks up
-    // what they need while the RTI answers, and queues them for delivery
-    // behind those settled before.
+    // what they need while the RTI answers and throws nothing, and queues
+    // them for delivery behind those settled before. Throws only
+    // std::bad_alloc, having dropped those records.
     template <class Settle>
     void settle(Settle&& settle) {
         {
@@ -56,10 +57,14 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         if (ready_.empty()) {
             std::swap(ready_, settling_);
-        } else {
-            ready_.append(std::move(settling_));
+            return;
         }
-        settling_.clear();
+        try {
+            ready_.append(std::move(settling_));
+        } catch (...) {
+            settling_.clear();  // no memory: the caller reports it
+            throw;
+        }
     }
 
     // Delivers the settled records, front first, through one(record, batch),
