@@ -42,6 +42,19 @@ bool arrayLength(int line, std::uint32_t size, int& length) {
     return true;
 }
 
+// What a reflection or an interaction hands Java besides its names: its
+// handle, the pairs of its set, its tag, and the set's order and transport
+// type (which the RTI's set answers only during the callback).
+template <class Set>
+void receivedValues(CallbackRecord& made, CallbackBatch& batch, RTI::ULong handle, const Set& set,
+                    const char* theTag) {
+    made.handle = handle;
+    made.orderType = getFirstOrderType(set);
+    made.transportType = getFirstTransportType(set);
+    made.text = batch.text(theTag);
+    batch.pairsOf(set, made);
+}
+
 }  // namespace
 
 // What one settling has asked the RTI: the classes of instances, and the
@@ -188,14 +201,10 @@ void MyFederateAmbassador::reflectAttributeValues(RTI::ObjectHandle theObject,
                       RTI::FederateInternalError) {
     record(__LINE__, CallbackKind::Reflection, reflectAttributeValues_methodID,
            [&](CallbackRecord& made, CallbackBatch& batch) {
-               made.handle = theObject;
                made.known = recorded.known.find(theObject);
                made.classLine = kReflectClassLookup;
                made.nameLine = kReflectAttributeLookup;
-               made.orderType = getFirstOrderType(theAttributes);
-               made.transportType = getFirstTransportType(theAttributes);
-               made.text = batch.text(theTag);
-               batch.pairsOf(theAttributes, made);
+               receivedValues(made, batch, theObject, theAttributes, theTag);
            });
 }
 
@@ -216,12 +225,8 @@ void MyFederateAmbassador::receiveInteraction(RTI::InteractionClassHandle theInt
                       RTI::FederateInternalError) {
     record(__LINE__, CallbackKind::Interaction, receiveInteraction_methodID,
            [&](CallbackRecord& made, CallbackBatch& batch) {
-               made.handle = theInteraction;
                made.nameLine = kReceiveParameterLookup;
-               made.orderType = getFirstOrderType(theParameters);
-               made.transportType = getFirstTransportType(theParameters);
-               made.text = batch.text(theTag);
-               batch.pairsOf(theParameters, made);
+               receivedValues(made, batch, theInteraction, theParameters, theTag);
            });
 }
 

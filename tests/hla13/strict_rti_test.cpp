@@ -101,6 +101,19 @@ protected:
         return peer;
     }
 
+    // `peer` publishes Car's Speed, which the library's federate subscribes
+    // to, and registers the instance Herbie: its handle.
+    jint peerRegistersHerbie(jobject peer) const {
+        jobjectArray speed = kt::strings({"Speed"});
+        kt::callVoid(peer, "publishObjectClass0", "(I[Ljava/lang/String;)V", static_cast<jint>(kCar), speed);
+        kt::callVoid(kelvoran, "subscribeObjectClassAttributes0", "(I[Ljava/lang/String;Z)V",
+                     static_cast<jint>(kCar), speed, JNI_FALSE);
+        const jint herbie = callInt(peer, "registerObjectInstance", "(ILjava/lang/String;)I",
+                                    static_cast<jint>(kCar), kt::str("Herbie"));
+        EXPECT_NO_JAVA_EXCEPTION();
+        return herbie;
+    }
+
     // Queues a callback for the library's federate ambassador.
     void queue(Callback call) const { standin13::queueCallback(std::move(call), number_); }
     static void tick(jobject adapter) { kt::callVoid(adapter, "tick", "(DD)V", 0.0, 0.0); }
@@ -235,12 +248,7 @@ TEST_F(StrictRti, AReflectionBeforeItsInstancesRemovalKeepsItsNames) {
     const jobject peer = joinPeer(peerCallbacks);
     if (HasFatalFailure()) return;
     jobjectArray speed = kt::strings({"Speed"});
-    kt::callVoid(peer, "publishObjectClass0", "(I[Ljava/lang/String;)V", static_cast<jint>(kCar), speed);
-    kt::callVoid(kelvoran, "subscribeObjectClassAttributes0", "(I[Ljava/lang/String;Z)V", static_cast<jint>(kCar),
-                 speed, JNI_FALSE);
-    EXPECT_NO_JAVA_EXCEPTION();
-    const jint herbie = callInt(peer, "registerObjectInstance", "(ILjava/lang/String;)I", static_cast<jint>(kCar),
-                                kt::str("Herbie"));
+    const jint herbie = peerRegistersHerbie(peer);
     kt::callVoid(peer, "updateAttributeValues0", "(I[Ljava/lang/String;[[B[B[B)V", herbie, speed,
                  kt::byteArrays({{0x58}}), kt::bytes({0x61}), nullptr);
     kt::callVoid(peer, "deleteObjectInstance", "(I[B[B)V", herbie, kt::bytes({0x62}), nullptr);
@@ -429,13 +437,7 @@ TEST_F(StrictRti, TwoTickingThreadsAndASenderLoseNothing) {
     jobject peerCallbacks = kt::newObject("kelvoran/test/hla13/RecordingCallbacks");
     const jobject peer = joinPeer(peerCallbacks);
     if (HasFatalFailure()) return;
-    jobjectArray speed = kt::strings({"Speed"});
-    kt::callVoid(peer, "publishObjectClass0", "(I[Ljava/lang/String;)V", static_cast<jint>(kCar), speed);
-    kt::callVoid(kelvoran, "subscribeObjectClassAttributes0", "(I[Ljava/lang/String;Z)V", static_cast<jint>(kCar),
-                 speed, JNI_FALSE);
-    const jint herbie = callInt(peer, "registerObjectInstance", "(ILjava/lang/String;)I", static_cast<jint>(kCar),
-                                kt::str("Herbie"));
-    EXPECT_NO_JAVA_EXCEPTION();
+    const jint herbie = peerRegistersHerbie(peer);
     tick();
     javaLines();
 
