@@ -88,17 +88,17 @@ void nothing(CallbackRecord&, CallbackBatch&) {}
 
 void MyFederateAmbassador::synchronizationPointRegistrationSucceeded(const char* label)
     KELVORAN13_THROWS(RTI::FederateInternalError) {
-    record(__LINE__, CallbackKind::Label, synchronizationPointRegistrationSucceeded_methodID, Labelled{label});
+    record(__LINE__, JavaCallback::SynchronizationPointRegistrationSucceeded, Labelled{label});
 }
 
 void MyFederateAmbassador::synchronizationPointRegistrationFailed(const char* label)
     KELVORAN13_THROWS(RTI::FederateInternalError) {
-    record(__LINE__, CallbackKind::Label, synchronizationPointRegistrationFailed_methodID, Labelled{label});
+    record(__LINE__, JavaCallback::SynchronizationPointRegistrationFailed, Labelled{label});
 }
 
 void MyFederateAmbassador::announceSynchronizationPoint(const char* label, const char* theTag)
     KELVORAN13_THROWS(RTI::FederateInternalError) {
-    record(__LINE__, CallbackKind::LabelAndTag, announceSynchronizationPoint_methodID,
+    record(__LINE__, JavaCallback::AnnounceSynchronizationPoint,
            [&](CallbackRecord& made, CallbackBatch& batch) {
                made.text = batch.text(label);
                made.otherText = batch.text(theTag);
@@ -106,34 +106,34 @@ void MyFederateAmbassador::announceSynchronizationPoint(const char* label, const
 }
 
 void MyFederateAmbassador::federationSynchronized(const char* label) KELVORAN13_THROWS(RTI::FederateInternalError) {
-    record(__LINE__, CallbackKind::Label, federationSynchronized_methodID, Labelled{label});
+    record(__LINE__, JavaCallback::FederationSynchronized, Labelled{label});
 }
 
 // Save.
 
 void MyFederateAmbassador::initiateFederateSave(const char* label)
     KELVORAN13_THROWS(RTI::UnableToPerformSave, RTI::FederateInternalError) {
-    record(__LINE__, CallbackKind::Label, initiateFederateSave_methodID, Labelled{label});
+    record(__LINE__, JavaCallback::InitiateFederateSave, Labelled{label});
 }
 
 void MyFederateAmbassador::federationSaved() KELVORAN13_THROWS(RTI::FederateInternalError) {
-    record(__LINE__, CallbackKind::Nothing, federationSaved_methodID, nothing);
+    record(__LINE__, JavaCallback::FederationSaved, nothing);
 }
 
 void MyFederateAmbassador::federationNotSaved() KELVORAN13_THROWS(RTI::FederateInternalError) {
-    record(__LINE__, CallbackKind::Nothing, federationNotSaved_methodID, nothing);
+    record(__LINE__, JavaCallback::FederationNotSaved, nothing);
 }
 
 // Restore.
 
 void MyFederateAmbassador::requestFederationRestoreSucceeded(const char* label)
     KELVORAN13_THROWS(RTI::FederateInternalError) {
-    record(__LINE__, CallbackKind::Label, requestFederationRestoreSucceeded_methodID, Labelled{label});
+    record(__LINE__, JavaCallback::RequestFederationRestoreSucceeded, Labelled{label});
 }
 
 void MyFederateAmbassador::requestFederationRestoreFailed(const char* label, const char* reason)
     KELVORAN13_THROWS(RTI::FederateInternalError) {
-    record(__LINE__, CallbackKind::LabelAndReason, requestFederationRestoreFailed_methodID,
+    record(__LINE__, JavaCallback::RequestFederationRestoreFailed,
            [&](CallbackRecord& made, CallbackBatch& batch) {
                made.text = batch.text(label);
                made.otherText = batch.text(reason);
@@ -141,12 +141,12 @@ void MyFederateAmbassador::requestFederationRestoreFailed(const char* label, con
 }
 
 void MyFederateAmbassador::federationRestoreBegun() KELVORAN13_THROWS(RTI::FederateInternalError) {
-    record(__LINE__, CallbackKind::Nothing, federationRestoreBegun_methodID, nothing);
+    record(__LINE__, JavaCallback::FederationRestoreBegun, nothing);
 }
 
 void MyFederateAmbassador::initiateFederateRestore(const char* label, RTI::FederateHandle handle)
     KELVORAN13_THROWS(RTI::SpecifiedSaveLabelDoesNotExist, RTI::CouldNotRestore, RTI::FederateInternalError) {
-    record(__LINE__, CallbackKind::LabelAndFederate, initiateFederateRestore_methodID,
+    record(__LINE__, JavaCallback::InitiateFederateRestore,
            [&](CallbackRecord& made, CallbackBatch& batch) {
                made.text = batch.text(label);
                made.handle = handle;
@@ -154,11 +154,11 @@ void MyFederateAmbassador::initiateFederateRestore(const char* label, RTI::Feder
 }
 
 void MyFederateAmbassador::federationRestored() KELVORAN13_THROWS(RTI::FederateInternalError) {
-    record(__LINE__, CallbackKind::Nothing, federationRestored_methodID, nothing);
+    record(__LINE__, JavaCallback::FederationRestored, nothing);
 }
 
 void MyFederateAmbassador::federationNotRestored() KELVORAN13_THROWS(RTI::FederateInternalError) {
-    record(__LINE__, CallbackKind::Nothing, federationNotRestored_methodID, nothing);
+    record(__LINE__, JavaCallback::FederationNotRestored, nothing);
 }
 
 // Declaration management: Java receives none of these.

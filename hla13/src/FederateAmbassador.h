@@ -206,26 +206,31 @@ public:
     void deliver(JNIEnv* env, const CallbackRecord& record, const CallbackBatch& batch);
 
 private:
-    // Records one callback: make(record, batch) fills what the RTI passed
-    // into a record of `kind` for `method`. Nothing escapes to the RTI:
-    // whatever make() throws (the RTI's own exception from reading a set, or
-    // no memory) is reported with the callback diagnostic line carrying
-    // `line`, and the callback is not recorded.
+    // Records one callback of Java's `callback`: make(record, batch) fills in
+    // what the RTI passed. Nothing escapes to the RTI: whatever make()
+    // throws (the RTI's own exception from reading a set, or no memory) is
+    // reported with the callback diagnostic line carrying `line`, and the
+    // callback is not recorded.
     template <class Make>
-    void record(int line, CallbackKind kind, jmethodID method, Make&& make) noexcept;
+    void record(int line, JavaCallback callback, Make&& make) noexcept;
     // The five callbacks that hand Java an instance and the names of an
     // attribute set; `lines` the numbers of their failed class and name lookups.
     struct LookupLines {
         int classLookup;
         int attributeLookup;
     };
-    void attributeSetCallback(int frameLine, const LookupLines& lines, jmethodID method, RTI::ObjectHandle theObject,
-                              const RTI::AttributeHandleSet& theAttributes, TagArgument tagArgument,
+    void attributeSetCallback(int frameLine, const LookupLines& lines, JavaCallback callback,
+                              RTI::ObjectHandle theObject, const RTI::AttributeHandleSet& theAttributes,
                               const char* theTag) noexcept;
     // The three callbacks that reach Java's informAttributeOwnership.
     void ownershipInformation(int frameLine, const LookupLines& lines, RTI::ObjectHandle theObject,
                               RTI::AttributeHandle theAttribute, jboolean ownedByRti, RTI::FederateHandle owner,
                               bool hasOwner) noexcept;
+    // Delivers a reflection or an interaction to Java's `method`.
+    void deliverValues(JNIEnv* env, const CallbackRecord& record, const CallbackBatch& batch, jmethodID method);
+    // The names of a record's attribute set as a Java String[]; null when it
+    // cannot be made.
+    jobjectArray namesOf(JNIEnv* env, const CallbackRecord& record, const CallbackBatch& batch);
     // The class of a record's instance, as settle finds it.
     bool classOf(CallbackRecord& record, SettleCache& cache, RTI::ObjectClassHandle& objectClass);
 
@@ -269,16 +274,15 @@ private:
 };
 
 template <class Make>
-void MyFederateAmbassador::record(int line, CallbackKind kind, jmethodID method, Make&& make) noexcept {
+void MyFederateAmbassador::record(int line, JavaCallback callback, Make&& make) noexcept {
     try {
         try {
             recorded.record([&](CallbackBatch& batch) {
                 batch.add([&](CallbackBatch& into) {
                     CallbackRecord made{};
                     made.owner = this;
-                    made.method = method;
                     made.line = line;
-                    made.kind = kind;
+                    made.callback = callback;
                     make(made, into);
                     return made;
                 });

@@ -22,24 +22,32 @@
 
 class MyFederateAmbassador;
 
-// How a record's Java arguments are made.
-enum class CallbackKind : unsigned char {
-    Label,             // (label)
-    LabelAndTag,       // (label, tag)
-    Nothing,           // ()
-    LabelAndReason,    // (label, reason)
-    LabelAndFederate,  // (label, federate handle)
-    Discovery,         // (instance, class, name)
-    Reflection,        // (instance, names, values, tag, order, transport, null)
-    Interaction,       // (interaction class, names, values, tag, order, transport, null)
-    Removal,           // (instance, tag, null)
-    AttributeSet,      // (instance, names[, tag])
-    Ownership,         // (instance, name, owned by the RTI, owner)
+// The Java callback method a record reaches (one per method, as bound).
+enum class JavaCallback : unsigned char {
+    SynchronizationPointRegistrationSucceeded,
+    SynchronizationPointRegistrationFailed,
+    AnnounceSynchronizationPoint,
+    FederationSynchronized,
+    InitiateFederateSave,
+    FederationSaved,
+    FederationNotSaved,
+    RequestFederationRestoreSucceeded,
+    RequestFederationRestoreFailed,
+    FederationRestoreBegun,
+    InitiateFederateRestore,
+    FederationRestored,
+    FederationNotRestored,
+    DiscoverObjectInstance,
+    ReflectAttributeValues,
+    RemoveObjectInstance,
+    ProvideAttributeValueUpdate,
+    ReceiveInteraction,
+    RequestAttributeOwnershipRelease,
+    AttributeOwnershipAcquisitionNotification,
+    RequestAttributeOwnershipAssumption,
+    AttributeOwnershipUnavailable,
+    InformAttributeOwnership,
 };
-
-// What the five callbacks that hand Java an instance and the names of an
-// attribute set pass as the tag: nothing, the RTI's tag, or null.
-enum class TagArgument : unsigned char { None, Given, Null };
 
 // The class that an instance's discovery named (found), taken when a later
 // callback on it is recorded.
@@ -56,12 +64,10 @@ struct TextSpan {
 
 struct CallbackRecord {
     MyFederateAmbassador* owner;  // the federate ambassador that recorded it and delivers it
-    jmethodID method;             // the Java method it reaches
     int line;                     // its callback diagnostic line's number
     int classLine;                // the numbers of its failed class and name lookups
     int nameLine;
-    CallbackKind kind;
-    TagArgument tagArgument;
+    JavaCallback callback;
     jboolean ownedByRti;
     bool hasOwner;  // `other` names the attribute's owner
     bool dropped;  // its settling failed (and wrote its line)

@@ -106,14 +106,12 @@ bool MyFederateAmbassador::classOf(CallbackRecord& record, SettleCache& cache, R
 }
 
 void MyFederateAmbassador::settle(CallbackRecord& record, CallbackBatch& batch, SettleCache& cache) noexcept {
-    if (record.kind != CallbackKind::Reflection && record.kind != CallbackKind::Interaction &&
-        record.kind != CallbackKind::AttributeSet && record.kind != CallbackKind::Ownership) {
-        return;
-    }
+    if (record.classLine == 0 && record.nameLine == 0) return;  // a callback without names
     try {
         try {
             RTI::ULong scope = record.handle;  // an interaction's parameters belong to its class
-            if (record.kind != CallbackKind::Interaction) {
+            const bool parameters = record.callback == JavaCallback::ReceiveInteraction;
+            if (!parameters) {
                 RTI::ObjectClassHandle objectClass = 0;
                 if (!classOf(record, cache, objectClass)) {
                     record.dropped = true;
@@ -121,7 +119,6 @@ void MyFederateAmbassador::settle(CallbackRecord& record, CallbackBatch& batch, 
                 }
                 scope = objectClass;
             }
-            const bool parameters = record.kind == CallbackKind::Interaction;
             auto& names = parameters ? cache.parameterNames : cache.attributeNames;
             RecordEntry* const first = batch.entries.data() + record.first;
             for (RecordEntry* entry = first; entry != first + record.count; ++entry) {
@@ -136,7 +133,9 @@ void MyFederateAmbassador::settle(CallbackRecord& record, CallbackBatch& batch, 
                     name = parameters ? rtiAmbassador->getParameterName(entry->handle, scope)
                                       : rtiAmbassador->getAttributeName(entry->handle, scope);
                 });
-                if (looked && name.get() == nullptr) Hla13Rti::callbackDiagnostic(record.nameLine, "the RTI gave no name");
+                if (looked && name.get() == nullptr) {
+                    Hla13Rti::callbackDiagnostic(record.nameLine, "the RTI gave no name");
+                }
                 if (!looked || name.get() == nullptr) {
                     record.dropped = true;
                     return;
@@ -174,7 +173,7 @@ void deliverRecorded(RecordedCallbacks& recorded) noexcept {
 void MyFederateAmbassador::discoverObjectInstance(RTI::ObjectHandle theObject, RTI::ObjectClassHandle theObjectClass,
                                                   const char* theObjectName)
     KELVORAN13_THROWS(RTI::CouldNotDiscover, RTI::ObjectClassNotKnown, RTI::FederateInternalError) {
-    record(__LINE__, CallbackKind::Discovery, discoverObjectInstance_methodID,
+    record(__LINE__, JavaCallback::DiscoverObjectInstance,
            [&](CallbackRecord& made, CallbackBatch& batch) {
                made.handle = theObject;
                made.other = theObjectClass;
@@ -199,7 +198,7 @@ void MyFederateAmbassador::reflectAttributeValues(RTI::ObjectHandle theObject,
                                                   const char* theTag)
     KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::FederateOwnsAttributes,
                       RTI::FederateInternalError) {
-    record(__LINE__, CallbackKind::Reflection, reflectAttributeValues_methodID,
+    record(__LINE__, JavaCallback::ReflectAttributeValues,
            [&](CallbackRecord& made, CallbackBatch& batch) {
                made.known = recorded.known.find(theObject);
                made.classLine = kReflectClassLookup;
@@ -223,7 +222,7 @@ void MyFederateAmbassador::receiveInteraction(RTI::InteractionClassHandle theInt
                                               const char* theTag)
     KELVORAN13_THROWS(RTI::InteractionClassNotKnown, RTI::InteractionParameterNotKnown,
                       RTI::FederateInternalError) {
-    record(__LINE__, CallbackKind::Interaction, receiveInteraction_methodID,
+    record(__LINE__, JavaCallback::ReceiveInteraction,
            [&](CallbackRecord& made, CallbackBatch& batch) {
                made.nameLine = kReceiveParameterLookup;
                receivedValues(made, batch, theInteraction, theParameters, theTag);
@@ -241,7 +240,7 @@ void MyFederateAmbassador::removeObjectInstance(RTI::ObjectHandle theObject, con
 // The records before this one took the instance's class already.
 void MyFederateAmbassador::removeObjectInstance(RTI::ObjectHandle theObject, const char* theTag)
     KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::FederateInternalError) {
-    record(__LINE__, CallbackKind::Removal, removeObjectInstance_methodID,
+    record(__LINE__, JavaCallback::RemoveObjectInstance,
            [&](CallbackRecord& made, CallbackBatch& batch) {
                made.handle = theObject;
                made.text = batch.text(theTag);
@@ -263,8 +262,8 @@ void MyFederateAmbassador::provideAttributeValueUpdate(RTI::ObjectHandle theObje
                                                        const RTI::AttributeHandleSet& theAttributes)
     KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::AttributeNotOwned,
                       RTI::FederateInternalError) {
-    attributeSetCallback(__LINE__, {442, 447}, provideAttributeValueUpdate_methodID, theObject,
-                         theAttributes, TagArgument::None, nullptr);
+    attributeSetCallback(__LINE__, {442, 447}, JavaCallback::ProvideAttributeValueUpdate, theObject, theAttributes,
+                         nullptr);
 }
 
 void MyFederateAmbassador::turnUpdatesOnForObjectInstance(RTI::ObjectHandle, const RTI::AttributeHandleSet&)
@@ -284,8 +283,8 @@ void MyFederateAmbassador::requestAttributeOwnershipAssumption(RTI::ObjectHandle
                                                                const char* theTag)
     KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::AttributeAlreadyOwned,
                       RTI::AttributeNotPublished, RTI::FederateInternalError) {
-    attributeSetCallback(__LINE__, {603, 608}, requestAttributeOwnershipAssumption_methodID,
-                         theObject, offeredAttributes, TagArgument::Given, theTag);
+    attributeSetCallback(__LINE__, {603, 608}, JavaCallback::RequestAttributeOwnershipAssumption, theObject,
+                         offeredAttributes, theTag);
 }
 
 void MyFederateAmbassador::attributeOwnershipDivestitureNotification(RTI::ObjectHandle, const RTI::AttributeHandleSet&)
@@ -294,14 +293,12 @@ void MyFederateAmbassador::attributeOwnershipDivestitureNotification(RTI::Object
     ni("void attributeOwnershipDivestitureNotification");
 }
 
-// The RTI gives this notification no tag; Java's tag is null.
 void MyFederateAmbassador::attributeOwnershipAcquisitionNotification(RTI::ObjectHandle theObject,
                                                                      const RTI::AttributeHandleSet& securedAttributes)
     KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::AttributeAcquisitionWasNotRequested,
                       RTI::AttributeAlreadyOwned, RTI::AttributeNotPublished, RTI::FederateInternalError) {
-    attributeSetCallback(__LINE__, {569, 574},
-                         attributeOwnershipAcquisitionNotification_methodID, theObject, securedAttributes,
-                         TagArgument::Null, nullptr);
+    attributeSetCallback(__LINE__, {569, 574}, JavaCallback::AttributeOwnershipAcquisitionNotification, theObject,
+                         securedAttributes, nullptr);
 }
 
 void MyFederateAmbassador::attributeOwnershipUnavailable(RTI::ObjectHandle theObject,
@@ -309,8 +306,8 @@ void MyFederateAmbassador::attributeOwnershipUnavailable(RTI::ObjectHandle theOb
     KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::AttributeNotDefined,
                       RTI::AttributeAlreadyOwned, RTI::AttributeAcquisitionWasNotRequested,
                       RTI::FederateInternalError) {
-    attributeSetCallback(__LINE__, {639, 644}, attributeOwnershipUnavailable_methodID,
-                         theObject, theAttributes, TagArgument::None, nullptr);
+    attributeSetCallback(__LINE__, {639, 644}, JavaCallback::AttributeOwnershipUnavailable, theObject, theAttributes,
+                         nullptr);
 }
 
 void MyFederateAmbassador::requestAttributeOwnershipRelease(RTI::ObjectHandle theObject,
@@ -318,8 +315,8 @@ void MyFederateAmbassador::requestAttributeOwnershipRelease(RTI::ObjectHandle th
                                                             const char* theTag)
     KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::AttributeNotOwned,
                       RTI::FederateInternalError) {
-    attributeSetCallback(__LINE__, {533, 538}, requestAttributeOwnershipRelease_methodID,
-                         theObject, candidateAttributes, TagArgument::Given, theTag);
+    attributeSetCallback(__LINE__, {533, 538}, JavaCallback::RequestAttributeOwnershipRelease, theObject,
+                         candidateAttributes, theTag);
 }
 
 void MyFederateAmbassador::confirmAttributeOwnershipAcquisitionCancellation(RTI::ObjectHandle,
@@ -330,16 +327,15 @@ void MyFederateAmbassador::confirmAttributeOwnershipAcquisitionCancellation(RTI:
     ni("confirmAttributeOwnershipAcquisitionCancellation");
 }
 
-void MyFederateAmbassador::attributeSetCallback(int frameLine, const LookupLines& lines, jmethodID method,
+void MyFederateAmbassador::attributeSetCallback(int frameLine, const LookupLines& lines, JavaCallback callback,
                                                 RTI::ObjectHandle theObject,
-                                                const RTI::AttributeHandleSet& theAttributes, TagArgument tagArgument,
+                                                const RTI::AttributeHandleSet& theAttributes,
                                                 const char* theTag) noexcept {
-    record(frameLine, CallbackKind::AttributeSet, method, [&](CallbackRecord& made, CallbackBatch& batch) {
+    record(frameLine, callback, [&](CallbackRecord& made, CallbackBatch& batch) {
         made.handle = theObject;
         made.known = recorded.known.find(theObject);
         made.classLine = lines.classLookup;
         made.nameLine = lines.attributeLookup;
-        made.tagArgument = tagArgument;
         made.text = batch.text(theTag);
         batch.handlesOf(theAttributes, made);
     });
@@ -366,8 +362,7 @@ void MyFederateAmbassador::attributeOwnedByRTI(RTI::ObjectHandle theObject, RTI:
 void MyFederateAmbassador::ownershipInformation(int frameLine, const LookupLines& lines, RTI::ObjectHandle theObject,
                                                 RTI::AttributeHandle theAttribute, jboolean ownedByRti,
                                                 RTI::FederateHandle owner, bool hasOwner) noexcept {
-    record(frameLine, CallbackKind::Ownership, informAttributeOwnership_methodID,
-           [&](CallbackRecord& made, CallbackBatch& batch) {
+    record(frameLine, JavaCallback::InformAttributeOwnership, [&](CallbackRecord& made, CallbackBatch& batch) {
                made.handle = theObject;
                made.known = recorded.known.find(theObject);
                made.classLine = lines.classLookup;
@@ -383,86 +378,148 @@ void MyFederateAmbassador::ownershipInformation(int frameLine, const LookupLines
 
 // Delivery: Java's arguments from a settled record, then its Java method.
 void MyFederateAmbassador::deliver(JNIEnv* env, const CallbackRecord& r, const CallbackBatch& batch) {
-    switch (r.kind) {
-        case CallbackKind::Label:
-            callJava<kLabel>(callbackTarget, env, r.method, javaText(batch.text(r.text)));
+    const char* const text = batch.text(r.text);
+    switch (r.callback) {
+        case JavaCallback::SynchronizationPointRegistrationSucceeded:
+            callJava<kLabel>(callbackTarget, env, synchronizationPointRegistrationSucceeded_methodID, javaText(text));
             break;
-        case CallbackKind::LabelAndTag: {
-            jstring javaLabel = javaText(batch.text(r.text));
+        case JavaCallback::SynchronizationPointRegistrationFailed:
+            callJava<kLabel>(callbackTarget, env, synchronizationPointRegistrationFailed_methodID, javaText(text));
+            break;
+        case JavaCallback::AnnounceSynchronizationPoint: {
+            jstring javaLabel = javaText(text);
             jbyteArray javaTag = getByteArray(env, batch.text(r.otherText));
-            callJava<kLabelAndTag>(callbackTarget, env, r.method, javaLabel, javaTag);
+            callJava<kLabelAndTag>(callbackTarget, env, announceSynchronizationPoint_methodID, javaLabel, javaTag);
             break;
         }
-        case CallbackKind::Nothing:
-            callJava<kNothing>(callbackTarget, env, r.method);
+        case JavaCallback::FederationSynchronized:
+            callJava<kLabel>(callbackTarget, env, federationSynchronized_methodID, javaText(text));
             break;
-        case CallbackKind::LabelAndReason: {
-            jstring javaLabel = javaText(batch.text(r.text));
+        case JavaCallback::InitiateFederateSave:
+            callJava<kLabel>(callbackTarget, env, initiateFederateSave_methodID, javaText(text));
+            break;
+        case JavaCallback::FederationSaved:
+            callJava<kNothing>(callbackTarget, env, federationSaved_methodID);
+            break;
+        case JavaCallback::FederationNotSaved:
+            callJava<kNothing>(callbackTarget, env, federationNotSaved_methodID);
+            break;
+        case JavaCallback::RequestFederationRestoreSucceeded:
+            callJava<kLabel>(callbackTarget, env, requestFederationRestoreSucceeded_methodID, javaText(text));
+            break;
+        case JavaCallback::RequestFederationRestoreFailed: {
+            jstring javaLabel = javaText(text);
             jstring javaReason = javaText(batch.text(r.otherText));
-            callJava<kLabelAndReason>(callbackTarget, env, r.method, javaLabel, javaReason);
+            callJava<kLabelAndReason>(callbackTarget, env, requestFederationRestoreFailed_methodID, javaLabel,
+                                      javaReason);
             break;
         }
-        case CallbackKind::LabelAndFederate:
-            callJava<kLabelAndFederate>(callbackTarget, env, r.method, javaText(batch.text(r.text)),
+        case JavaCallback::FederationRestoreBegun:
+            callJava<kNothing>(callbackTarget, env, federationRestoreBegun_methodID);
+            break;
+        case JavaCallback::InitiateFederateRestore:
+            callJava<kLabelAndFederate>(callbackTarget, env, initiateFederateRestore_methodID, javaText(text),
                                         toJavaHandle(r.handle));
             break;
-        case CallbackKind::Discovery: {
-            jstring javaName = javaText(batch.text(r.text));
-            callJava<kDiscovery>(callbackTarget, env, r.method, toJavaHandle(r.handle), toJavaHandle(r.other),
-                                 javaName);
+        case JavaCallback::FederationRestored:
+            callJava<kNothing>(callbackTarget, env, federationRestored_methodID);
+            break;
+        case JavaCallback::FederationNotRestored:
+            callJava<kNothing>(callbackTarget, env, federationNotRestored_methodID);
+            break;
+        case JavaCallback::DiscoverObjectInstance: {
+            jstring javaName = javaText(text);
+            callJava<kDiscovery>(callbackTarget, env, discoverObjectInstance_methodID, toJavaHandle(r.handle),
+                                 toJavaHandle(r.other), javaName);
             break;
         }
-        case CallbackKind::Reflection:
-        case CallbackKind::Interaction: {
-            const jint handle = toJavaHandle(r.handle);
-            int count = 0;
-            if (!arrayLength(r.line, r.count, count)) return;
-            jobjectArray names = nullptr;
-            jobjectArray values = nullptr;
-            if (!getStringArrays(env, count, names, values)) return;
-            if (!fillNamesAndValues<const char*>(env, SettledEntries(batch, r), names, values, nameStrings,
-                                                 settledName)) {
-                return;
-            }
-            jbyteArray tag = getByteArray(env, batch.text(r.text));
-            callJava<kNamesAndValues>(callbackTarget, env, r.method, handle, names, values, tag, r.orderType,
-                                      r.transportType, nullptr);
+        case JavaCallback::ReflectAttributeValues:
+            deliverValues(env, r, batch, reflectAttributeValues_methodID);
             break;
-        }
-        case CallbackKind::Removal:
-            callJava<kRemoval>(callbackTarget, env, r.method, toJavaHandle(r.handle),
-                               getByteArray(env, batch.text(r.text)), nullptr);
+        case JavaCallback::RemoveObjectInstance:
+            callJava<kRemoval>(callbackTarget, env, removeObjectInstance_methodID, toJavaHandle(r.handle),
+                               getByteArray(env, text), nullptr);
             break;
-        case CallbackKind::AttributeSet: {
+        case JavaCallback::ProvideAttributeValueUpdate: {
             const jint instance = toJavaHandle(r.handle);
-            int count = 0;
-            if (!arrayLength(r.line, r.count, count)) return;
-            jobjectArray names = getStringArray(env, count);
+            jobjectArray names = namesOf(env, r, batch);
             if (names == nullptr) return;
-            if (!fillNames<const char*>(env, SettledNames(batch, r), names, nameStrings, settledName)) return;
-            switch (r.tagArgument) {
-                case TagArgument::None:
-                    callJava<kNames>(callbackTarget, env, r.method, instance, names);
-                    break;
-                case TagArgument::Given:
-                    callJava<kNamesAndTag>(callbackTarget, env, r.method, instance, names,
-                                           getByteArray(env, batch.text(r.text)));
-                    break;
-                case TagArgument::Null:
-                    callJava<kNamesAndTag>(callbackTarget, env, r.method, instance, names, nullptr);
-                    break;
-            }
+            callJava<kNames>(callbackTarget, env, provideAttributeValueUpdate_methodID, instance, names);
             break;
         }
-        case CallbackKind::Ownership: {
+        case JavaCallback::ReceiveInteraction:
+            deliverValues(env, r, batch, receiveInteraction_methodID);
+            break;
+        case JavaCallback::RequestAttributeOwnershipRelease: {
+            const jint instance = toJavaHandle(r.handle);
+            jobjectArray names = namesOf(env, r, batch);
+            if (names == nullptr) return;
+            callJava<kNamesAndTag>(callbackTarget, env, requestAttributeOwnershipRelease_methodID, instance, names,
+                                   getByteArray(env, text));
+            break;
+        }
+        case JavaCallback::AttributeOwnershipAcquisitionNotification: {
+            const jint instance = toJavaHandle(r.handle);
+            jobjectArray names = namesOf(env, r, batch);
+            if (names == nullptr) return;
+            // The RTI gives this notification no tag; Java's tag is null.
+            callJava<kNamesAndTag>(callbackTarget, env, attributeOwnershipAcquisitionNotification_methodID, instance,
+                                   names, nullptr);
+            break;
+        }
+        case JavaCallback::RequestAttributeOwnershipAssumption: {
+            const jint instance = toJavaHandle(r.handle);
+            jobjectArray names = namesOf(env, r, batch);
+            if (names == nullptr) return;
+            callJava<kNamesAndTag>(callbackTarget, env, requestAttributeOwnershipAssumption_methodID, instance, names,
+                                   getByteArray(env, text));
+            break;
+        }
+        case JavaCallback::AttributeOwnershipUnavailable: {
+            const jint instance = toJavaHandle(r.handle);
+            jobjectArray names = namesOf(env, r, batch);
+            if (names == nullptr) return;
+            callJava<kNames>(callbackTarget, env, attributeOwnershipUnavailable_methodID, instance, names);
+            break;
+        }
+        case JavaCallback::InformAttributeOwnership: {
             const jint instance = toJavaHandle(r.handle);
             const jint owner = r.hasOwner ? toJavaHandle(r.other) : kNoOwner;
             jstring javaName = newNameString(env, batch.entriesOf(r)->name);
             if (javaName == nullptr) return;
-            callJava<kOwnership>(callbackTarget, env, r.method, instance, javaName, r.ownedByRti, owner);
+            callJava<kOwnership>(callbackTarget, env, informAttributeOwnership_methodID, instance, javaName,
+                                 r.ownedByRti, owner);
             break;
         }
     }
+}
+
+// Makes the names and values arrays, fills them in the set's order and
+// calls Java's `method` with (handle, names, values, tag, order type,
+// transport type, null).
+void MyFederateAmbassador::deliverValues(JNIEnv* env, const CallbackRecord& r, const CallbackBatch& batch,
+                                         jmethodID method) {
+    const jint handle = toJavaHandle(r.handle);
+    int count = 0;
+    if (!arrayLength(r.line, r.count, count)) return;
+    jobjectArray names = nullptr;
+    jobjectArray values = nullptr;
+    if (!getStringArrays(env, count, names, values)) return;
+    if (!fillNamesAndValues<const char*>(env, SettledEntries(batch, r), names, values, nameStrings, settledName)) {
+        return;
+    }
+    jbyteArray tag = getByteArray(env, batch.text(r.text));
+    callJava<kNamesAndValues>(callbackTarget, env, method, handle, names, values, tag, r.orderType, r.transportType,
+                              nullptr);
+}
+
+jobjectArray MyFederateAmbassador::namesOf(JNIEnv* env, const CallbackRecord& r, const CallbackBatch& batch) {
+    int count = 0;
+    if (!arrayLength(r.line, r.count, count)) return nullptr;
+    jobjectArray names = getStringArray(env, count);
+    if (names == nullptr) return nullptr;
+    if (!fillNames<const char*>(env, SettledNames(batch, r), names, nameStrings, settledName)) return nullptr;
+    return names;
 }
 
 // The batch's storage and the kept classes.
