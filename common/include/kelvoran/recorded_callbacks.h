@@ -80,6 +80,7 @@ public:
             for (;;) {
                 {
                     std::lock_guard<std::mutex> lock(mutex_);
+                    if (made_.empty()) std::swap(made_, taken_);  // the storage delivered from records next
                     if (ready_.empty()) break;
                     std::swap(ready_, taken_);
                 }
