@@ -3,8 +3,10 @@
 // federate joined through them, against the HLA 1.3 stand-in RTI in bare
 // mode, beside C++ loops that make the same RTI calls (resolving the names
 // on each call, or once), and reflections delivered to the library's
-// federate ambassador beside an empty C++ one and one that looks up the names
-// and copies names and values. Paths: hla13-update (10 x 16 bytes),
+// federate ambassador beside an empty C++ one, one that looks up the names
+// and copies names and values, and one that records each reflection during
+// the RTI's tick and looks the names up after it, as a C++ federate on an RTI
+// that refuses calls from inside its callbacks must. Paths: hla13-update (10 x 16 bytes),
 // hla13-update1k, hla13-reflect, hla13-interaction; the command line is
 // bench.h's.
 
@@ -61,6 +63,54 @@ public:
     }
 };
 
+// The C++ federate ambassador of an RTI that refuses calls from inside its
+// callbacks: during the RTI's tick each reflection is recorded (instance,
+// tag, handles and values copied); after the tick lookUp() asks for the
+// class and for each attribute's name (a new text that it frees), and
+// copies names and values as LookingUpAmbassador does.
+class RecordingAmbassador : public EmptyHla13Ambassador {
+public:
+    RTI::RTIambassador* rti = nullptr;
+    std::size_t seen = 0;
+
+    void reflectAttributeValues(RTI::ObjectHandle theObject, const RTI::AttributeHandleValuePairSet& theAttributes,
+                                const char* theTag) override {
+        Reflection reflection{theObject, theTag, {}, {}};
+        reflection.handles.reserve(theAttributes.size());
+        reflection.values.reserve(theAttributes.size());
+        for (RTI::ULong i = 0; i < theAttributes.size(); ++i) {
+            reflection.handles.push_back(theAttributes.getHandle(i));
+            RTI::ULong length = 0;
+            const char* bytes = theAttributes.getValuePointer(i, length);
+            reflection.values.emplace_back(bytes, bytes + length);
+        }
+        recorded.push_back(std::move(reflection));
+    }
+
+    void lookUp() {
+        for (const Reflection& reflection : recorded) {
+            const RTI::ObjectClassHandle objectClass = rti->getObjectClass(reflection.instance);
+            std::vector<std::string> names;
+            names.reserve(reflection.handles.size());
+            for (RTI::AttributeHandle handle : reflection.handles) {
+                const std::unique_ptr<char[]> name(rti->getAttributeName(handle, objectClass));
+                names.emplace_back(name.get());
+            }
+            for (std::size_t i = 0; i < names.size(); ++i) seen += names[i].size() + reflection.values[i].size();
+        }
+        recorded.clear();
+    }
+
+private:
+    struct Reflection {
+        RTI::ObjectHandle instance;
+        std::string tag;
+        std::vector<RTI::AttributeHandle> handles;
+        std::vector<std::string> values;
+    };
+    std::vector<Reflection> recorded;
+};
+
 // An RTI ambassador of the C++ baselines, joined with `federate`; `number`
 // becomes the stand-in's number of it (for queued callbacks).
 std::unique_ptr<RTI::RTIambassador> joinedRti(RTI::FederateAmbassador& federate, const char* type, int& number) {
@@ -80,6 +130,9 @@ struct Bench {
     int emptyNumber;
     RTI::RTIambassador* lookingUp;  // the C++ baseline whose federate ambassador looks names up
     int lookingUpNumber;
+    RTI::RTIambassador* recording;  // the C++ baseline that looks names up after the RTI's tick
+    RecordingAmbassador* recordingAmbassador;
+    int recordingNumber;
     std::vector<unsigned char> tag{1, 2, 3, 4};
 
     template <class Body>
@@ -180,7 +233,15 @@ struct Bench {
                                          [&] { queueReflections(p, receiverNumber); });
         const double empty = tickAll(p, emptyNumber, rti);
         const double looking = tickAll(p, lookingUpNumber, lookingUp);
+        const double recorded = deliverAll(
+            options.rounds, options.count, [&] { queueReflections(p, recordingNumber); },
+            [&] {
+                const bool more = recording->tick(0.0, 0.0) != 0;
+                recordingAmbassador->lookUp();
+                return more;
+            });
         printReflecting("HLA 1.3: reflect, 10 x 16 bytes", library, empty, looking);
+        printRow("", "RTI -> C++ recording, names after", recorded, library);
     }
 };
 
@@ -203,9 +264,14 @@ int main(int argc, char** argv) {
     int lookingUpNumber = -1;
     auto lookingUp = joinedRti(lookingUpAmbassador, "lookingUp", lookingUpNumber);
     lookingUpAmbassador.rti = lookingUp.get();
+    RecordingAmbassador recordingAmbassador;
+    int recordingNumber = -1;
+    auto recording = joinedRti(recordingAmbassador, "recording", recordingNumber);
+    recordingAmbassador.rti = recording.get();
 
-    Bench bench{options,   sender,      receiver,        receiverNumber, findClass("kelvoran/test/hla13/Loops"),
-                rti.get(), emptyNumber, lookingUp.get(), lookingUpNumber};
+    Bench bench{options,         sender,          receiver,        receiverNumber,
+                findClass("kelvoran/test/hla13/Loops"), rti.get(), emptyNumber, lookingUp.get(),
+                lookingUpNumber, recording.get(), &recordingAmbassador, recordingNumber};
     if (options.runs("hla13-update")) bench.update("HLA 1.3: update, 10 x 16 bytes", payload(L"attribute", 10, 16));
     if (options.runs("hla13-update1k")) bench.update("HLA 1.3: update, 1 x 1 KiB", payload(L"attribute", 1, 1024));
     if (options.runs("hla13-reflect")) {
@@ -213,7 +279,8 @@ int main(int argc, char** argv) {
         // Every reflection reached Java, and the C++ ambassador copied names and values.
         const jlong reflections =
             env->GetLongField(received, env->GetFieldID(env->GetObjectClass(received), "reflections", "J"));
-        check(reflections == static_cast<jlong>(options.rounds + 1) * options.count && lookingUpAmbassador.seen > 0,
+        check(reflections == static_cast<jlong>(options.rounds + 1) * options.count && lookingUpAmbassador.seen > 0 &&
+                  recordingAmbassador.seen > 0,
               "reflections delivered");
     }
     if (options.runs("hla13-interaction")) bench.interaction(payload(L"parameter", 5, 16));

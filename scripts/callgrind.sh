@@ -18,9 +18,12 @@ paths=("$@")
     hla13-update hla13-update1k hla13-reflect hla13-interaction)
 printf '%-18s %12s\n' path 'Ir/op'
 for path in "${paths[@]}"; do
+    more=()
     case "$path" in
         *update | *update1k) collect='Java_*_updateAttributeValues0' ;;
         *interaction) collect='Java_*_sendInteraction0' ;;
+        hla13-reflect) collect='MyFederateAmbassador::reflectAttributeValues(*' more=(--toggle-collect='settleRecorded*'
+            --toggle-collect='deliverRecorded*') ;;  # recorded during the RTI's tick, settled and delivered after it
         *reflect) collect='MyFederateAmbassador::reflectAttributeValues(*' ;;
         *) echo "unknown path $path" >&2; exit 1 ;;
     esac
@@ -29,7 +32,7 @@ for path in "${paths[@]}"; do
         hla13-*) program=kelvoran_bench_hla13 ;;
         *) program=kelvoran_bench ;;
     esac
-    valgrind --tool=callgrind --callgrind-out-file="$out/$path" "--toggle-collect=$collect" \
+    valgrind --tool=callgrind --callgrind-out-file="$out/$path" "--toggle-collect=$collect" "${more[@]}" \
         ./build-bench/bench/$program 1 --only "$path" --count "$count" >/dev/null 2>"$out/$path.log"
     ir=$(sed -n 's/^==[0-9]*== Collected : //p' "$out/$path.log")
     printf '%-18s %12d\n' "$path" $((ir / (2 * count)))

@@ -29,103 +29,92 @@ jstring MyFederateAmbassador::javaText(const char* text) {
 
 // Synchronization points.
 
+namespace {
+
+// Records a callback with a label: the label copied.
+struct Labelled {
+    const char* label;
+    void operator()(CallbackRecord& record, CallbackBatch& batch) const { record.text = batch.text(label); }
+};
+
+// Records a callback that carries nothing.
+void nothing(CallbackRecord&, CallbackBatch&) {}
+
+}  // namespace
+
 void MyFederateAmbassador::synchronizationPointRegistrationSucceeded(const char* label)
     KELVORAN13_THROWS(RTI::FederateInternalError) {
-    record(__LINE__, [&] {
-        return [this, label = CopiedText(label)](JNIEnv* env) {
-            methods.synchronizationPointRegistrationSucceeded.call(env, callbackTarget, javaText(label.get()));
-        };
-    });
+    record(__LINE__, JavaCallback::SynchronizationPointRegistrationSucceeded, Labelled{label});
 }
 
 void MyFederateAmbassador::synchronizationPointRegistrationFailed(const char* label)
     KELVORAN13_THROWS(RTI::FederateInternalError) {
-    record(__LINE__, [&] {
-        return [this, label = CopiedText(label)](JNIEnv* env) {
-            methods.synchronizationPointRegistrationFailed.call(env, callbackTarget, javaText(label.get()));
-        };
-    });
+    record(__LINE__, JavaCallback::SynchronizationPointRegistrationFailed, Labelled{label});
 }
 
 void MyFederateAmbassador::announceSynchronizationPoint(const char* label, const char* theTag)
     KELVORAN13_THROWS(RTI::FederateInternalError) {
-    record(__LINE__, [&] {
-        return [this, label = CopiedText(label), tag = CopiedText(theTag)](JNIEnv* env) {
-            jstring javaLabel = javaText(label.get());
-            jbyteArray javaTag = getByteArray(env, tag.get());
-            methods.announceSynchronizationPoint.call(env, callbackTarget, javaLabel, javaTag);
-        };
-    });
+    record(__LINE__, JavaCallback::AnnounceSynchronizationPoint,
+           [&](CallbackRecord& made, CallbackBatch& batch) {
+               made.text = batch.text(label);
+               made.otherText = batch.text(theTag);
+           });
 }
 
 void MyFederateAmbassador::federationSynchronized(const char* label) KELVORAN13_THROWS(RTI::FederateInternalError) {
-    record(__LINE__, [&] {
-        return [this, label = CopiedText(label)](JNIEnv* env) {
-            methods.federationSynchronized.call(env, callbackTarget, javaText(label.get()));
-        };
-    });
+    record(__LINE__, JavaCallback::FederationSynchronized, Labelled{label});
 }
 
 // Save.
 
 void MyFederateAmbassador::initiateFederateSave(const char* label)
     KELVORAN13_THROWS(RTI::UnableToPerformSave, RTI::FederateInternalError) {
-    record(__LINE__, [&] {
-        return [this, label = CopiedText(label)](JNIEnv* env) {
-            methods.initiateFederateSave.call(env, callbackTarget, javaText(label.get()));
-        };
-    });
+    record(__LINE__, JavaCallback::InitiateFederateSave, Labelled{label});
 }
 
 void MyFederateAmbassador::federationSaved() KELVORAN13_THROWS(RTI::FederateInternalError) {
-    record(__LINE__, [&] { return [this](JNIEnv* env) { methods.federationSaved.call(env, callbackTarget); }; });
+    record(__LINE__, JavaCallback::FederationSaved, nothing);
 }
 
 void MyFederateAmbassador::federationNotSaved() KELVORAN13_THROWS(RTI::FederateInternalError) {
-    record(__LINE__, [&] { return [this](JNIEnv* env) { methods.federationNotSaved.call(env, callbackTarget); }; });
+    record(__LINE__, JavaCallback::FederationNotSaved, nothing);
 }
 
 // Restore.
 
 void MyFederateAmbassador::requestFederationRestoreSucceeded(const char* label)
     KELVORAN13_THROWS(RTI::FederateInternalError) {
-    record(__LINE__, [&] {
-        return [this, label = CopiedText(label)](JNIEnv* env) {
-            methods.requestFederationRestoreSucceeded.call(env, callbackTarget, javaText(label.get()));
-        };
-    });
+    record(__LINE__, JavaCallback::RequestFederationRestoreSucceeded, Labelled{label});
 }
 
 void MyFederateAmbassador::requestFederationRestoreFailed(const char* label, const char* reason)
     KELVORAN13_THROWS(RTI::FederateInternalError) {
-    record(__LINE__, [&] {
-        return [this, label = CopiedText(label), reason = CopiedText(reason)](JNIEnv* env) {
-            jstring javaLabel = javaText(label.get());
-            jstring javaReason = javaText(reason.get());
-            methods.requestFederationRestoreFailed.call(env, callbackTarget, javaLabel, javaReason);
-        };
-    });
+    record(__LINE__, JavaCallback::RequestFederationRestoreFailed,
+           [&](CallbackRecord& made, CallbackBatch& batch) {
+               made.text = batch.text(label);
+               made.otherText = batch.text(reason);
+           });
 }
 
 void MyFederateAmbassador::federationRestoreBegun() KELVORAN13_THROWS(RTI::FederateInternalError) {
-    record(__LINE__, [&] { return [this](JNIEnv* env) { methods.federationRestoreBegun.call(env, callbackTarget); }; });
+    record(__LINE__, JavaCallback::FederationRestoreBegun, nothing);
 }
 
 void MyFederateAmbassador::initiateFederateRestore(const char* label, RTI::FederateHandle handle)
     KELVORAN13_THROWS(RTI::SpecifiedSaveLabelDoesNotExist, RTI::CouldNotRestore, RTI::FederateInternalError) {
-    record(__LINE__, [&] {
-        return [this, label = CopiedText(label), handle](JNIEnv* env) {
-            methods.initiateFederateRestore.call(env, callbackTarget, javaText(label.get()), toJavaHandle(handle));
-        };
-    });
+    record(__LINE__, JavaCallback::InitiateFederateRestore,
+           [&](CallbackRecord& made, CallbackBatch& batch) {
+               made.text = batch.text(label);
+               made.handle = handle;
+           });
 }
 
 void MyFederateAmbassador::federationRestored() KELVORAN13_THROWS(RTI::FederateInternalError) {
-    record(__LINE__, [&] { return [this](JNIEnv* env) { methods.federationRestored.call(env, callbackTarget); }; });
+    record(__LINE__, JavaCallback::FederationRestored, nothing);
 }
 
 void MyFederateAmbassador::federationNotRestored() KELVORAN13_THROWS(RTI::FederateInternalError) {
-    record(__LINE__, [&] { return [this](JNIEnv* env) { methods.federationNotRestored.call(env, callbackTarget); }; });
+    record(__LINE__, JavaCallback::FederationNotRestored, nothing);
 }
 
 // Declaration management: Java receives none of these.

@@ -6,50 +6,22 @@
 // An HLA 1.3 RTI may refuse every call of its RTI ambassador while a
 // callback runs (ConcurrentAccessAttempted), the name lookups included. So
 // the callbacks that reach Java only record what the RTI passed, copied, in
-// the state record's queue (kelvoran/recorded_callbacks.h); the native tick
-// delivers the records after the RTI's tick returns, in the RTI's order:
-// then the names are looked up and Java is called, and Java's callbacks may
-// call the RTI's services themselves.
+// the state record's queue (callback_records.h); after each RTI tick the
+// native tick settles them (looks their names up) and delivers them, in the
+// RTI's order: Java's callbacks may call the RTI's services themselves.
 #pragma once
 
-#include <mutex>
+#include <exception>
 #include <string>
-#include <unordered_map>
 
 #include <jni.h>
 
 #include <RTI.hh>
 
-#include "callback_sets.h"
-#include "conversions.h"
-#include "handles.h"
-#include "kelvoran/callback_frame.h"
+#include "callback_records.h"
 #include "kelvoran/java_method.h"
 #include "kelvoran/name_strings.h"
 #include "generation.h"
-#include "kelvoran/recorded_callbacks.h"
-#include "rti_text.h"
-
-// The tag of an attribute-set callback whose Java method takes none.
-struct NoTag {};
-
-// Java's call of an attribute-set callback, by what it hands Java as the
-// tag: nothing, the RTI's tag, or null.
-template <class Method>
-void callWithTag(const Method& method, JNIEnv* env, const CallbackTarget& target, jint object, jobjectArray names,
-                 NoTag) {
-    method.call(env, target, object, names);
-}
-template <class Method>
-void callWithTag(const Method& method, JNIEnv* env, const CallbackTarget& target, jint object, jobjectArray names,
-                 const CopiedText& tag) {
-    method.call(env, target, object, names, getByteArray(env, tag.get()));
-}
-template <class Method>
-void callWithTag(const Method& method, JNIEnv* env, const CallbackTarget& target, jint object, jobjectArray names,
-                 std::nullptr_t) {
-    method.call(env, target, object, names, nullptr);
-}
 
 // The exception specification of a callback: before C++17 the RTI's headers
 // declare a dynamic one on each callback, and an override must not loosen it,
@@ -204,47 +176,53 @@ public:
     void requestRetraction(RTI::EventRetractionHandle theHandle)
         KELVORAN13_THROWS(RTI::EventNotKnown, RTI::FederateInternalError) override;
 
+    // The names of a record made during the RTI's tick, looked up through
+    // this ambassador's RTI ambassador once that tick has returned, under the
+    // record's lock on calls into the RTI: the instance's class as the RTI
+    // gives it now, or the class kept from its discovery when the RTI no
+    // longer knows the instance; each name once per settling (`cache`). A
+    // failed lookup writes the callback diagnostic line with the record's
+    // lookup number and marks the record dropped.
+    struct SettleCache;
+    void settle(CallbackRecord& record, CallbackBatch& batch, SettleCache& cache) noexcept;
+    // Makes Java's arguments of a settled record and calls its Java method,
+    // inside the callback frame.
+    void deliver(JNIEnv* env, const CallbackRecord& record, const CallbackBatch& batch);
+
 private:
-    // The numbers of the callback diagnostic line of a callback's failed
-    // class lookup and attribute-name lookup.
+    // Records one callback of Java's `callback`: make(record, batch) fills in
+    // what the RTI passed. Nothing escapes to the RTI: whatever make()
+    // throws (the RTI's own exception from reading a set, or no memory) is
+    // reported with the callback diagnostic line carrying `line`, and the
+    // callback is not recorded.
+    template <class Make>
+    void record(int line, JavaCallback callback, Make&& make) noexcept;
+    // The five callbacks that hand Java an instance and the names of an
+    // attribute set; `lines` the numbers of their failed class and name lookups.
     struct LookupLines {
         int classLookup;
         int attributeLookup;
     };
-    // Records the callback of `line` whose delivery make() returns (see
-    // recordCallback).
-    template <class Make>
-    void record(int line, Make&& make) noexcept;
-    // The five callbacks that hand Java an instance and the names of an
-    // attribute set; `tag` is NoTag, the RTI's tag as a CopiedText, or
-    // nullptr for a null Java tag.
-    template <class Method, class Tag>
-    void attributeSetCallback(int frameLine, const LookupLines& lines, const Method& method,
-                              RTI::ObjectHandle theObject, const RTI::AttributeHandleSet& theAttributes, Tag tag);
+    void attributeSetCallback(int frameLine, const LookupLines& lines, JavaCallback callback,
+                              RTI::ObjectHandle theObject, const RTI::AttributeHandleSet& theAttributes,
+                              const char* theTag) noexcept;
     // The three callbacks that reach Java's informAttributeOwnership.
     void ownershipInformation(int frameLine, const LookupLines& lines, RTI::ObjectHandle theObject,
-                              RTI::AttributeHandle theAttribute, jboolean ownedByRti, jint owner);
-    // The class of an instance as its discovery through this ambassador
-    // named it, taken when a callback on the instance is recorded: by the
-    // time the record is delivered the RTI may have removed the instance (a
-    // reflection and the removal after it in one tick). Not found for an
-    // instance this ambassador did not discover (one the federate
-    // registered, say); its delivery asks the RTI.
-    struct KnownClass {
-        bool found;
-        RTI::ObjectClassHandle objectClass;
-    };
-    KnownClass knownClass(RTI::ObjectHandle theObject);
-    // The class of an instance: the known one, else through the RTI; false,
-    // after the callback diagnostic line with `line`, when the RTI does not
-    // give it.
-    bool classOf(int line, RTI::ObjectHandle theObject, const KnownClass& known,
-                 RTI::ObjectClassHandle& objectClass);
-    // The name of an attribute of `objectClass` through the RTI, held in
-    // `name` (the caller's now); false as classOf, and false without a line
-    // when the RTI gives no text.
-    bool attributeName(int line, RTI::AttributeHandle theAttribute, RTI::ObjectClassHandle objectClass,
-                       RtiText& name);
+                              RTI::AttributeHandle theAttribute, jboolean ownedByRti, RTI::FederateHandle owner,
+                              bool hasOwner) noexcept;
+    // Delivers a reflection or an interaction to Java's `method`.
+    template <class Method>
+    void deliverValues(JNIEnv* env, const CallbackRecord& record, const CallbackBatch& batch, const Method& method);
+    // Delivers an attribute-set callback to Java's `method`: the instance, the
+    // names of its set and `tag` (NoTag, a text, or nullptr for a null tag).
+    template <class Method, class Tag>
+    void deliverNames(JNIEnv* env, const CallbackRecord& record, const CallbackBatch& batch, const Method& method,
+                      Tag tag);
+    // The names of a record's attribute set as a Java String[]; null when it
+    // cannot be made.
+    jobjectArray namesOf(JNIEnv* env, const CallbackRecord& record, const CallbackBatch& batch);
+    // The class of a record's instance, as settle finds it.
+    bool classOf(CallbackRecord& record, SettleCache& cache, RTI::ObjectClassHandle& objectClass);
 
     // A label, reason or instance name the RTI gave, as a Java string; null
     // for a null text.
@@ -256,10 +234,6 @@ private:
     NameStrings<std::string> nameStrings;
     RTI::RTIambassador* rtiAmbassador;
     RecordedCallbacks& recorded;
-    // The classes of the instances discovered through this ambassador and
-    // not removed since (see KnownClass); callbacks may come on any thread.
-    std::mutex knownClassesLock;
-    std::unordered_map<RTI::ObjectHandle, RTI::ObjectClassHandle> knownClasses;
 
     // The Java callback methods, bound in this order.
     struct Methods : JavaMethods {
@@ -298,31 +272,27 @@ private:
 };
 
 template <class Make>
-void MyFederateAmbassador::record(int line, Make&& make) noexcept {
-    recordCallback<Hla13Rti>(recorded, this, line, make);
-}
-
-template <class Method, class Tag>
-void MyFederateAmbassador::attributeSetCallback(int frameLine, const LookupLines& lines, const Method& method,
-                                                RTI::ObjectHandle theObject,
-                                                const RTI::AttributeHandleSet& theAttributes, Tag tag) {
-    record(frameLine, [&] {
-        return [this, frameLine, lines, method = &method, theObject, known = knownClass(theObject),
-                handles = copiedHandles(theAttributes), tag](JNIEnv* env) {
-            int count = 0;
-            if (!arrayLength(frameLine, static_cast<RTI::ULong>(handles.size()), count)) return;
-            jobjectArray names = getStringArray(env, count);
-            if (names == nullptr) return;
-            RTI::ObjectClassHandle objectClass = 0;
-            if (!classOf(lines.classLookup, theObject, known, objectClass)) return;
-            RtiText held;  // the name just looked up, until the next
-            auto nameOf = [&](RTI::AttributeHandle attribute, const char*& name) {
-                const bool found = attributeName(lines.attributeLookup, attribute, objectClass, held);
-                name = held.get();
-                return found;
-            };
-            if (!fillNames<const char*>(env, handles, names, nameStrings, nameOf)) return;
-            callWithTag(*method, env, callbackTarget, toJavaHandle(theObject), names, tag);
-        };
-    });
+void MyFederateAmbassador::record(int line, JavaCallback callback, Make&& make) noexcept {
+    try {
+        try {
+            recorded.record([&](CallbackBatch& batch) {
+                batch.add([&](CallbackBatch& into) {
+                    CallbackRecord made{};
+                    made.owner = this;
+                    made.line = line;
+                    made.callback = callback;
+                    make(made, into);
+                    return made;
+                });
+            });
+        } catch (const RTI::Exception& e) {
+            Hla13Rti::callbackDiagnostic(line, e);
+        } catch (const std::exception& e) {
+            Hla13Rti::callbackDiagnostic(line, e.what());
+        } catch (...) {
+            Hla13Rti::callbackDiagnostic(line, "unknown exception");
+        }
+    } catch (...) {
+        // No memory left even for the diagnostic line.
+    }
 }

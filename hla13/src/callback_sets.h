@@ -1,125 +1,77 @@
-// The RTI's received sets, copied for a recorded callback, as the ranges that
-// the shared name fillers of the callback frame walk (fillNames,
-// fillNamesAndValues): the fillers walk entries in order; a set's size as
-// the length of Java arrays.
+// A settled record's entries as the ranges that the shared name fillers of
+// the callback frame walk (fillNames, fillNamesAndValues), in the set's
+// order: each entry's settled name stands where the fillers pass a handle
+// to nameOf, which settledName answers with the name itself; a set's size
+// as the length of Java arrays.
 #pragma once
 
-#include <cstddef>
+#include <cstdint>
 #include <limits>
-#include <string>
-#include <vector>
 
 #include <jni.h>
 
 #include <RTI.hh>
 
+#include "callback_records.h"
 #include "generation.h"
 
-namespace detail {
-
-// The bytes of one value; the copied set keeps them.
-struct ValueBytes {
+// The bytes of one value in the batch.
+struct SettledValue {
     const char* bytes;
-    RTI::ULong length;
+    std::uint32_t length;
     const char* data() const { return bytes; }
-    RTI::ULong size() const { return length; }
+    std::uint32_t size() const { return length; }
 };
 
-// One pair of a copied set: its handle and its value.
-struct HandleValue {
-    RTI::Handle first;
-    ValueBytes second;
+// One entry of a reflection or interaction: its name and its value.
+struct SettledPair {
+    const char* first;
+    SettledValue second;
 };
 
-// Walks the indices 0 .. size-1 of a set; Read gives the element at an index.
-template <class Set, class Element, class Read>
-class IndexRange {
+inline SettledPair pairOf(const CallbackBatch& batch, const RecordEntry& entry) {
+    return SettledPair{entry.name, SettledValue{batch.valueOf(entry), entry.valueLength}};
+}
+
+inline const char* nameOf(const CallbackBatch&, const RecordEntry& entry) { return entry.name; }
+
+// Walks the entries of one record; read gives the element of an entry.
+template <class Element, Element (*read)(const CallbackBatch&, const RecordEntry&)>
+class EntryRange {
 public:
     class Iterator {
     public:
-        Iterator(const Set& set, RTI::ULong index) : set_(&set), index_(index) {}
-        Element operator*() const { return Read::at(*set_, index_); }
+        Iterator(const CallbackBatch& batch, const RecordEntry* entry) : batch_(&batch), entry_(entry) {}
+        Element operator*() const { return read(*batch_, *entry_); }
         Iterator& operator++() {
-            ++index_;
+            ++entry_;
             return *this;
         }
-        bool operator!=(const Iterator& other) const { return index_ != other.index_; }
+        bool operator!=(const Iterator& other) const { return entry_ != other.entry_; }
 
     private:
-        const Set* set_;
-        RTI::ULong index_;
+        const CallbackBatch* batch_;
+        const RecordEntry* entry_;
     };
 
-    explicit IndexRange(const Set& set) : set_(set) {}
-    Iterator begin() const { return Iterator(set_, 0); }
-    Iterator end() const { return Iterator(set_, set_.size()); }
+    EntryRange(const CallbackBatch& batch, const CallbackRecord& record)
+        : batch_(batch), first_(batch.entriesOf(record)), count_(record.count) {}
+    Iterator begin() const { return Iterator(batch_, first_); }
+    Iterator end() const { return Iterator(batch_, first_ + count_); }
 
 private:
-    const Set& set_;
+    const CallbackBatch& batch_;
+    const RecordEntry* first_;
+    std::uint32_t count_;
 };
 
-}  // namespace detail
+using SettledEntries = EntryRange<SettledPair, pairOf>;
+using SettledNames = EntryRange<const char*, nameOf>;
 
-// A received value-pair set copied for a recorded callback (the set lives
-// only for the callback): its handles in the set's order and the bytes of its
-// values one after another, zero bytes included.
-class CopiedPairs {
-public:
-    // Two allocations whatever the set's size: the handles with the ends of
-    // their values, and the values' bytes.
-    template <class Set>
-    explicit CopiedPairs(const Set& set) {
-        const RTI::ULong count = set.size();
-        std::size_t total = 0;
-        for (RTI::ULong i = 0; i < count; ++i) {
-            RTI::ULong length = 0;
-            set.getValuePointer(i, length);
-            total += length;
-        }
-        handles_.reserve(count);
-        bytes_.reserve(total);
-        for (RTI::ULong i = 0; i < count; ++i) {
-            RTI::ULong length = 0;
-            const char* bytes = set.getValuePointer(i, length);
-            if (length > 0) bytes_.append(bytes, length);
-            handles_.push_back(Entry{set.getHandle(i), bytes_.size()});
-        }
-    }
-
-    RTI::ULong size() const { return static_cast<RTI::ULong>(handles_.size()); }
-    detail::HandleValue at(RTI::ULong i) const {
-        const std::size_t begin = i == 0 ? 0 : handles_[i - 1].end;
-        return detail::HandleValue{handles_[i].handle,
-                                   detail::ValueBytes{bytes_.data() + begin,
-                                                      static_cast<RTI::ULong>(handles_[i].end - begin)}};
-    }
-
-private:
-    struct Entry {
-        RTI::Handle handle;
-        std::size_t end;  // where its value ends in bytes_
-    };
-    std::vector<Entry> handles_;
-    std::string bytes_;
-};
-
-namespace detail {
-struct ReadCopied {
-    static HandleValue at(const CopiedPairs& pairs, RTI::ULong i) { return pairs.at(i); }
-};
-}  // namespace detail
-
-// The handles of an attribute handle set, copied in the set's order.
-inline std::vector<RTI::Handle> copiedHandles(const RTI::AttributeHandleSet& set) {
-    std::vector<RTI::Handle> handles;
-    handles.reserve(set.size());
-    for (RTI::ULong i = 0; i < set.size(); ++i) handles.push_back(set.getHandle(i));
-    return handles;
-}
-
-// The pairs of a copied set, in its order.
-inline detail::IndexRange<CopiedPairs, detail::HandleValue, detail::ReadCopied> pairsOf(const CopiedPairs& pairs) {
-    return detail::IndexRange<CopiedPairs, detail::HandleValue, detail::ReadCopied>(pairs);
+// The settled name is the "handle" the fillers pass on.
+inline bool settledName(const char* settled, const char*& name) {
+    name = settled;
+    return true;
 }
 
 // The size of a set as the length of Java arrays; false, after the callback

@@ -78,6 +78,7 @@ KELVORAN_NATIVE(jint, joinFederationExecution)(JNIEnv* env, jobject self, jstrin
                 return new MyFederateAmbassador(env, callbacks, &rti, state.recorded);
             },
             [&](RTI::RTIambassador& rti, MyFederateAmbassador& federate) {
+                const auto serialised = lockRtiCalls(state);
                 return rti.joinFederationExecution(name.c_str(), federation.c_str(), &federate);
             });
         return handleResult(handle, "FederateHandle");
@@ -87,13 +88,25 @@ KELVORAN_NATIVE(jint, joinFederationExecution)(JNIEnv* env, jobject self, jstrin
 // The Java int reaches the RTI as the resign action unchanged; the RTI
 // refuses a number that names no action (the ints that the enumeration
 // cannot hold are refused the same way before the call: toEnumeration).
+// After the RTI's resign, or its FederateNotExecutionMember, the classes
+// kept from the discoveries are forgotten. Records the RTI made before the
+// resign were settled after its tick, so those still to be delivered reach
+// Java with their names.
 KELVORAN_NATIVE(void, resignFederationExecution)(JNIEnv* env, jobject self, jint resignAction) {
     guard<ResignClauses>([&] {
         ObjectState& state = requireObjectState<ObjectState>(env, self);
         requireAmbassadors(state);
         const RTI::ResignAction action = toEnumeration(resignAction, RTI::NO_ACTION, "InvalidResignAction",
                                                        "resign action", "ResignAction");
-        resignWith<RTI::FederateNotExecutionMember>(
-            state, [&](RTI::RTIambassador& rti) { rti.resignFederationExecution(action); });
+        resignWith<RTI::FederateNotExecutionMember>(state, [&](RTI::RTIambassador& rti) {
+            const auto serialised = lockRtiCalls(state);
+            try {
+                rti.resignFederationExecution(action);
+            } catch (const RTI::FederateNotExecutionMember&) {
+                state.recorded.known.clear();
+                throw;
+            }
+            state.recorded.known.clear();
+        });
     });
 }

@@ -27,27 +27,37 @@ KELVORAN_NATIVE(void, connect)(JNIEnv* env, jobject self) {
 // RTI ambassador it started with, and while that is still the record's. An
 // RTI ambassador through which no federate ever joined is not ticked: the RTI
 // has no callbacks for it. During the RTI's tick the federate ambassador only
-// records the callbacks; after each RTI tick they are delivered to Java here,
-// on this thread, in the RTI's order, also when the RTI's tick threw after
+// records the callbacks; after each RTI tick, still holding the record's
+// calls into the RTI, their names are looked up (settled), and then they are
+// delivered to Java in the RTI's order, also when the RTI's tick threw after
 // recording some (its exception is raised after them, and replaces a Java
-// exception they left). A Java exception raised by a callback does not stop
-// the delivery of the later ones; the newest reaches the caller when tick
+// exception they left). One thread at a time delivers: a tick that finds a
+// delivery running (another thread's, or its own caller's when a Java
+// callback ticks) leaves its records to that delivery, behind the records
+// before them. A Java exception raised by a callback does not stop the
+// delivery of the later ones; the newest reaches the caller when tick
 // returns. A caught exception ends the loop.
 KELVORAN_NATIVE(void, tick)(JNIEnv* env, jobject self, jdouble minimum, jdouble maximum) {
     guard<TickClauses>([&] {
         ObjectState& state = requireObjectState<ObjectState>(env, self);
         const ObjectState::Held held = requireAmbassadors(state);
         if (held->federate() == nullptr) return;
-        RecordedCallbacks& recorded = state.recorded;
         RTI::Boolean pending = RTI::RTI_FALSE;
         do {
             try {
-                pending = held->rti().tick(minimum, maximum);
+                const auto serialised = lockRtiCalls(state);
+                try {
+                    pending = held->rti().tick(minimum, maximum);
+                } catch (...) {
+                    settleRecorded(state.recorded, held);
+                    throw;
+                }
+                settleRecorded(state.recorded, held);
             } catch (...) {
-                deliverRecorded<Hla13Rti>(recorded);
+                deliverRecorded(state.recorded);
                 throw;
             }
-            deliverRecorded<Hla13Rti>(recorded);
+            deliverRecorded(state.recorded);
         } while (pending != RTI::RTI_FALSE && state.current() == held);
     });
 }

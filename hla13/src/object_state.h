@@ -3,11 +3,13 @@
 // (kelvoran/state_records.h); they live until the process ends.
 #pragma once
 
+#include <mutex>
+
 #include <RTI.hh>
 
 #include "generation.h"
+#include "callback_records.h"
 #include "kelvoran/ambassadors.h"
-#include "kelvoran/recorded_callbacks.h"
 #include "kelvoran/service_native.h"
 
 class MyFederateAmbassador;
@@ -16,9 +18,22 @@ class MyFederateAmbassador;
 // that joinFederationExecution made on it (kelvoran/ambassadors.h).
 // `recorded` holds the callbacks that the federate ambassadors of this record
 // recorded during the RTI's tick and the native tick has not yet delivered.
+// An HLA 1.3 RTI ambassador is not safe for concurrent use: every call into
+// an RTI ambassador of the record (services, lookups, tick with the settling
+// of its records) holds `rtiCalls`, taken after the record's value is held
+// and never held while Java runs. It is the record's, not an RTI
+// ambassador's, since every RTI ambassador the record held records into the
+// one queue (recursive: a callback the RTI makes inside its tick may reach a
+// native of the same adapter, which the RTI then refuses itself).
 struct ObjectState : AmbassadorRecord<RTI::RTIambassador, MyFederateAmbassador> {
     RecordedCallbacks recorded;
+    std::recursive_mutex rtiCalls;
 };
+
+// What serviceNative holds around a native's RTI call.
+inline std::unique_lock<std::recursive_mutex> lockRtiCalls(ObjectState& state) {
+    return std::unique_lock<std::recursive_mutex>(state.rtiCalls);
+}
 
 // The record that serviceNative<Clauses> gives this library's natives.
 template <>

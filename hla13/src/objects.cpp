@@ -29,13 +29,21 @@ KELVORAN_NATIVE(void, localDeleteObjectInstance)(JNIEnv* env, jobject self, jint
 // A null name registers an instance that the RTI names.
 KELVORAN_NATIVE(jint, registerObjectInstance)(JNIEnv* env, jobject self, jint objectClass,
                                               jstring objectInstanceName) {
-    return serviceNative<RegisterClauses>(env, self, kNoHandle, [&](RTI::RTIambassador& rti) -> jint {
-        const RTI::ObjectClassHandle cls = toHandle(objectClass);
-        if (objectInstanceName == nullptr) return handleResult(rti.registerObjectInstance(cls), "ObjectHandle");
-        NarrowStringWrapper name(env, objectInstanceName, "objectInstanceName");
-        if (!name.valid) return kNoHandle;
-        return handleResult(rti.registerObjectInstance(cls, name.c_str()), "ObjectHandle");
-    });
+    return recordNative<RegisterClauses>(
+        env, self, kNoHandle, [&](ObjectState& state, RTI::RTIambassador& rti) -> jint {
+            const RTI::ObjectClassHandle cls = toHandle(objectClass);
+            RTI::ObjectHandle instance = 0;
+            if (objectInstanceName == nullptr) {
+                instance = rti.registerObjectInstance(cls);
+            } else {
+                NarrowStringWrapper name(env, objectInstanceName, "objectInstanceName");
+                if (!name.valid) return kNoHandle;
+                instance = rti.registerObjectInstance(cls, name.c_str());
+            }
+            // A handle the RTI reuses names the federate's own instance now.
+            state.recorded.known.forget(instance);
+            return handleResult(instance, "ObjectHandle");
+        });
 }
 
 KELVORAN_NATIVE(void, deleteObjectInstance)(JNIEnv* env, jobject self, jint objectInstance, jbyteArray tag,

@@ -409,7 +409,8 @@ TEST_F(Ambassador, BytesCrossOneCharacterPerByte) {
 }
 
 // Handles cross as the int of the same 32 bits, and reach the RTI's lookups
-// with all their bits; an owner of all ones is the -1 of no owner.
+// with all their bits (each instance's class asked once per RTI tick); an
+// owner of all ones is the -1 of no owner.
 TEST_F(Ambassador, HandlesOfAllOnesAndNoOwner) {
     queue([](MyFederateAmbassador& a) { a.informAttributeOwnership(kObject, kPosition, kAllOnes); });
     queue([](MyFederateAmbassador& a) { a.attributeIsNotOwned(kObject, kSpeed); });
@@ -423,7 +424,7 @@ TEST_F(Ambassador, HandlesOfAllOnesAndNoOwner) {
                      "informAttributeOwnership(1, \"Speed\", false, -1)",
                      "discoverObjectInstance(-1, -294967296, \"\")", "removeObjectInstance(-1, [74], null)"}));
     EXPECT_EQ(lookups("getObjectClass"),
-              (Lines{"getObjectClass(1)", "getObjectClass(1)", "getObjectClass(4294967295)"}));
+              (Lines{"getObjectClass(1)", "getObjectClass(4294967295)"}));
     EXPECT_EQ(lookups("getAttributeName"), (Lines{"getAttributeName(4,2)", "getAttributeName(3,2)"}));
     // The instance of all ones is not known to the RTI.
     EXPECT_EQ(cerr.take().rfind("Internal Exception in FederateAmbassador callback (704) : ObjectNotKnown \"", 0), 0u);

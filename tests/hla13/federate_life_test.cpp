@@ -240,6 +240,37 @@ TEST_F(FederateLife, AmbassadorsReplacedFromACallbackGoWhenTickReturns) {
     kt::env()->DeleteLocalRef(replacingClass);
 }
 
+// A tick from a callback leaves its records to the delivery that runs the
+// callback. Those records keep the ambassadors they were made through until
+// they are delivered, also when the callback then lets the adapter's
+// ambassadors go (resign, initInstance): the new federate's two
+// synchronization callbacks reach its callback object.
+TEST_F(FederateLife, RecordsLeftToARunningDeliveryKeepTheirAmbassadors) {
+    JNIEnv* env = kt::env();
+    jobject replacing = kt::newObject("kelvoran/test/hla13/ReplacingCallbacks");
+    jclass replacingClass = env->GetObjectClass(replacing);
+    jmethodID replaceThrough =
+        env->GetMethodID(replacingClass, "replaceThrough", "(Lkrelvo/orvane/impl/hlaNgCpp/Kelvoran;[Ljava/lang/String;)V");
+    jfieldID joinedField = env->GetFieldID(replacingClass, "joined", "Lkelvoran/test/hla13/RecordingCallbacks;");
+    env->DeleteLocalRef(replacingClass);
+    ASSERT_NE(replaceThrough, nullptr);
+    ASSERT_NE(joinedField, nullptr);
+    env->CallVoidMethod(replacing, replaceThrough, kelvoran,
+                        javaStrings({"resign", "connect", "join", "sync", "tick", "resign", "initInstance"}));
+    ASSERT_FALSE(env->ExceptionCheck());
+    joinOrFail(replacing);
+    standin13::queueCallback([](RTI::FederateAmbassador& f) { f.federationSaved(); });
+    tick();
+    EXPECT_NO_JAVA_EXCEPTION();
+    EXPECT_EQ(kt::drain(replacing), std::vector<std::string>{"federationSaved()"});
+    jobject joined = env->GetObjectField(replacing, joinedField);
+    ASSERT_NE(joined, nullptr);
+    const std::vector<std::string> delivered = kt::drain(joined);
+    ASSERT_EQ(delivered.size(), 2u);
+    EXPECT_EQ(delivered[0].rfind("synchronizationPointRegistrationSucceeded(", 0), 0u) << delivered[0];
+    EXPECT_EQ(delivered[1].rfind("announceSynchronizationPoint(", 0), 0u) << delivered[1];
+}
+
 // The usual wait for the federation: a join retried until the RTI accepts
 // it. The RTI never joined with a refused join's federate ambassador and
 // cannot call it once a later join was tried: only the last one is kept.

@@ -6,6 +6,7 @@
 // the library's tick. Every test ends with the stand-in's count of live texts
 // back where it started.
 #include <cstdarg>
+#include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -34,6 +35,15 @@ constexpr RTI::AttributeHandle kPosition = 4;
 constexpr RTI::InteractionClassHandle kMessage = 2;
 constexpr RTI::AttributeHandle kUndefined = 99;
 
+// Counts of the long tests, smaller under the sanitizers.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kNestedRecords = 10000;
+constexpr int kConcurrentUpdates = 2000;
+#else
+constexpr int kNestedRecords = 100000;
+constexpr int kConcurrentUpdates = 20000;
+#endif
+
 const char kJoin[] = "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/Object;)I";
 const char kNamesAndValues[] = "(I[Ljava/lang/String;[[B[B[B)V";
 
@@ -58,7 +68,7 @@ protected:
         standin13::reset();
         ASSERT_TRUE(standin13::textsCounted()) << "the test program does not link the stand-in's release hook";
         textsAtStart_ = standin13::liveTexts();
-        callbacks = kt::newObject("kelvoran/test/hla13/AnsweringCallbacks");
+        callbacks = kt::newObject("kelvoran/test/hla13/ReentrantCallbacks");
         join(kelvoran, callbacks, "strict");
         if (HasFatalFailure()) return;
         number_ = standin13::ambassadorCount() - 1;
@@ -91,6 +101,19 @@ protected:
         return peer;
     }
 
+    // `peer` publishes Car's Speed, which the library's federate subscribes
+    // to, and registers the instance Herbie: its handle.
+    jint peerRegistersHerbie(jobject peer) const {
+        jobjectArray speed = kt::strings({"Speed"});
+        kt::callVoid(peer, "publishObjectClass0", "(I[Ljava/lang/String;)V", static_cast<jint>(kCar), speed);
+        kt::callVoid(kelvoran, "subscribeObjectClassAttributes0", "(I[Ljava/lang/String;Z)V",
+                     static_cast<jint>(kCar), speed, JNI_FALSE);
+        const jint herbie = callInt(peer, "registerObjectInstance", "(ILjava/lang/String;)I",
+                                    static_cast<jint>(kCar), kt::str("Herbie"));
+        EXPECT_NO_JAVA_EXCEPTION();
+        return herbie;
+    }
+
     // Queues a callback for the library's federate ambassador.
     void queue(Callback call) const { standin13::queueCallback(std::move(call), number_); }
     static void tick(jobject adapter) { kt::callVoid(adapter, "tick", "(DD)V", 0.0, 0.0); }
@@ -99,6 +122,14 @@ protected:
         kt::callVoid(callbacks, "answerThrough", "(Lkrelvo/orvane/impl/hlaNgCpp/Kelvoran;)V", kelvoran);
     }
     Lines javaLines() const { return kt::drain(callbacks); }
+    // The library's RTI ambassador, for lookups the test itself makes.
+    RTI::RTIambassador& ownRti() const { return standin13::rtiAmbassador(number_); }
+    // Makes the callback object call `method` of the adapter from inside its callbacks.
+    void callFromCallbacks(const char* method) const {
+        kt::callVoid(callbacks, method, "(Lkrelvo/orvane/impl/hlaNgCpp/Kelvoran;)V", kelvoran);
+    }
+    // The callbacks that began while another one ran.
+    jint overlaps() const { return callInt(callbacks, "overlaps", "()I"); }
 
     jobject callbacks = nullptr;
     RTI::ObjectHandle instance = 0;
@@ -217,12 +248,7 @@ TEST_F(StrictRti, AReflectionBeforeItsInstancesRemovalKeepsItsNames) {
     const jobject peer = joinPeer(peerCallbacks);
     if (HasFatalFailure()) return;
     jobjectArray speed = kt::strings({"Speed"});
-    kt::callVoid(peer, "publishObjectClass0", "(I[Ljava/lang/String;)V", static_cast<jint>(kCar), speed);
-    kt::callVoid(kelvoran, "subscribeObjectClassAttributes0", "(I[Ljava/lang/String;Z)V", static_cast<jint>(kCar),
-                 speed, JNI_FALSE);
-    EXPECT_NO_JAVA_EXCEPTION();
-    const jint herbie = callInt(peer, "registerObjectInstance", "(ILjava/lang/String;)I", static_cast<jint>(kCar),
-                                kt::str("Herbie"));
+    const jint herbie = peerRegistersHerbie(peer);
     kt::callVoid(peer, "updateAttributeValues0", "(I[Ljava/lang/String;[[B[B[B)V", herbie, speed,
                  kt::byteArrays({{0x58}}), kt::bytes({0x61}), nullptr);
     kt::callVoid(peer, "deleteObjectInstance", "(I[B[B)V", herbie, kt::bytes({0x62}), nullptr);
@@ -237,9 +263,9 @@ TEST_F(StrictRti, AReflectionBeforeItsInstancesRemovalKeepsItsNames) {
     EXPECT_EQ(kt::takeVmOutput(), "");
 }
 
-// A Java callback that ticks again: the nested tick delivers the records
-// behind its own, in order, from the same queue; the outer tick then has
-// none left.
+// A Java callback that ticks again: the nested tick ticks the RTI and
+// returns at once, leaving every record to the outer tick's delivery, which
+// goes on in the RTI's order.
 TEST_F(StrictRti, ANestedTickKeepsTheOrder) {
     answer();
     const RTI::ObjectHandle o = instance;
@@ -248,9 +274,9 @@ TEST_F(StrictRti, ANestedTickKeepsTheOrder) {
     queue([](RTI::FederateAmbassador& a) { a.federationRestored(); });
     tick();
     EXPECT_NO_JAVA_EXCEPTION();
-    EXPECT_EQ(javaLines(), (Lines{"federationSaved()",
+    EXPECT_EQ(javaLines(), (Lines{"federationSaved()", "ticked()",
                                   "reflectAttributeValues(" + std::to_string(o) + ", {\"Speed\"}, {\"1\"}, [74], 1, 2, null)",
-                                  "federationRestored()", "ticked()"}));
+                                  "federationRestored()"}));
     EXPECT_EQ(standin13::calls("tick").size(), 2u);
 }
 
@@ -338,8 +364,9 @@ TEST_F(StrictRti, FailuresPartWayFreeTheNamesLookedUpBefore) {
     }
 }
 
-// Ten thousand reflections and ten thousand interactions, each with names
-// looked up: all reach Java, and every text is freed.
+// Ten thousand reflections and ten thousand interactions of one RTI tick: all
+// reach Java with their names, each name looked up once for the tick, and
+// every text is freed.
 TEST_F(StrictRti, ManyReflectionsAndInteractionsLeaveNoText) {
     const RTI::ObjectHandle o = instance;
     auto reflected = attributeValues({{kSpeed, "1"}, {kPosition, "2"}});
@@ -353,8 +380,8 @@ TEST_F(StrictRti, ManyReflectionsAndInteractionsLeaveNoText) {
     tick();
     EXPECT_NO_JAVA_EXCEPTION();
     EXPECT_EQ(javaLines().size(), 2u * kCount);
-    EXPECT_EQ(standin13::calls("getAttributeName").size(), 2u * kCount);
-    EXPECT_EQ(standin13::calls("getParameterName").size(), 2u * kCount);
+    EXPECT_EQ(standin13::calls("getAttributeName").size(), 2u);
+    EXPECT_EQ(standin13::calls("getParameterName").size(), 2u);
     EXPECT_EQ(standin13::liveTexts(), before);
 }
 
@@ -374,6 +401,154 @@ TEST_F(StrictRti, NameNativesFreeTheRtisTexts) {
     kt::callObject(kelvoran, "getObjectClassName", "(I)Ljava/lang/String;", static_cast<jint>(77));
     EXPECT_JAVA_EXCEPTION("ObjectClassNotDefined", nullptr);
     EXPECT_EQ(standin13::liveTexts(), before);
+}
+
+// Every delivery of one RTI tick's many records ticks again: each nested
+// tick ticks the RTI and returns, leaving the records to the outer delivery,
+// so the stack does not grow with the records and each reaches Java once,
+// in the RTI's order.
+TEST_F(StrictRti, ATickFromEveryDeliveryDropsNothing) {
+    callFromCallbacks("tickFrom");
+    for (int i = 0; i < kNestedRecords; ++i) {
+        queue([i](RTI::FederateAmbassador& a) {
+            a.synchronizationPointRegistrationSucceeded(std::to_string(i).c_str());
+        });
+    }
+    tick();
+    EXPECT_NO_JAVA_EXCEPTION();
+    const Lines lines = javaLines();
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(kNestedRecords));
+    for (int i = 0; i < kNestedRecords; ++i) {
+        const std::string expected = "synchronizationPointRegistrationSucceeded(\"" + std::to_string(i) + "\")";
+        if (lines[static_cast<std::size_t>(i)] != expected) {
+            ADD_FAILURE() << "record " << i << " reached Java as " << lines[static_cast<std::size_t>(i)];
+            break;
+        }
+    }
+    EXPECT_EQ(overlaps(), 0);
+    EXPECT_EQ(standin13::calls("tick").size(), static_cast<std::size_t>(kNestedRecords) + 1);
+}
+
+// Two Java threads tick the adapter while a third sends through another
+// one, as Java programs commonly do: every reflection reaches Java once, in
+// the order sent, with its names (the strict RTI refuses a lookup made while
+// another thread is inside its tick), and never two callbacks at once.
+TEST_F(StrictRti, TwoTickingThreadsAndASenderLoseNothing) {
+    jobject peerCallbacks = kt::newObject("kelvoran/test/hla13/RecordingCallbacks");
+    const jobject peer = joinPeer(peerCallbacks);
+    if (HasFatalFailure()) return;
+    const jint herbie = peerRegistersHerbie(peer);
+    tick();
+    javaLines();
+
+    CerrCapture cerr;
+    JNIEnv* env = kt::env();
+    jclass use = env->FindClass("kelvoran/test/hla13/ConcurrentUse");
+    ASSERT_NE(use, nullptr);
+    jmethodID run = env->GetStaticMethodID(
+        use, "run",
+        "(Lkrelvo/orvane/impl/hlaNgCpp/Kelvoran;Lkrelvo/orvane/impl/hlaNgCpp/Kelvoran;ILjava/lang/String;I)"
+        "[Ljava/lang/String;");
+    auto thrown = static_cast<jobjectArray>(
+        env->CallStaticObjectMethod(use, run, kelvoran, peer, herbie, kt::str("Speed"), kConcurrentUpdates));
+    EXPECT_NO_JAVA_EXCEPTION();
+    EXPECT_EQ(kt::renderAll(thrown), Lines{});
+    tick();  // what the RTI queued after the tickers stopped
+    EXPECT_NO_JAVA_EXCEPTION();
+    EXPECT_EQ(cerr.take(), "");
+    const Lines lines = javaLines();
+    EXPECT_EQ(lines.size(), static_cast<std::size_t>(kConcurrentUpdates));
+    const std::string h = std::to_string(herbie);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string expected =
+            "reflectAttributeValues(" + h + ", {\"Speed\"}, {\"" + std::to_string(i) + "\"}, [01], 1, 1, null)";
+        if (lines[i] != expected) {
+            ADD_FAILURE() << "reflection " << i << " reached Java as " << lines[i];
+            break;
+        }
+    }
+    EXPECT_EQ(overlaps(), 0);
+}
+
+// The names of a callback on an instance are those of the class the RTI
+// gives the instance now, whatever class a discovery named. The RTI reuses the handle of an instance the
+// federate discovered (it sent no removal) for the federate's own instance
+// of another class: its names come from that class. A handle that the
+// federate registers anew, or one discovered before a resign, no longer
+// keeps the class of that discovery: once the RTI forgets the instance, a
+// callback on it fails its class lookup instead of reaching Java with the
+// old class's names.
+TEST_F(StrictRti, NamesBelongToTheInstancesCurrentClass) {
+    const RTI::ObjectClassHandle ship = standin13::defineObjectClass("HLAobjectRoot.Ship", {"Hull", "Mast"});
+    const RTI::AttributeHandle hull = ownRti().getAttributeHandle("Hull", ship);
+    const RTI::AttributeHandle mast = ownRti().getAttributeHandle("Mast", ship);
+    constexpr RTI::ObjectHandle kReused = 60;
+    constexpr RTI::ObjectHandle kBeforeResign = 61;
+    queue([](RTI::FederateAmbassador& a) { a.discoverObjectInstance(kReused, kCar, "Elsewhere"); });
+    queue([](RTI::FederateAmbassador& a) { a.discoverObjectInstance(kBeforeResign, kCar, "Gone"); });
+    // A discovery that named another class than the RTI gives now.
+    const RTI::ObjectHandle o = instance;
+    queue([o, ship](RTI::FederateAmbassador& a) { a.discoverObjectInstance(o, ship, "Tank 1"); });
+    queue([o](RTI::FederateAmbassador& a) { a.provideAttributeValueUpdate(o, *attributes({kSpeed})); });
+    tick();
+    const Lines discovered = javaLines();
+    ASSERT_EQ(discovered.size(), 4u);
+    EXPECT_EQ(discovered.back(), "provideAttributeValueUpdate(" + std::to_string(o) + ", {\"Speed\"})");
+
+    kt::callVoid(kelvoran, "publishObjectClass0", "(I[Ljava/lang/String;)V", static_cast<jint>(ship),
+                 kt::strings({"Hull", "Mast"}));
+    standin13::nextInstanceHandle(kReused);
+    const jint own = callInt(kelvoran, "registerObjectInstance", "(ILjava/lang/String;)I", static_cast<jint>(ship),
+                             kt::str("Own"));
+    EXPECT_NO_JAVA_EXCEPTION();
+    ASSERT_EQ(own, static_cast<jint>(kReused));
+    queue([=](RTI::FederateAmbassador& a) { a.provideAttributeValueUpdate(kReused, *attributes({hull, mast})); });
+    tick();
+    EXPECT_EQ(javaLines(), Lines{"provideAttributeValueUpdate(60, {\"Hull\",\"Mast\"})"});
+
+    kt::callVoid(kelvoran, "deleteObjectInstance", "(I[B[B)V", own, kt::bytes({0x64}), nullptr);
+    EXPECT_NO_JAVA_EXCEPTION();
+    const auto unknownToTheRti = [&](RTI::ObjectHandle unknown) {
+        SCOPED_TRACE(unknown);
+        CerrCapture cerr;
+        queue([unknown](RTI::FederateAmbassador& a) { a.provideAttributeValueUpdate(unknown, *attributes({kSpeed})); });
+        tick();
+        const std::string line = cerr.take();
+        EXPECT_EQ(line.rfind("Internal Exception in FederateAmbassador callback (442) : ObjectNotKnown \"", 0), 0u)
+            << line;
+        EXPECT_EQ(javaLines(), Lines{});
+    };
+    unknownToTheRti(kReused);
+    kt::callVoid(kelvoran, "resignFederationExecution", "(I)V", jint{RTI::NO_ACTION});
+    callInt(kelvoran, "joinFederationExecution", kJoin, kt::str("strict"), kt::str("Strict"), callbacks);
+    EXPECT_NO_JAVA_EXCEPTION();
+    unknownToTheRti(kBeforeResign);
+}
+
+// A Java callback that resigns: the records the RTI made before the resign,
+// in the same tick, still reach Java, every kind alike, with their names,
+// since they were settled when that tick returned.
+TEST_F(StrictRti, RecordsAfterAResignInsideADeliveryReachJava) {
+    callFromCallbacks("resignFrom");
+    const RTI::ObjectHandle o = instance;
+    queue([o](RTI::FederateAmbassador& a) { a.reflectAttributeValues(o, *attributeValues({{kSpeed, "1"}}), "t"); });
+    queue([](RTI::FederateAmbassador& a) { a.federationSaved(); });
+    queue([o](RTI::FederateAmbassador& a) { a.reflectAttributeValues(o, *attributeValues({{kName, "2"}}), "t"); });
+    queue([o](RTI::FederateAmbassador& a) { a.provideAttributeValueUpdate(o, *attributes({kPosition})); });
+    queue([](RTI::FederateAmbassador& a) { a.receiveInteraction(kMessage, *parameterValues({{1, "hi"}}), "t"); });
+    queue([o](RTI::FederateAmbassador& a) { a.informAttributeOwnership(o, kSpeed, 7); });
+    queue([](RTI::FederateAmbassador& a) { a.federationRestored(); });
+    CerrCapture cerr;
+    tick();
+    EXPECT_NO_JAVA_EXCEPTION();
+    EXPECT_EQ(cerr.take(), "");
+    const std::string h = std::to_string(o);
+    EXPECT_EQ(javaLines(), (Lines{"reflectAttributeValues(" + h + ", {\"Speed\"}, {\"1\"}, [74], 1, 2, null)",
+                                  "federationSaved()", "resigned()",
+                                  "reflectAttributeValues(" + h + ", {\"Name\"}, {\"2\"}, [74], 1, 2, null)",
+                                  "provideAttributeValueUpdate(" + h + ", {\"Position\"})",
+                                  "receiveInteraction(2, {\"Text\"}, {\"hi\"}, [74], 1, 2, null)",
+                                  "informAttributeOwnership(" + h + ", \"Speed\", false, 7)", "federationRestored()"}));
 }
 
 }  // namespace

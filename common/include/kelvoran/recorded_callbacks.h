@@ -2,119 +2,122 @@
 // returns. An RTI may refuse every call of its RTI ambassador while one of
 // its federate-ambassador callbacks runs (the name lookups included), so a
 // federate ambassador that needs the RTI to build Java's arguments only
-// records what the RTI passed, with copies of it; the native tick then
-// delivers the records, in the order the RTI made the callbacks, outside the
-// RTI's tick, where the lookups and Java's own service calls are allowed.
+// records what the RTI passed, with copies of it. After each RTI tick, still
+// holding the record's lock on calls into the RTI, the tick settles the
+// records that tick made (looks their names up); then one thread at a time
+// delivers the settled records to Java, in the order the RTI made them.
 //
-// The queue belongs to the state record (which lives until the process ends);
-// each federate ambassador records into its record's queue and, when it is
-// destroyed, takes its records out of it. Callbacks may come on any thread:
-// the queue has its own lock, which is never held while a record is made or
-// delivered.
+// `Batch` holds records in order and the data they refer to:
+//   bool empty() const;  std::size_t size() const;
+//   void clear();                      // also lets go of its records' owners
+//   void append(Batch&& later);        // later's records behind this one's
+//   void forget(const void* owner);    // drops the records of `owner`
+//   template <class F> void each(F&& f);  // f(record, batch) in order
+// Batches are swapped, never copied: the four below pass their storage on,
+// so a steady flow of records allocates nothing.
+//
+// The queue belongs to the state record (which lives until the process
+// ends); each federate ambassador records into its record's queue and, when
+// it is destroyed, takes its records out of it. A batch being settled or
+// delivered keeps its records' owners alive until it is cleared. Callbacks
+// may come on any thread: recording takes the queue's lock for the record's
+// append.
 #pragma once
 
-#include <deque>
-#include <exception>
-#include <functional>
+#include <atomic>
+#include <cstddef>
 #include <mutex>
-#include <string>
 #include <utility>
 
-#include <jni.h>
-
-#include "kelvoran/callback_frame.h"
-
-// A C string the RTI passed (a label, a name, a tag), copied for a record,
-// since the RTI's text lives only for the callback; a null text stays null.
-class CopiedText {
+template <class Batch>
+class RecordQueue {
 public:
-    explicit CopiedText(const char* text) : present_(text != nullptr), text_(text != nullptr ? text : "") {}
-    const char* get() const { return present_ ? text_.c_str() : nullptr; }
+    RecordQueue() = default;
+    RecordQueue(const RecordQueue&) = delete;
+    RecordQueue& operator=(const RecordQueue&) = delete;
 
-private:
-    bool present_;
-    std::string text_;
-};
-
-class RecordedCallbacks {
-public:
-    // One recorded callback: the federate ambassador that recorded it, the
-    // number its callback diagnostic line carries when its delivery throws,
-    // and the delivery itself (it makes Java's arguments and calls Java).
-    struct Entry {
-        const void* owner = nullptr;
-        int line = 0;
-        std::function<void(JNIEnv*)> deliver;
-    };
-
-    RecordedCallbacks() = default;
-    RecordedCallbacks(const RecordedCallbacks&) = delete;
-    RecordedCallbacks& operator=(const RecordedCallbacks&) = delete;
-
-    void push(Entry entry) {
+    // Appends one record through add(batch), which appends it whole or throws
+    // and leaves the batch as it was.
+    template <class Add>
+    void record(Add&& add) {
         std::lock_guard<std::mutex> lock(mutex_);
-        entries_.push_back(std::move(entry));
+        add(made_);
     }
 
-    // Takes the front record into `entry`; false when there is none.
-    bool pop(Entry& entry) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (entries_.empty()) return false;
-        entry = std::move(entries_.front());
-        entries_.pop_front();
-        return true;
-    }
-
-    // Drops every record of `owner`, which is going away.
-    void forget(const void* owner) noexcept {
-        std::lock_guard<std::mutex> lock(mutex_);
-        for (auto it = entries_.begin(); it != entries_.end();) {
-            it = it->owner == owner ? entries_.erase(it) : it + 1;
+    // With the record's calls into the RTI serialised by the caller: hands
+    // the records made since the last settle to settle(batch), which looks up
+    // what they need while the RTI answers and throws nothing, and queues
+    // them for delivery behind those settled before. Throws only
+    // std::bad_alloc, having dropped those records.
+    template <class Settle>
+    void settle(Settle&& settle) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (made_.empty()) return;
+            std::swap(made_, settling_);
+        }
+        settle(settling_);
+        std::unique_lock<std::mutex> lock(mutex_);
+        if (ready_.empty()) {
+            std::swap(ready_, settling_);
+            return;
+        }
+        try {
+            ready_.append(std::move(settling_));
+        } catch (...) {
+            lock.unlock();      // what the batch kept may go, and forget its records
+            settling_.clear();  // no memory: the caller reports it
+            throw;
         }
     }
 
+    // Delivers the settled records, front first, through one(record, batch),
+    // unless a delivery runs already: on this thread (a Java callback that
+    // ticks: the outer loop takes the new records in their turn, with no
+    // recursion) or on another one (whose loop takes them). So one thread at
+    // a time delivers, and every record is delivered once, in order.
+    template <class One>
+    void deliver(One&& one) noexcept {
+        for (;;) {
+            bool idle = false;
+            if (!delivering_.compare_exchange_strong(idle, true)) return;
+            for (;;) {
+                {
+                    std::lock_guard<std::mutex> lock(mutex_);
+                    if (made_.empty()) std::swap(made_, taken_);  // the storage delivered from records next
+                    if (ready_.empty()) break;
+                    std::swap(ready_, taken_);
+                }
+                taken_.each(one);
+                taken_.clear();
+            }
+            delivering_.store(false);
+            // Records settled after the last look, while this thread let go,
+            // are this loop's still: the thread that settled them saw it busy.
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (ready_.empty()) return;
+        }
+    }
+
+    // Drops every record of `owner`, which is going away; no batch being
+    // settled or delivered holds any, since such a batch keeps its owner.
+    void forget(const void* owner) noexcept {
+        std::lock_guard<std::mutex> lock(mutex_);
+        made_.forget(owner);
+        ready_.forget(owner);
+    }
+
+    // The records not yet delivered.
     std::size_t size() {
         std::lock_guard<std::mutex> lock(mutex_);
-        return entries_.size();
+        return made_.size() + ready_.size();
     }
 
 private:
     std::mutex mutex_;
-    std::deque<Entry> entries_;
+    Batch made_;      // recorded, not settled (the lock)
+    Batch settling_;  // being settled (the caller's lock on calls into the RTI)
+    Batch ready_;     // settled, not yet taken for delivery (the lock)
+    Batch taken_;     // being delivered (the thread that set delivering_)
+    std::atomic<bool> delivering_{false};
 };
-
-// Records one callback of `owner`: make() copies what the RTI passed and
-// returns the delivery. Nothing escapes to the RTI: whatever make() throws
-// (the RTI's own exception from reading a set, or no memory) is reported with
-// the generation's callback diagnostic line carrying `line`, and the callback
-// is dropped.
-template <class Generation, class Make>
-void recordCallback(RecordedCallbacks& queue, const void* owner, int line, Make&& make) noexcept {
-    try {
-        try {
-            queue.push(RecordedCallbacks::Entry{owner, line, make()});
-        } catch (const typename Generation::Exception& e) {
-            Generation::callbackDiagnostic(line, e);
-        } catch (const std::exception& e) {
-            Generation::callbackDiagnostic(line, e.what());
-        } catch (...) {
-            Generation::callbackDiagnostic(line, "unknown exception");
-        }
-    } catch (...) {
-        // No memory left even for the diagnostic line.
-    }
-}
-
-// Delivers the records, front first, one at a time, each in the callback
-// frame (deliverCallback: its own local frame, a Java exception of an earlier
-// one kept aside and raised again unless a newer one replaced it). A Java
-// callback may tick again: that nested tick appends behind and takes from
-// the same queue, so the order stays the RTI's.
-template <class Generation>
-void deliverRecorded(RecordedCallbacks& queue) {
-    RecordedCallbacks::Entry entry;
-    while (queue.pop(entry)) {
-        deliverCallback<Generation>(entry.line, entry.deliver);
-        entry.deliver = nullptr;  // what it held goes now, not with the next record
-    }
-}

@@ -35,24 +35,47 @@ struct ClauseGeneration<clause::List<Generation, Clauses...>> {
 template <class Clauses>
 using RecordOfClauses = typename LibraryRecord<typename ClauseGeneration<Clauses>::type>::type;
 
-// Inside the guard of `Clauses`, fetch the state record and its RTI
-// ambassador, then run body(rti) and return its result, holding the record's
-// ambassadors throughout. On any failure a Java exception is pending and
-// `failure` is returned.
+// What a service native holds while it calls its RTI ambassador:
+// lockRtiCalls(record), found through the record's type; nothing for a
+// library whose RTI ambassador takes concurrent calls.
+struct NoRtiCallLock {};
+template <class Record>
+NoRtiCallLock lockRtiCalls(Record&) {
+    return NoRtiCallLock{};
+}
+
+// Inside the guard of `Clauses`, fetch the state record and hold its
+// ambassadors, take its lockRtiCalls, then run body(record, rti) and return
+// its result, holding both throughout. On any failure a Java exception is
+// pending and `failure` is returned.
+template <class Clauses, class Result, class Body>
+Result recordNative(JNIEnv* env, jobject self, Result failure, Body&& body) noexcept {
+    using Record = RecordOfClauses<Clauses>;
+    return guard<Clauses>(failure, [&]() -> Result {
+        Record& state = requireObjectState<Record>(env, self);
+        const typename Record::Held held = requireAmbassadors(state);
+        const auto serialised = lockRtiCalls(state);
+        (void)serialised;
+        return body(state, held->rti());
+    });
+}
+
+// recordNative for a body that needs only the RTI ambassador: body(rti).
 template <class Clauses, class Result, class Body>
 Result serviceNative(JNIEnv* env, jobject self, Result failure, Body&& body) noexcept {
     using Record = RecordOfClauses<Clauses>;
-    return guard<Clauses>(failure, [&]() -> Result {
-        const typename Record::Held held = requireAmbassadors(requireObjectState<Record>(env, self));
-        return body(held->rti());
-    });
+    return recordNative<Clauses>(env, self, failure,
+                                 [&](Record&, typename Record::Rti& rti) -> Result { return body(rti); });
 }
 
 template <class Clauses, class Body>
 void serviceNative(JNIEnv* env, jobject self, Body&& body) noexcept {
     using Record = RecordOfClauses<Clauses>;
     guard<Clauses>([&] {
-        const typename Record::Held held = requireAmbassadors(requireObjectState<Record>(env, self));
+        Record& state = requireObjectState<Record>(env, self);
+        const typename Record::Held held = requireAmbassadors(state);
+        const auto serialised = lockRtiCalls(state);
+        (void)serialised;
         body(held->rti());
     });
 }

@@ -146,6 +146,11 @@ RTI::ObjectHandle knownInstance(RTI::ObjectClassHandle objectClass, const std::s
     return handleOf(model::knownInstance(idOf(objectClass), widen(name), ambassador));
 }
 
+void nextInstanceHandle(RTI::ObjectHandle handle)
+{
+    model::nextInstanceNumber(idOf(handle));
+}
+
 void setBare(bool bare)
 {
     model::setBare(bare);

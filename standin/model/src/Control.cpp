@@ -192,6 +192,13 @@ Id knownInstance(Id objectClass, std::wstring const& name, int ambassador)
     return handle;
 }
 
+void nextInstanceNumber(Id number)
+{
+    State& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.nextInstance = number;
+}
+
 void setBare(bool bare)
 {
     bareMode = bare;

@@ -31,7 +31,8 @@
 // Name = 2, Speed = 3, Position = 4), HLAinteractionRoot (interaction class
 // 1) and HLAinteractionRoot.Message (class 2: Text = parameter 1, Sender =
 // parameter 2); class names may leave out the root ("Car"). Federates,
-// instances and retractions are numbered from 1 after reset.
+// instances and retractions are numbered from 1 after reset (instances
+// from another number after nextInstanceHandle).
 // - Handles are the model's numbers as RTI::ULong; every value is a handle
 //   of its own (0xffffffff names nothing, like any other unknown number).
 // - This interface has no connection services: create, destroy, join and
@@ -290,6 +291,11 @@ RTI::FederateHandle joinDirectly(const std::string& federation, RTI::FederateAmb
 // new object instance of a class, as if it had discovered it; nothing is
 // logged and no callback is queued. Returns the instance handle.
 RTI::ObjectHandle knownInstance(RTI::ObjectClassHandle objectClass, const std::string& name, int ambassador = -1);
+
+// The next instance registered (or made known) gets this handle, which no
+// instance may hold (one deleted before, say), and numbering goes on after
+// it: an RTI that reuses a freed handle.
+void nextInstanceHandle(RTI::ObjectHandle handle);
 
 // Bare mode, for benchmarks: every service but tick returns at once,
 // without lock, log, scripts, checks or model: calls from inside callbacks

@@ -53,6 +53,10 @@ Id joinDirectly(std::wstring const& federation, std::wstring const& federateName
 // queues nothing. Throws std::logic_error for an ambassador that has not joined.
 Id knownInstance(Id objectClass, std::wstring const& name, int ambassador);
 
+// The next instance made takes this number, which no instance may hold, and
+// numbering goes on after it: an RTI that reuses a freed instance handle.
+void nextInstanceNumber(Id number);
+
 void setBare(bool bare);
 
 // How many clients (the layer's RTI ambassadors) exist now: created and not

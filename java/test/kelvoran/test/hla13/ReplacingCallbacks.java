@@ -6,8 +6,9 @@ import krelvo.orvane.impl.hlaNgCpp.Kelvoran;
  * A recording callback object whose federationSaved, once armed, calls the
  * adapter's life-cycle natives in the order given: "resign", "initInstance",
  * "connect", "join" (as "again" into "Test", with a new RecordingCallbacks,
- * kept in joined). A native that throws records "failed(className, message)"
- * and ends the steps.
+ * kept in joined), "sync" (registers the synchronization point "again" with
+ * the whole federation), "tick". A native that throws records
+ * "failed(className, message)" and ends the steps.
  */
 public class ReplacingCallbacks extends RecordingCallbacks {
     private Kelvoran adapter;
@@ -30,6 +31,8 @@ public class ReplacingCallbacks extends RecordingCallbacks {
                     case "resign": adapter.resignFederationExecution(4); break;
                     case "initInstance": adapter.initInstance(); break;
                     case "connect": adapter.connect(); break;
+                    case "sync": adapter.registerFederationSynchronizationPoint0("again", null, new byte[0]); break;
+                    case "tick": adapter.tick(0.0, 0.0); break;
                     case "join":
                         joined = new RecordingCallbacks();
                         adapter.joinFederationExecution("again", "Test", joined);

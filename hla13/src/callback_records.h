@@ -1,0 +1,208 @@
+// The records of the HLA 1.3 federate ambassador's callbacks: one typed
+// record per callback that reaches Java, with what the RTI passed copied
+// into storage that the batch shares (texts, handles and values, the names
+// settled for it), and the queue they pass through
+// (kelvoran/recorded_callbacks.h).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <jni.h>
+
+#include <RTI.hh>
+
+#include "kelvoran/ambassadors.h"
+#include "kelvoran/recorded_callbacks.h"
+#include "rti_text.h"
+
+class MyFederateAmbassador;
+
+// The value that keeps the federate ambassadors of a tick's records alive.
+using HeldAmbassadors = std::shared_ptr<const Ambassadors<RTI::RTIambassador, MyFederateAmbassador>>;
+
+// The Java callback method a record reaches (one per method, as bound).
+enum class JavaCallback : unsigned char {
+    SynchronizationPointRegistrationSucceeded,
+    SynchronizationPointRegistrationFailed,
+    AnnounceSynchronizationPoint,
+    FederationSynchronized,
+    InitiateFederateSave,
+    FederationSaved,
+    FederationNotSaved,
+    RequestFederationRestoreSucceeded,
+    RequestFederationRestoreFailed,
+    FederationRestoreBegun,
+    InitiateFederateRestore,
+    FederationRestored,
+    FederationNotRestored,
+    DiscoverObjectInstance,
+    ReflectAttributeValues,
+    RemoveObjectInstance,
+    ProvideAttributeValueUpdate,
+    ReceiveInteraction,
+    RequestAttributeOwnershipRelease,
+    AttributeOwnershipAcquisitionNotification,
+    RequestAttributeOwnershipAssumption,
+    AttributeOwnershipUnavailable,
+    InformAttributeOwnership,
+};
+
+// The class that an instance's discovery named (found), taken when a later
+// callback on it is recorded.
+struct KeptClass {
+    bool found;
+    RTI::ObjectClassHandle objectClass;
+};
+
+// A text in the batch's bytes; `length` -1 stands for a null text.
+struct TextSpan {
+    std::uint32_t begin;
+    std::int32_t length;
+};
+
+struct CallbackRecord {
+    MyFederateAmbassador* owner;  // the federate ambassador that recorded it and delivers it
+    int line;                     // its callback diagnostic line's number
+    int classLine;                // the numbers of its failed class and name lookups
+    int nameLine;
+    JavaCallback callback;
+    jboolean ownedByRti;
+    bool hasOwner;  // `other` names the attribute's owner
+    bool dropped;  // its settling failed (and wrote its line)
+    RTI::ULong handle;  // the instance, interaction class or federate
+    RTI::ULong other;   // the discovered class; the owner of an attribute
+    KeptClass known;
+    jint orderType;
+    jint transportType;
+    TextSpan text;       // the label, name or tag
+    TextSpan otherText;  // the reason or tag beside a label
+    // Its handles (and values) in the batch's entries, in the set's order.
+    std::uint32_t first;
+    std::uint32_t count;
+};
+
+// One handle of a record, its value's bytes (if any) and, once settled, its name.
+struct RecordEntry {
+    RTI::Handle handle;
+    std::uint32_t valueBegin;
+    std::uint32_t valueLength;
+    const char* name;
+};
+
+// Records in the RTI's order and what they refer to, with the values of the
+// ticks that settled them: a record's federate ambassador lives until its
+// batch is cleared, whichever thread delivers it.
+class CallbackBatch {
+public:
+    bool empty() const { return records.empty(); }
+    std::size_t size() const { return records.size(); }
+    void clear() noexcept {
+        records.clear();
+        entries.clear();
+        bytes.clear();
+        texts.clear();
+        holders.clear();
+    }
+    void append(CallbackBatch&& later);
+    void forget(const void* owner);
+    template <class F>
+    void each(F&& f) {
+        for (const CallbackRecord& record : records) f(record, *this);
+    }
+
+    // Appending one record: make(*this) appends its data and returns it; a
+    // throw leaves the batch as it was.
+    template <class Make>
+    void add(Make&& make);
+
+    TextSpan text(const char* text);
+    const char* text(const TextSpan& span) const {
+        return span.length < 0 ? nullptr : bytes.data() + span.begin;
+    }
+    // The handles of a set as the record's entries.
+    template <class Set>
+    void handlesOf(const Set& set, CallbackRecord& record);
+    // The pairs of a value set as the record's entries.
+    template <class Set>
+    void pairsOf(const Set& set, CallbackRecord& record);
+
+    const RecordEntry* entriesOf(const CallbackRecord& record) const { return entries.data() + record.first; }
+    const char* valueOf(const RecordEntry& entry) const { return bytes.data() + entry.valueBegin; }
+
+    std::vector<CallbackRecord> records;
+    std::vector<RecordEntry> entries;
+    std::string bytes;          // texts (each with its terminating zero) and values
+    std::vector<RtiText> texts;  // the names the RTI handed over, freed with the batch
+    std::vector<HeldAmbassadors> holders;
+};
+
+template <class Make>
+void CallbackBatch::add(Make&& make) {
+    const std::size_t entryCount = entries.size();
+    const std::size_t byteCount = bytes.size();
+    try {
+        CallbackRecord record = make(*this);
+        records.push_back(record);
+    } catch (...) {
+        entries.resize(entryCount);
+        bytes.resize(byteCount);
+        throw;
+    }
+}
+
+template <class Set>
+void CallbackBatch::handlesOf(const Set& set, CallbackRecord& record) {
+    const RTI::ULong count = set.size();
+    record.first = static_cast<std::uint32_t>(entries.size());
+    record.count = static_cast<std::uint32_t>(count);
+    for (RTI::ULong i = 0; i < count; ++i) entries.push_back(RecordEntry{set.getHandle(i), 0, 0, nullptr});
+}
+
+template <class Set>
+void CallbackBatch::pairsOf(const Set& set, CallbackRecord& record) {
+    const RTI::ULong count = set.size();
+    record.first = static_cast<std::uint32_t>(entries.size());
+    record.count = static_cast<std::uint32_t>(count);
+    for (RTI::ULong i = 0; i < count; ++i) {
+        RTI::ULong length = 0;
+        const char* value = set.getValuePointer(i, length);
+        const auto begin = static_cast<std::uint32_t>(bytes.size());
+        if (length > 0) bytes.append(value, length);
+        entries.push_back(RecordEntry{set.getHandle(i), begin, static_cast<std::uint32_t>(length), nullptr});
+    }
+}
+
+// The classes of the instances discovered through the record's federate
+// ambassadors and not removed, registered anew or resigned from since;
+// callbacks may come on any thread.
+class KnownClasses {
+public:
+    void discovered(RTI::ObjectHandle instance, RTI::ObjectClassHandle objectClass);
+    void forget(RTI::ObjectHandle instance);
+    void clear();
+    KeptClass find(RTI::ObjectHandle instance);
+
+private:
+    std::mutex mutex_;
+    std::unordered_map<RTI::ObjectHandle, RTI::ObjectClassHandle> classes_;
+};
+
+// The state record's queue of records, with the classes its records keep.
+struct RecordedCallbacks : RecordQueue<CallbackBatch> {
+    KnownClasses known;
+};
+
+// After an RTI tick through `held`, with the record's calls into the RTI
+// held: settles the records that tick made (see MyFederateAmbassador::settle)
+// and has their batch keep `held`.
+void settleRecorded(RecordedCallbacks& recorded, const HeldAmbassadors& held);
+
+// Delivers the settled records to Java (RecordQueue::deliver).
+void deliverRecorded(RecordedCallbacks& recorded) noexcept;
