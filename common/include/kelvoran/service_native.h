@@ -12,6 +12,8 @@
 // and its natives call serviceNative<Clauses>(env, self, [failure,] body).
 #pragma once
 
+#include <utility>
+
 #include <jni.h>
 
 #include "kelvoran/ambassadors.h"
@@ -44,20 +46,25 @@ NoRtiCallLock lockRtiCalls(Record&) {
     return NoRtiCallLock{};
 }
 
-// Inside the guard of `Clauses`, fetch the state record and hold its
-// ambassadors, take its lockRtiCalls, then run body(record, rti) and return
-// its result, holding both throughout. On any failure a Java exception is
-// pending and `failure` is returned.
+// Fetches the state record and holds its ambassadors, takes its
+// lockRtiCalls, then runs body(record, rti) and returns its result, holding
+// both throughout.
+template <class Record, class Body>
+auto withRtiCalls(JNIEnv* env, jobject self, Body&& body)
+    -> decltype(body(std::declval<Record&>(), std::declval<typename Record::Rti&>())) {
+    Record& state = requireObjectState<Record>(env, self);
+    const typename Record::Held held = requireAmbassadors(state);
+    const auto serialised = lockRtiCalls(state);
+    (void)serialised;
+    return body(state, held->rti());
+}
+
+// withRtiCalls inside the guard of `Clauses`: on any failure a Java exception
+// is pending and `failure` is returned.
 template <class Clauses, class Result, class Body>
 Result recordNative(JNIEnv* env, jobject self, Result failure, Body&& body) noexcept {
     using Record = RecordOfClauses<Clauses>;
-    return guard<Clauses>(failure, [&]() -> Result {
-        Record& state = requireObjectState<Record>(env, self);
-        const typename Record::Held held = requireAmbassadors(state);
-        const auto serialised = lockRtiCalls(state);
-        (void)serialised;
-        return body(state, held->rti());
-    });
+    return guard<Clauses>(failure, [&]() -> Result { return withRtiCalls<Record>(env, self, body); });
 }
 
 // recordNative for a body that needs only the RTI ambassador: body(rti).
@@ -71,13 +78,8 @@ Result serviceNative(JNIEnv* env, jobject self, Result failure, Body&& body) noe
 template <class Clauses, class Body>
 void serviceNative(JNIEnv* env, jobject self, Body&& body) noexcept {
     using Record = RecordOfClauses<Clauses>;
-    guard<Clauses>([&] {
-        Record& state = requireObjectState<Record>(env, self);
-        const typename Record::Held held = requireAmbassadors(state);
-        const auto serialised = lockRtiCalls(state);
-        (void)serialised;
-        body(held->rti());
-    });
+    guard<Clauses>(
+        [&] { withRtiCalls<Record>(env, self, [&](Record&, typename Record::Rti& rti) { body(rti); }); });
 }
 
 // A service native that only calls the RTI service `service`, which takes no
