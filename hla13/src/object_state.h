@@ -11,6 +11,7 @@
 #include "callback_records.h"
 #include "kelvoran/ambassadors.h"
 #include "kelvoran/service_native.h"
+#include "kelvoran/turns.h"
 
 class MyFederateAmbassador;
 
@@ -23,16 +24,18 @@ class MyFederateAmbassador;
 // of its records) holds `rtiCalls`, taken after the record's value is held
 // and never held while Java runs. It is the record's, not an RTI
 // ambassador's, since every RTI ambassador the record held records into the
-// one queue (recursive: a callback the RTI makes inside its tick may reach a
-// native of the same adapter, which the RTI then refuses itself).
+// one queue. Callers get it in the order they asked (kelvoran/turns.h), so a
+// thread looping over tick cannot starve a service of another thread; a
+// callback the RTI makes inside its tick may reach a native of the same
+// adapter on that thread, which the RTI then refuses itself.
 struct ObjectState : AmbassadorRecord<RTI::RTIambassador, MyFederateAmbassador> {
     RecordedCallbacks recorded;
-    std::recursive_mutex rtiCalls;
+    Turns rtiCalls;
 };
 
 // What serviceNative holds around a native's RTI call.
-inline std::unique_lock<std::recursive_mutex> lockRtiCalls(ObjectState& state) {
-    return std::unique_lock<std::recursive_mutex>(state.rtiCalls);
+inline std::unique_lock<Turns> lockRtiCalls(ObjectState& state) {
+    return std::unique_lock<Turns>(state.rtiCalls);
 }
 
 // The record that serviceNative<Clauses> gives this library's natives.
