@@ -2,8 +2,9 @@
 # Installs the build into a temporary prefix and uses only what was
 # installed: every file that the README's install table lists is there, the
 # installed libraries find their RTIs inside the prefix, the stand-ins'
-# headers compile from there, every Java snippet of the README is a piece of
-# a first federate (examples/java/kelvoran/first), and the first federate
+# headers compile from there, every Java snippet of the README and of
+# docs/api-*.md is a piece of a first federate (examples/java/kelvoran/first),
+# and the first federate
 # pair of each library is compiled against the installed jar and runs on the
 # installed library under -Xcheck:jni, in the installed FOM folder, the
 # README's first federate too; and step 6 of docs/real-rti.md runs as

@@ -1,18 +1,15 @@
+// The README's first federate, complete and on its own (the README shows
+// this file from its package line on): one HLA Evolved federate that creates
+// and joins a federation, publishes the class Car, registers the car Herbie,
+// updates it and resigns.
+//
+//   java -cp kelvoran-java.jar:. kelvoran.first.MyFederate /path/to/libKelvoranEvolved.so
 package kelvoran.first;
 
 import java.nio.charset.StandardCharsets;
 
 import krelvo.orvane.impl.hla1516eCpp.Kelvoran;
 
-/**
- * The README's first federate, complete and on its own: one HLA Evolved
- * federate that creates and joins a federation, publishes the class Car,
- * registers the car Herbie, updates it and resigns.
- *
- * <pre>
- * java -cp kelvoran-java.jar:. kelvoran.first.MyFederate /path/to/libKelvoranEvolved.so
- * </pre>
- */
 public final class MyFederate {
     // Callbacks: extend the library's callbacks class, override what you need.
     static final class Callbacks extends kelvoran.NullCallbacks {
