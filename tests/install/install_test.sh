@@ -9,7 +9,8 @@
 # installed library under -Xcheck:jni, in the installed FOM folder, the
 # README's first federate too; and step 6 of docs/real-rti.md runs as
 # written (its settings lines included) on an install into the prefix it
-# names, under a HOME of its own.
+# names, and so do the README's commands that run its first federate, each
+# under a HOME of its own.
 #
 # install_test.sh <build dir> <source dir> <javac> <java> <C++ compiler>
 set -euo pipefail
@@ -132,4 +133,19 @@ if grep -qE "WARNING|Exception|Error" <<<"$output"; then fail "step 6 of docs/re
 [ "$(grep -c "Done: both resigned, the federation execution is destroyed" <<<"$output")" -eq 3 ] ||
     fail "step 6 of docs/real-rti.md: not all three pairs ended"
 
-echo "PASS: $listed installed files; $snippets Java snippets of the docs found; three federate pairs and the README's first federate ran from the prefix; step 6 of docs/real-rti.md ran as written"
+# The README's first screen, as written: the commands that compile and run
+# MyFederate, on an install into $HOME/kelvoran, the prefix that the
+# README's install command names.
+first=$(awk '/^Compile it against the installed jar/ { step = 1; next } step && /^```sh$/ { inside = 1; next }
+    inside && /^```$/ { exit } inside' "$source/README.md")
+[ -n "$first" ] || fail "the README has no commands that run its first federate"
+grep -qF -- '--prefix "$HOME/kelvoran"' "$source/README.md" || fail "the README installs elsewhere than \$HOME/kelvoran"
+cmake --install "$build" --prefix "$home/kelvoran" >"$home/install.log" 2>&1 || { cat "$home/install.log"; fail "cmake --install into $home/kelvoran"; }
+output=$(cd "$home/checkout" && env -u LD_LIBRARY_PATH HOME="$home" \
+    PATH="$(dirname "$javac"):$(dirname "$java"):$PATH" bash -euo pipefail -c "$first" 2>&1) ||
+    { echo "$output" >&2; fail "the README's first federate failed"; }
+echo "$output"
+grep -qz "Updated Herbie: Speed = 88 km/h.*Resigned; the federation execution is destroyed" <<<"$output" ||
+    fail "the README's first federate: its output lacks its two lines"
+
+echo "PASS: $listed installed files; $snippets Java snippets of the docs found; three federate pairs and the README's first federate ran from the prefix; step 6 of docs/real-rti.md and the README's first screen ran as written"
