@@ -30,7 +30,9 @@ protected:
         env->ExceptionCheck();  // the caller expects or refuses a pending exception
         return result;
     }
-    jint classHandle(const char* name) { return callInt("getObjectClassHandle", "(Ljava/lang/String;)I", kt::str(name)); }
+    jint classHandle(const char* name) {
+        return callInt("getObjectClassHandle", "(Ljava/lang/String;)I", kt::str(name));
+    }
     void create(const char* federation, const char* fed) {
         kt::callVoid(kelvoran, "createFederationExecution", kCreate, kt::str(federation), kt::str(fed));
     }

@@ -373,8 +373,8 @@ std::wstring instanceText(Instance const& instance)
 
 void refuseAttributeNotDefined(State const& s, Id attribute, Id objectClass)
 {
-    refuse("AttributeNotDefined", L"the attribute " + attributeText(s, attribute) + L" is not defined for the object class " +
-                                      objectClassText(s, objectClass));
+    refuse("AttributeNotDefined", L"the attribute " + attributeText(s, attribute) +
+                                      L" is not defined for the object class " + objectClassText(s, objectClass));
 }
 
 void refuseParameterNotDefined(State const& s, Id parameter, Id interactionClass)
@@ -392,7 +392,8 @@ void refuseAttributeNotOwned(State const& s, Id attribute, Instance const& insta
 
 void refuseObjectClassNotPublished(State const& s, Id objectClass)
 {
-    refuse("ObjectClassNotPublished", L"the federate does not publish the object class " + objectClassText(s, objectClass));
+    refuse("ObjectClassNotPublished",
+           L"the federate does not publish the object class " + objectClassText(s, objectClass));
 }
 
 void refuseInteractionClassNotPublished(State const& s, Id interactionClass)

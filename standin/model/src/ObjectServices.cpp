@@ -405,7 +405,8 @@ void localDeleteObjectInstance(ServiceCall& call, Id handle)
     Id me = call.federate->handle;
     for (auto const& owner : instance.owner)
         if (owner.second == me)
-            refuse("FederateOwnsAttributes", L"the federate owns attributes of the object instance " + instanceText(instance));
+            refuse("FederateOwnsAttributes",
+                   L"the federate owns attributes of the object instance " + instanceText(instance));
     for (auto const& waiting : instance.acquiring)
         if (waiting.second.count(me) != 0)
             refuse("OwnershipAcquisitionPending",

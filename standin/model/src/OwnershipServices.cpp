@@ -35,8 +35,9 @@ void requireAcquirable(ServiceCall const& call, Instance const& instance, IdSet 
         refuseObjectClassNotPublished(call.s, call.knownClass(instance));
     for (Id attribute : attributes)
         if (published->second.count(attribute) == 0)
-            refuse("AttributeNotPublished", L"the federate does not publish the attribute " + attributeText(call.s, attribute) +
-                                                 L" of the object class " + objectClassText(call.s, published->first));
+            refuse("AttributeNotPublished", L"the federate does not publish the attribute " +
+                                                 attributeText(call.s, attribute) + L" of the object class " +
+                                                 objectClassText(call.s, published->first));
     for (Id attribute : attributes)
         if (ownerOf(instance, attribute) == call.federate->handle)
             refuse("FederateOwnsAttributes", L"the federate owns the attribute " + attributeText(call.s, attribute) +
@@ -137,8 +138,8 @@ void attributeOwnershipAcquisitionIfAvailable(ServiceCall& call, Id handle, IdSe
         auto waiting = instance.acquiring.find(attribute);
         if (waiting != instance.acquiring.end() && waiting->second.count(call.federate->handle) != 0)
             refuse("AttributeAlreadyBeingAcquired",
-                   L"the federate is acquiring the attribute " + attributeText(call.s, attribute) + L" of the object instance " +
-                       instanceText(instance));
+                   L"the federate is acquiring the attribute " + attributeText(call.s, attribute) +
+                       L" of the object instance " + instanceText(instance));
     }
     requireAcquirable(call, instance, attributes);
 
@@ -185,8 +186,8 @@ void cancelAttributeOwnershipAcquisition(ServiceCall& call, Id handle, IdSet con
         auto waiting = instance.acquiring.find(attribute);
         if (waiting == instance.acquiring.end() || waiting->second.count(me) == 0)
             refuse("AttributeAcquisitionWasNotRequested",
-                   L"the federate is not acquiring the attribute " + attributeText(call.s, attribute) + L" of the object instance " +
-                       instanceText(instance));
+                   L"the federate is not acquiring the attribute " + attributeText(call.s, attribute) +
+                       L" of the object instance " + instanceText(instance));
     }
     for (Id attribute : attributes)
         instance.acquiring[attribute].erase(me);

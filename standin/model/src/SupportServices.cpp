@@ -13,7 +13,8 @@ namespace
 Id lookupObjectClass(ServiceCall const& call, Id cls)
 {
     if (!call.s.fom.objects.hasClass(cls))
-        refuse("InvalidObjectClassHandle", L"the object class handle " + objectClassText(call.s, cls) + L" is not defined");
+        refuse("InvalidObjectClassHandle",
+               L"the object class handle " + objectClassText(call.s, cls) + L" is not defined");
     return cls;
 }
 
@@ -57,7 +58,8 @@ Id getAttributeHandle(ServiceCall& call, Id objectClass, std::wstring const& nam
 {
     Id attribute = call.s.fom.objects.findMember(lookupObjectClass(call, objectClass), name);
     if (attribute < 0)
-        refuse("NameNotFound", L"no attribute named " + name + L" in the object class " + objectClassText(call.s, objectClass));
+        refuse("NameNotFound",
+               L"no attribute named " + name + L" in the object class " + objectClassText(call.s, objectClass));
     return call.answer(attribute);
 }
 
@@ -89,7 +91,8 @@ Id getParameterHandle(ServiceCall& call, Id interactionClass, std::wstring const
     Id parameter = call.s.fom.interactions.findMember(lookupInteractionClass(call, interactionClass), name);
     if (parameter < 0)
         refuse("NameNotFound",
-               L"no parameter named " + name + L" in the interaction class " + interactionClassText(call.s, interactionClass));
+               L"no parameter named " + name + L" in the interaction class " +
+                   interactionClassText(call.s, interactionClass));
     return call.answer(parameter);
 }
 

@@ -78,7 +78,8 @@ void Ambassador::createFederationExecutionWithMIM(std::wstring const& federation
     ServiceCall call(*this, "createFederationExecutionWithMIM", Needs::Connection,
                      rendered(federationExecutionName, fomModules, mimModule, logicalTimeImplementationName));
     model::createFederationExecution(call, federationExecutionName, fomModules, mimModule,
-                                     logicalTimeImplementationName, supportedTime(logicalTimeImplementationName), model::ModuleForm::Evolved);
+                                     logicalTimeImplementationName, supportedTime(logicalTimeImplementationName),
+                                     model::ModuleForm::Evolved);
 }
 
 void Ambassador::destroyFederationExecution(std::wstring const& federationExecutionName)
