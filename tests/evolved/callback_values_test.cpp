@@ -300,7 +300,7 @@ TEST_F(CallbackValues, FailureOnTheThirdOfFiveNamesDropsTheWholeCallback) {
         attributes[standin1516e::attributeHandle(attribute)] = standin1516e::data({0x41});
         set.insert(standin1516e::attributeHandle(attribute));
     }
-    const std::string text = "the attribute Attribute(5) is not defined for ObjectClass(2)";
+    const std::string text = "the attribute Wing is not defined for the object class HLAobjectRoot.Car";
     const std::vector<Delivery> callbacks = {
         [&](FederateAmbassador& fa) {
             fa.reflectAttributeValues(car, attributes, {}, RECEIVE, RELIABLE, SupplementalReflectInfo());

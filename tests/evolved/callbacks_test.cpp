@@ -457,7 +457,8 @@ TEST_F(Callbacks, FailedLookupInALaterBatchDropsOnlyItsCallback) {
         testing::internal::CaptureStderr();
         deliver({callback, [](FederateAmbassador& fa) { fa.federationSaved(); }});
         const std::string errors = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(lookupDiagnosticNumber(errors, "the attribute Attribute(200) is not defined for ObjectClass(2)"),
+        EXPECT_EQ(lookupDiagnosticNumber(
+                      errors, "the attribute Attribute(200) is not defined for the object class HLAobjectRoot.Car"),
                   nameLookup)
             << errors;
         EXPECT_NO_JAVA_EXCEPTION();

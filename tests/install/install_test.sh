@@ -2,17 +2,23 @@
 # Installs the build into a temporary prefix and uses only what was
 # installed: every file that the README's install table lists is there, the
 # installed libraries find their RTIs inside the prefix, the stand-ins'
-# headers compile from there, every Java snippet of the README is a piece of
-# a first federate (examples/java/kelvoran/first), and the first federate
+# headers compile from there, every Java snippet of the README and of
+# docs/api-*.md is a piece of a first federate (examples/java/kelvoran/first),
+# and the first federate
 # pair of each library is compiled against the installed jar and runs on the
-# installed library under -Xcheck:jni, in the installed FOM folder.
+# installed library under -Xcheck:jni, in the installed FOM folder, the
+# README's first federate too; and step 6 of docs/real-rti.md runs as
+# written (its settings lines included) on an install into the prefix it
+# names, and so do the README's commands that run its first federate, each
+# under a HOME of its own.
 #
 # install_test.sh <build dir> <source dir> <javac> <java> <C++ compiler>
 set -euo pipefail
 build=$1 source=$2 javac=$3 java=$4 cxx=$5
 
 prefix=$(mktemp -d "${TMPDIR:-/tmp}/kelvoran-install.XXXXXX")
-trap 'rm -rf "$prefix"' EXIT
+home=$(mktemp -d "${TMPDIR:-/tmp}/kelvoran-home.XXXXXX")
+trap 'rm -rf "$prefix" "$home"' EXIT
 fail() {
     echo "FAIL: $*" >&2
     exit 1
@@ -68,8 +74,9 @@ dir=rti1516e compile '#include <RTI/RTI1516.h>' '#include <standin1516e/Control.
 dir=rti1516 compile '#include <RTI/RTI1516.h>' '#include <standin1516/Control.h>'
 dir=hla13 compile '#include <RTI.hh>' '#include <fedtime.hh>' '#include <standin13/Control.h>'
 
-# Every Java snippet of the README is a piece of a first federate, line for
-# line (indentation and empty lines aside), so the snippets compile below.
+# Every Java snippet of the README and of the libraries' reference pages
+# (docs/api-*.md) is a piece of a first federate, line for line (indentation
+# and empty lines aside), so the snippets compile below.
 normalized() {
     sed -e 's/^[[:space:]]*//' -e 's/[[:space:]]*$//' | grep -v '^$' | tr '\n' '\037'
 }
@@ -77,10 +84,11 @@ sources=$(cat "$source"/examples/java/kelvoran/first/*.java | normalized)
 snippets=0
 while IFS= read -r -d $'\036' snippet; do
     text=$(normalized <<<"$snippet")
-    [[ $sources == *"$text"* ]] || fail "a README snippet is in no first federate: $(head -n 1 <<<"$snippet")"
+    [[ $sources == *"$text"* ]] || fail "a Java snippet of the docs is in no first federate: $(head -n 1 <<<"$snippet")"
     snippets=$((snippets + 1))
-done < <(awk '/^ *```java$/ { inside = 1; next } inside && /^ *```$/ { inside = 0; printf "\036"; next } inside' \
-    "$source/README.md")
+done < <(for page in "$source/README.md" "$source"/docs/api-*.md; do
+    awk '/^ *```java$/ { inside = 1; next } inside && /^ *```$/ { inside = 0; printf "\036"; next } inside' "$page"
+done)
 [ "$snippets" -gt 0 ] || fail "the README has no Java snippet"
 
 # A first federate pair per library, compiled against the installed jar.
@@ -96,6 +104,7 @@ run() {
     if grep -qE "WARNING|Exception|Error" <<<"$output"; then fail "kelvoran.first.$class: a warning or an exception"; fi
     grep -qzE "$expected" <<<"$output" || fail "kelvoran.first.$class: its output lacks /$expected/"
 }
+run MyFederate libKelvoranEvolved.so "Updated Herbie: Speed = 88 km/h.*Resigned; the federation execution is destroyed"
 both="Receiver received Text = Hello.*Receiver saw the car removed.*Done: both resigned"
 run Evolved libKelvoranEvolved.so \
     "Receiver discovered Herbie.*Receiver reflected Name = Herbie, Speed = 88 km/h; tag of 6 bytes ending in a zero byte, sent order 1, transportation 1, time none, received order -1.*Receiver received Text = Hello.*Receiver reflected Speed = 91 km/h; tag of 5 bytes ending in a zero byte, sent order 2, transportation 1, time 1.0, received order 2.*Speed = 93 km/h.*time 3.0, received order 2.*Receiver saw the car removed.*Done: both resigned"
@@ -103,4 +112,40 @@ run Dlc libKelvoranDLC.so \
     "Receiver discovered Herbie.*Receiver reflected Name = Herbie, Speed = 88 km/h; tag of 6 bytes ending in a zero byte, sent order 0, transportation 0, time none, received order -1.*$both"
 run Hla13 libKelvoran.so \
     "Receiver discovered Herbie.*Receiver reflected Name = Herbie, Speed = 88 km/h; tag of 5 bytes, order type 1, transport type 1, time none.*$both"
-echo "PASS: $listed installed files; $snippets README snippets found; three federate pairs ran from the prefix"
+
+# Step 6 of docs/real-rti.md, as written: the shell block of the step, its
+# list indentation taken off, run from a copy of the examples' sources with
+# the JDK of this build first on the PATH, on an install into the prefix
+# that the block names under a HOME of its own.
+step6=$(awk '/^6\. / { step = 1; next } step && /^ *```sh$/ { inside = 1; next } inside && /^ *```$/ { exit }
+    inside { sub(/^   /, ""); print }' "$source/docs/real-rti.md")
+[ -n "$step6" ] || fail "docs/real-rti.md has no shell block in step 6"
+kelvoran=$(HOME=$home bash -c "$(grep -E '^KELVORAN=' <<<"$step6")"$'\nprintf %s "$KELVORAN"')
+case $kelvoran in "$home"/*) ;; *) fail "step 6 installs outside HOME: $kelvoran" ;; esac
+cmake --install "$build" --prefix "$kelvoran" >"$home/install.log" 2>&1 || { cat "$home/install.log"; fail "cmake --install into $kelvoran"; }
+mkdir -p "$home/checkout/examples/java/kelvoran"
+cp -R "$source/examples/java/kelvoran/first" "$home/checkout/examples/java/kelvoran/"
+output=$(cd "$home/checkout" && env -u LD_LIBRARY_PATH HOME="$home" \
+    PATH="$(dirname "$javac"):$(dirname "$java"):$PATH" bash -euo pipefail -c "$step6" 2>&1) ||
+    { echo "$output" >&2; fail "step 6 of docs/real-rti.md failed"; }
+echo "$output"
+if grep -qE "WARNING|Exception|Error" <<<"$output"; then fail "step 6 of docs/real-rti.md: a warning or an exception"; fi
+[ "$(grep -c "Done: both resigned, the federation execution is destroyed" <<<"$output")" -eq 3 ] ||
+    fail "step 6 of docs/real-rti.md: not all three pairs ended"
+
+# The README's first screen, as written: the commands that compile and run
+# MyFederate, on an install into $HOME/kelvoran, the prefix that the
+# README's install command names.
+first=$(awk '/^Compile it against the installed jar/ { step = 1; next } step && /^```sh$/ { inside = 1; next }
+    inside && /^```$/ { exit } inside' "$source/README.md")
+[ -n "$first" ] || fail "the README has no commands that run its first federate"
+grep -qF -- '--prefix "$HOME/kelvoran"' "$source/README.md" || fail "the README installs elsewhere than \$HOME/kelvoran"
+cmake --install "$build" --prefix "$home/kelvoran" >"$home/install.log" 2>&1 || { cat "$home/install.log"; fail "cmake --install into $home/kelvoran"; }
+output=$(cd "$home/checkout" && env -u LD_LIBRARY_PATH HOME="$home" \
+    PATH="$(dirname "$javac"):$(dirname "$java"):$PATH" bash -euo pipefail -c "$first" 2>&1) ||
+    { echo "$output" >&2; fail "the README's first federate failed"; }
+echo "$output"
+grep -qz "Updated Herbie: Speed = 88 km/h.*Resigned; the federation execution is destroyed" <<<"$output" ||
+    fail "the README's first federate: its output lacks its two lines"
+
+echo "PASS: $listed installed files; $snippets Java snippets of the docs found; three federate pairs and the README's first federate ran from the prefix; step 6 of docs/real-rti.md and the README's first screen ran as written"

@@ -86,7 +86,8 @@ void RTI::RTIambassador::createFederationExecution(const char* executionName, co
     if (bare())
         return;
     ServiceCall call(*privateRefs, "createFederationExecution", Needs::Nothing, rendered(executionName, FED));
-    model::createFederationExecution(call, textOf(executionName), {textOf(FED)}, L"", L"", L"");
+    model::createFederationExecution(call, textOf(executionName), {textOf(FED)}, L"", L"", L"",
+                                     model::ModuleForm::Hla13);
 }
 
 void RTI::RTIambassador::destroyFederationExecution(const char* executionName)

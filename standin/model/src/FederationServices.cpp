@@ -4,6 +4,8 @@
 
 #include "Model.h"
 
+#include <cctype>
+#include <cstring>
 #include <fstream>
 
 namespace standin
@@ -12,14 +14,119 @@ namespace model STANDIN_HIDDEN
 {
 namespace
 {
-// Whether a module path names a file that can be read (relative paths from
-// the working directory). Paths cross as wide text of one byte each.
-bool canOpen(std::wstring const& path)
+// A module path as the file system takes it: wide text of one byte each.
+std::string pathBytes(std::wstring const& path)
 {
     std::string bytes;
     for (wchar_t c : path)
         bytes += static_cast<char>(c);
+    return bytes;
+}
+
+// Whether a module path names a file that can be read (relative paths from
+// the working directory).
+bool canOpen(std::wstring const& path)
+{
+    std::string bytes = pathBytes(path);
     return !bytes.empty() && std::ifstream(bytes).is_open();
+}
+
+// What a module file's root says it is.
+enum class Root
+{
+    Unknown,   // not an object model the stand-ins recognise: taken unread
+    Xml2010,   // <objectModel> in the IEEE 1516-2010 namespace
+    Xml2000,   // <objectModel> without it: the IEEE 1516-2000 form
+    Fed        // (FED ...): an HLA 1.3 FED file
+};
+
+// Skips blanks, XML declarations, comments and the document type, and the
+// FED file's ";" comment lines, then reads the root.
+Root rootOf(std::wstring const& path)
+{
+    std::ifstream in(pathBytes(path), std::ios::binary);
+    std::string text;
+    char buffer[4096];
+    while (text.size() < (1u << 20) && in.read(buffer, sizeof buffer).gcount() > 0)
+        text.append(buffer, static_cast<std::size_t>(in.gcount()));
+
+    std::size_t at = 0;
+    auto startsWith = [&](char const* prefix) { return text.compare(at, std::strlen(prefix), prefix) == 0; };
+    auto skipPast = [&](char const* end) {
+        std::size_t found = text.find(end, at);
+        at = found == std::string::npos ? text.size() : found + std::strlen(end);
+    };
+    if (startsWith("\xef\xbb\xbf"))
+        at += 3;
+    while (at < text.size())
+    {
+        if (std::isspace(static_cast<unsigned char>(text[at])))
+            ++at;
+        else if (startsWith("<?"))
+            skipPast("?>");
+        else if (startsWith("<!--"))
+            skipPast("-->");
+        else if (startsWith("<!"))
+            skipPast(">");
+        else if (text[at] == ';')
+            skipPast("\n");
+        else
+            break;
+    }
+    if (text.compare(at, 4, "(FED") == 0 || text.compare(at, 4, "(fed") == 0)
+        return Root::Fed;
+    if (!startsWith("<"))
+        return Root::Unknown;
+    std::size_t end = text.find('>', at);
+    std::string tag = text.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
+    std::size_t name = tag.find_first_of(" \t\r\n/");
+    std::string element = tag.substr(0, name);
+    std::size_t colon = element.find(':');
+    if (colon != std::string::npos)
+        element = element.substr(colon + 1);
+    if (element != "objectModel")
+        return Root::Unknown;
+    return tag.find("http://standards.ieee.org/IEEE1516-2010") != std::string::npos ? Root::Xml2010 : Root::Xml2000;
+}
+
+wchar_t const* formText(Root root)
+{
+    switch (root)
+    {
+    case Root::Xml2010:
+        return L"an HLA Evolved (IEEE 1516-2010) module";
+    case Root::Xml2000:
+        return L"an IEEE 1516-2000 FDD";
+    case Root::Fed:
+        return L"an HLA 1.3 FED file";
+    case Root::Unknown:
+        break;
+    }
+    return L"not an object model";
+}
+
+// The root that a module of this form has.
+Root rootOf(ModuleForm form)
+{
+    switch (form)
+    {
+    case ModuleForm::Evolved:
+        return Root::Xml2010;
+    case ModuleForm::Dlc:
+        return Root::Xml2000;
+    case ModuleForm::Hla13:
+        break;
+    }
+    return Root::Fed;
+}
+
+// Refuses, with `exception`, a module whose root is another interface's form.
+void requireForm(std::wstring const& module, ModuleForm form, char const* exception)
+{
+    Root root = rootOf(module);
+    Root wanted = rootOf(form);
+    if (root != Root::Unknown && root != wanted)
+        refuse(exception, L"the module " + module + L" is " + formText(root) + L", not " + formText(wanted));
 }
 
 void startSave(ServiceCall& call, std::wstring const& label, bool timed, double time)
@@ -64,11 +171,13 @@ void finishRestore(ServiceCall& call, bool complete)
 }
 }
 
-void requireModules(std::vector<std::wstring> const& fomModules)
+void requireModules(std::vector<std::wstring> const& fomModules, ModuleForm form)
 {
     for (std::wstring const& module : fomModules)
         if (!canOpen(module))
             refuse("CouldNotOpenFDD", L"cannot open the FOM module " + module);
+    for (std::wstring const& module : fomModules)
+        requireForm(module, form, "ErrorReadingFDD");
 }
 
 void attach(ServiceCall& call, std::shared_ptr<Listener> listener)
@@ -86,15 +195,17 @@ void detach(ServiceCall& call)
 
 void createFederationExecution(ServiceCall& call, std::wstring const& name, std::vector<std::wstring> const& fomModules,
                                std::wstring const& mimModule, std::wstring const& timeImplementation,
-                               std::wstring const& supportedTime)
+                               std::wstring const& supportedTime, ModuleForm form)
 {
     if (call.s.federations.count(name) != 0)
         refuse("FederationExecutionAlreadyExists", L"the federation execution " + name + L" exists already");
     if (mimModule == L"HLAstandardMIM")
         refuse("DesignatorIsHLAstandardMIM", L"the MIM designator names the standard MIM");
-    requireModules(fomModules);
+    requireModules(fomModules, form);
     if (!mimModule.empty() && !canOpen(mimModule))
         refuse("CouldNotOpenMIM", L"cannot open the MIM module " + mimModule);
+    if (!mimModule.empty())
+        requireForm(mimModule, form, "ErrorReadingMIM");
     if (!timeImplementation.empty() && timeImplementation != supportedTime)
         refuse("CouldNotCreateLogicalTimeFactory",
                L"no time implementation " + timeImplementation + L"; only " + supportedTime);
@@ -165,10 +276,11 @@ void resignFederationExecution(ServiceCall& call, ResignAction action)
         for (auto const& waiting : instance.acquiring)
             if (!cancel && waiting.second.count(me) != 0)
                 refuse("OwnershipAcquisitionPending",
-                       L"the federate is acquiring attributes of " + instanceText(instance.handle));
+                       L"the federate is acquiring attributes of the object instance " + instanceText(instance));
         for (auto const& owner : instance.owner)
             if (!deleted && !divest && owner.second == me)
-                refuse("FederateOwnsAttributes", L"the federate owns attributes of " + instanceText(instance.handle));
+                refuse("FederateOwnsAttributes",
+                       L"the federate owns attributes of the object instance " + instanceText(instance));
     }
 
     for (Id instance : toDelete)

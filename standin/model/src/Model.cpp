@@ -330,5 +330,76 @@ Id privilegeToDelete(State const& s)
     Id root = s.fom.objects.findClass(L"HLAobjectRoot");
     return root < 0 ? -1 : s.fom.objects.findMember(root, L"HLAprivilegeToDeleteObject");
 }
+
+namespace
+{
+std::wstring className(ClassTable const& table, Kind kind, Id cls)
+{
+    auto found = table.classes.find(cls);
+    return found == table.classes.end() ? handleText(kind, cls) : found->second.name;
+}
+
+std::wstring memberName(ClassTable const& table, Kind kind, Id member)
+{
+    auto found = table.members.find(member);
+    return found == table.members.end() ? handleText(kind, member) : found->second.name;
+}
+}
+
+std::wstring objectClassText(State const& s, Id cls)
+{
+    return className(s.fom.objects, Kind::ObjectClass, cls);
+}
+
+std::wstring interactionClassText(State const& s, Id cls)
+{
+    return className(s.fom.interactions, Kind::InteractionClass, cls);
+}
+
+std::wstring attributeText(State const& s, Id attribute)
+{
+    return memberName(s.fom.objects, Kind::Attribute, attribute);
+}
+
+std::wstring parameterText(State const& s, Id parameter)
+{
+    return memberName(s.fom.interactions, Kind::Parameter, parameter);
+}
+
+std::wstring instanceText(Instance const& instance)
+{
+    return instance.name.empty() ? handleText(Kind::ObjectInstance, instance.handle) : instance.name;
+}
+
+void refuseAttributeNotDefined(State const& s, Id attribute, Id objectClass)
+{
+    refuse("AttributeNotDefined", L"the attribute " + attributeText(s, attribute) +
+                                      L" is not defined for the object class " + objectClassText(s, objectClass));
+}
+
+void refuseParameterNotDefined(State const& s, Id parameter, Id interactionClass)
+{
+    refuse("InteractionParameterNotDefined", L"the parameter " + parameterText(s, parameter) +
+                                                 L" is not defined for the interaction class " +
+                                                 interactionClassText(s, interactionClass));
+}
+
+void refuseAttributeNotOwned(State const& s, Id attribute, Instance const& instance)
+{
+    refuse("AttributeNotOwned", L"the federate does not own the attribute " + attributeText(s, attribute) +
+                                    L" of the object instance " + instanceText(instance));
+}
+
+void refuseObjectClassNotPublished(State const& s, Id objectClass)
+{
+    refuse("ObjectClassNotPublished",
+           L"the federate does not publish the object class " + objectClassText(s, objectClass));
+}
+
+void refuseInteractionClassNotPublished(State const& s, Id interactionClass)
+{
+    refuse("InteractionClassNotPublished",
+           L"the federate does not publish the interaction class " + interactionClassText(s, interactionClass));
+}
 }
 }

@@ -86,12 +86,23 @@ Order orderOf(Instance const& instance, Id attribute);
 // The handle of the attribute that grants the right to delete an instance.
 Id privilegeToDelete(State const& s);
 
-// Texts of handles in refusals.
-inline std::wstring objectClassText(Id cls) { return handleText(Kind::ObjectClass, cls); }
-inline std::wstring interactionClassText(Id cls) { return handleText(Kind::InteractionClass, cls); }
-inline std::wstring instanceText(Id instance) { return handleText(Kind::ObjectInstance, instance); }
-inline std::wstring attributeText(Id attribute) { return handleText(Kind::Attribute, attribute); }
-inline std::wstring parameterText(Id parameter) { return handleText(Kind::Parameter, parameter); }
+// Names in refusal texts, as a real RTI words them: a class, an attribute or
+// a parameter by its name in the FOM ("HLAobjectRoot.Car", "Speed"), an
+// instance by its name ("Herbie"); a handle that names nothing by its
+// handle text ("ObjectClass(7)").
+std::wstring objectClassText(State const& s, Id cls);
+std::wstring interactionClassText(State const& s, Id cls);
+std::wstring attributeText(State const& s, Id attribute);
+std::wstring parameterText(State const& s, Id parameter);
+std::wstring instanceText(Instance const& instance);
+
+// The refusals that several services share, one text each.
+[[noreturn]] void refuseAttributeNotDefined(State const& s, Id attribute, Id objectClass);
+[[noreturn]] void refuseParameterNotDefined(State const& s, Id parameter, Id interactionClass);
+[[noreturn]] void refuseAttributeNotOwned(State const& s, Id attribute, Instance const& instance);
+[[noreturn]] void refuseObjectClassNotPublished(State const& s, Id objectClass);
+[[noreturn]] void refuseInteractionClassNotPublished(State const& s, Id interactionClass);
+// A federate the federation does not know, by its handle text.
 inline std::wstring federateText(Id federate) { return handleText(Kind::Federate, federate); }
 }
 }

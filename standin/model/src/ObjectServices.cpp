@@ -13,14 +13,15 @@ namespace
 Id definedObjectClass(ServiceCall const& call, Id cls)
 {
     if (!call.s.fom.objects.hasClass(cls))
-        refuse("ObjectClassNotDefined", L"the object class " + objectClassText(cls) + L" is not defined");
+        refuse("ObjectClassNotDefined", L"the object class " + objectClassText(call.s, cls) + L" is not defined");
     return cls;
 }
 
 Id definedInteractionClass(ServiceCall const& call, Id cls)
 {
     if (!call.s.fom.interactions.hasClass(cls))
-        refuse("InteractionClassNotDefined", L"the interaction class " + interactionClassText(cls) + L" is not defined");
+        refuse("InteractionClassNotDefined",
+               L"the interaction class " + interactionClassText(call.s, cls) + L" is not defined");
     return cls;
 }
 
@@ -75,7 +76,7 @@ Id registrableClass(ServiceCall const& call, Id cls)
     call.notRestoring();
     definedObjectClass(call, cls);
     if (call.federate->published.count(cls) == 0)
-        refuse("ObjectClassNotPublished", L"the federate does not publish " + objectClassText(cls));
+        refuseObjectClassNotPublished(call.s, cls);
     return cls;
 }
 
@@ -138,10 +139,9 @@ Id update(ServiceCall& call, Id handle, Values const& values, Bytes const& tag, 
     {
         Id attribute = entry.first;
         if (!call.s.fom.objects.hasMember(call.knownClass(instance), attribute))
-            refuse("AttributeNotDefined",
-                   L"the attribute " + attributeText(attribute) + L" is not defined for the instance");
+            refuseAttributeNotDefined(call.s, attribute, call.knownClass(instance));
         if (ownerOf(instance, attribute) != me)
-            refuse("AttributeNotOwned", L"the federate does not own the attribute " + attributeText(attribute));
+            refuseAttributeNotOwned(call.s, attribute, instance);
         (orderOf(instance, attribute) == Order::Timestamp ? timestamped : unordered)[attribute] = entry.second;
     }
 
@@ -179,12 +179,11 @@ Id send(ServiceCall& call, Id cls, Values const& values, Bytes const& tag, bool 
     call.notRestoring();
     definedInteractionClass(call, cls);
     if (call.federate->publishedInteractions.count(cls) == 0)
-        refuse("InteractionClassNotPublished", L"the federate does not publish " + interactionClassText(cls));
+        refuseInteractionClassNotPublished(call.s, cls);
     ClassTable const& interactions = call.s.fom.interactions;
     for (auto const& entry : values)
         if (!interactions.hasMember(cls, entry.first))
-            refuse("InteractionParameterNotDefined", L"the parameter " + parameterText(entry.first) +
-                                                         L" is not defined for " + interactions.classes.at(cls).name);
+            refuseParameterNotDefined(call.s, entry.first, cls);
 
     auto order = call.federate->interactionOrder.find(cls);
     bool timestampOrder = order == call.federate->interactionOrder.end() || order->second == Order::Timestamp;
@@ -222,7 +221,7 @@ Id remove(ServiceCall& call, Id handle, Bytes const& tag, bool timed, double tim
     Instance& instance = call.knownInstance(handle);
     Id privilege = privilegeToDelete(call.s);
     if (ownerOf(instance, privilege) != call.federate->handle)
-        refuse("DeletePrivilegeNotHeld", L"the federate may not delete " + instanceText(handle));
+        refuse("DeletePrivilegeNotHeld", L"the federate may not delete the object instance " + instanceText(instance));
     Timing timing = timingOf(call, timed, time, true);
     removeInstance(call.s, *call.federation, instance.handle, call.federate->handle, tag, timing);
     return call.answer(timing.retraction);
@@ -406,10 +405,12 @@ void localDeleteObjectInstance(ServiceCall& call, Id handle)
     Id me = call.federate->handle;
     for (auto const& owner : instance.owner)
         if (owner.second == me)
-            refuse("FederateOwnsAttributes", L"the federate owns attributes of " + instanceText(handle));
+            refuse("FederateOwnsAttributes",
+                   L"the federate owns attributes of the object instance " + instanceText(instance));
     for (auto const& waiting : instance.acquiring)
         if (waiting.second.count(me) != 0)
-            refuse("OwnershipAcquisitionPending", L"the federate is acquiring attributes of " + instanceText(handle));
+            refuse("OwnershipAcquisitionPending",
+                   L"the federate is acquiring attributes of the object instance " + instanceText(instance));
     call.federate->known.erase(instance.handle);
 }
 

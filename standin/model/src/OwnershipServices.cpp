@@ -24,7 +24,7 @@ void requireOwned(ServiceCall const& call, Instance const& instance, IdSet const
 {
     for (Id attribute : attributes)
         if (ownerOf(instance, attribute) != call.federate->handle)
-            refuse("AttributeNotOwned", L"the federate does not own the attribute " + attributeText(attribute));
+            refuseAttributeNotOwned(call.s, attribute, instance);
 }
 
 // The checks before an acquisition: published class and attributes, none owned yet.
@@ -32,13 +32,16 @@ void requireAcquirable(ServiceCall const& call, Instance const& instance, IdSet 
 {
     auto published = call.federate->published.find(call.knownClass(instance));
     if (published == call.federate->published.end())
-        refuse("ObjectClassNotPublished", L"the federate does not publish the class of the instance");
+        refuseObjectClassNotPublished(call.s, call.knownClass(instance));
     for (Id attribute : attributes)
         if (published->second.count(attribute) == 0)
-            refuse("AttributeNotPublished", L"the federate does not publish the attribute " + attributeText(attribute));
+            refuse("AttributeNotPublished", L"the federate does not publish the attribute " +
+                                                 attributeText(call.s, attribute) + L" of the object class " +
+                                                 objectClassText(call.s, published->first));
     for (Id attribute : attributes)
         if (ownerOf(instance, attribute) == call.federate->handle)
-            refuse("FederateOwnsAttributes", L"the federate owns the attribute " + attributeText(attribute) + L" already");
+            refuse("FederateOwnsAttributes", L"the federate owns the attribute " + attributeText(call.s, attribute) +
+                                                  L" of the object instance " + instanceText(instance) + L" already");
 }
 
 // Gives up attributes: each to the first federate waiting to acquire it,
@@ -135,7 +138,8 @@ void attributeOwnershipAcquisitionIfAvailable(ServiceCall& call, Id handle, IdSe
         auto waiting = instance.acquiring.find(attribute);
         if (waiting != instance.acquiring.end() && waiting->second.count(call.federate->handle) != 0)
             refuse("AttributeAlreadyBeingAcquired",
-                   L"the federate is acquiring the attribute " + attributeText(attribute));
+                   L"the federate is acquiring the attribute " + attributeText(call.s, attribute) +
+                       L" of the object instance " + instanceText(instance));
     }
     requireAcquirable(call, instance, attributes);
 
@@ -177,11 +181,13 @@ void cancelAttributeOwnershipAcquisition(ServiceCall& call, Id handle, IdSet con
     for (Id attribute : attributes)
     {
         if (ownerOf(instance, attribute) == me)
-            refuse("AttributeAlreadyOwned", L"the federate owns the attribute " + attributeText(attribute) + L" already");
+            refuse("AttributeAlreadyOwned", L"the federate owns the attribute " + attributeText(call.s, attribute) +
+                                                 L" of the object instance " + instanceText(instance) + L" already");
         auto waiting = instance.acquiring.find(attribute);
         if (waiting == instance.acquiring.end() || waiting->second.count(me) == 0)
             refuse("AttributeAcquisitionWasNotRequested",
-                   L"the federate is not acquiring the attribute " + attributeText(attribute));
+                   L"the federate is not acquiring the attribute " + attributeText(call.s, attribute) +
+                       L" of the object instance " + instanceText(instance));
     }
     for (Id attribute : attributes)
         instance.acquiring[attribute].erase(me);

@@ -69,7 +69,8 @@ Instance& ServiceCall::knownInstance(Id instance) const
 {
     auto found = federation->instances.find(instance);
     if (found == federation->instances.end() || federate->known.count(instance) == 0)
-        refuse("ObjectInstanceNotKnown", L"the object instance " + instanceText(instance) + L" is not known");
+        refuse("ObjectInstanceNotKnown",
+               L"the object instance " + handleText(Kind::ObjectInstance, instance) + L" is not known");
     return found->second;
 }
 
@@ -83,8 +84,7 @@ void ServiceCall::attributesDefined(Id objectClass, IdSet const& attributes) con
 {
     for (Id attribute : attributes)
         if (!s.fom.objects.hasMember(objectClass, attribute))
-            refuse("AttributeNotDefined", L"the attribute " + attributeText(attribute) + L" is not defined for " +
-                                              s.fom.objects.classes.at(objectClass).name);
+            refuseAttributeNotDefined(s, attribute, objectClass);
 }
 }
 }

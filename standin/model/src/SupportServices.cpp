@@ -13,7 +13,8 @@ namespace
 Id lookupObjectClass(ServiceCall const& call, Id cls)
 {
     if (!call.s.fom.objects.hasClass(cls))
-        refuse("InvalidObjectClassHandle", L"the object class handle " + objectClassText(cls) + L" is not defined");
+        refuse("InvalidObjectClassHandle",
+               L"the object class handle " + objectClassText(call.s, cls) + L" is not defined");
     return cls;
 }
 
@@ -21,7 +22,7 @@ Id lookupInteractionClass(ServiceCall const& call, Id cls)
 {
     if (!call.s.fom.interactions.hasClass(cls))
         refuse("InvalidInteractionClassHandle",
-               L"the interaction class handle " + interactionClassText(cls) + L" is not defined");
+               L"the interaction class handle " + interactionClassText(call.s, cls) + L" is not defined");
     return cls;
 }
 }
@@ -57,7 +58,8 @@ Id getAttributeHandle(ServiceCall& call, Id objectClass, std::wstring const& nam
 {
     Id attribute = call.s.fom.objects.findMember(lookupObjectClass(call, objectClass), name);
     if (attribute < 0)
-        refuse("NameNotFound", L"no attribute named " + name + L" in " + objectClassText(objectClass));
+        refuse("NameNotFound",
+               L"no attribute named " + name + L" in the object class " + objectClassText(call.s, objectClass));
     return call.answer(attribute);
 }
 
@@ -67,8 +69,7 @@ std::wstring getAttributeName(ServiceCall& call, Id objectClass, Id attribute)
     if (attribute < 0)
         refuse("InvalidAttributeHandle", L"the attribute handle is invalid");
     if (!call.s.fom.objects.hasMember(cls, attribute))
-        refuse("AttributeNotDefined", L"the attribute " + attributeText(attribute) + L" is not defined for " +
-                                          objectClassText(objectClass));
+        refuseAttributeNotDefined(call.s, attribute, cls);
     return call.s.fom.objects.members.at(attribute).name;
 }
 
@@ -89,7 +90,9 @@ Id getParameterHandle(ServiceCall& call, Id interactionClass, std::wstring const
 {
     Id parameter = call.s.fom.interactions.findMember(lookupInteractionClass(call, interactionClass), name);
     if (parameter < 0)
-        refuse("NameNotFound", L"no parameter named " + name + L" in " + interactionClassText(interactionClass));
+        refuse("NameNotFound",
+               L"no parameter named " + name + L" in the interaction class " +
+                   interactionClassText(call.s, interactionClass));
     return call.answer(parameter);
 }
 
@@ -99,8 +102,7 @@ std::wstring getParameterName(ServiceCall& call, Id interactionClass, Id paramet
     if (parameter < 0)
         refuse("InvalidParameterHandle", L"the parameter handle is invalid");
     if (!call.s.fom.interactions.hasMember(cls, parameter))
-        refuse("InteractionParameterNotDefined", L"the parameter " + parameterText(parameter) +
-                                                     L" is not defined for " + interactionClassText(interactionClass));
+        refuseParameterNotDefined(call.s, parameter, cls);
     return call.s.fom.interactions.members.at(parameter).name;
 }
 

@@ -216,7 +216,7 @@ void changeAttributeOrderType(ServiceCall& call, Id handle, IdSet const& attribu
     call.attributesDefined(call.knownClass(instance), attributes);
     for (Id attribute : attributes)
         if (ownerOf(instance, attribute) != call.federate->handle)
-            refuse("AttributeNotOwned", L"the federate does not own the attribute " + attributeText(attribute));
+            refuseAttributeNotOwned(call.s, attribute, instance);
     for (Id attribute : attributes)
         instance.order[attribute] = order;
 }
@@ -226,9 +226,9 @@ void changeInteractionOrderType(ServiceCall& call, Id interactionClass, Order or
     timeServiceChecks(call);
     if (!call.s.fom.interactions.hasClass(interactionClass))
         refuse("InteractionClassNotDefined",
-               L"the interaction class " + interactionClassText(interactionClass) + L" is not defined");
+               L"the interaction class " + interactionClassText(call.s, interactionClass) + L" is not defined");
     if (call.federate->publishedInteractions.count(interactionClass) == 0)
-        refuse("InteractionClassNotPublished", L"the federate does not publish " + interactionClassText(interactionClass));
+        refuseInteractionClassNotPublished(call.s, interactionClass);
     call.federate->interactionOrder[interactionClass] = order;
 }
 }

@@ -21,7 +21,7 @@ void Ambassador::createFederationExecution(std::wstring const& federationExecuti
     ServiceCall call(*this, "createFederationExecution", Needs::Nothing,
                      rendered(federationExecutionName, fullPathNameToTheFDDfile, logicalTimeImplementationName));
     model::createFederationExecution(call, federationExecutionName, {fullPathNameToTheFDDfile}, L"",
-                                     logicalTimeImplementationName, TimeImplementationName);
+                                     logicalTimeImplementationName, TimeImplementationName, model::ModuleForm::Dlc);
 }
 
 void Ambassador::destroyFederationExecution(std::wstring const& federationExecutionName)

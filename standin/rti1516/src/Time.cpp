@@ -30,8 +30,11 @@ double decodeDouble(void const* data, unsigned long size, wchar_t const* what)
 {
     double value = 0.0;
     std::wstring why;
+    // The text names the exception first, as HLA Evolved words the same
+    // refusal: the DLC library hands a time it cannot decode to Java with
+    // the RTI's text alone.
     if (!readDouble(data, size, what, value, why))
-        throw rti1516::CouldNotDecode(why);
+        throw rti1516::CouldNotDecode(L"CouldNotDecode: " + why);
     return value;
 }
 

@@ -237,7 +237,8 @@ TEST(Times, RefuseBytesOfAnotherLengthOrNoNumber) {
         ADD_FAILURE() << "nine bytes decoded";
     } catch (rti1516::CouldNotDecode const& e) {
         EXPECT_EQ(std::wstring(e.what()),
-                  L"expected 8 bytes for the logical time (HLAfloat64Time: the IEEE 754 double, big-endian), got 9");
+                  L"CouldNotDecode: expected 8 bytes for the logical time (HLAfloat64Time: the IEEE 754 double, "
+                  L"big-endian), got 9");
     }
     EXPECT_EQ(standin1516::timeValue(*time), 4.0);
     unsigned char small[7];

@@ -53,7 +53,7 @@ void Ambassador::createFederationExecution(std::wstring const& federationExecuti
     ServiceCall call(*this, "createFederationExecution", Needs::Connection,
                      rendered(federationExecutionName, fomModule, logicalTimeImplementationName));
     model::createFederationExecution(call, federationExecutionName, {fomModule}, L"", logicalTimeImplementationName,
-                                     supportedTime(logicalTimeImplementationName));
+                                     supportedTime(logicalTimeImplementationName), model::ModuleForm::Evolved);
 }
 
 void Ambassador::createFederationExecution(std::wstring const& federationExecutionName,
@@ -65,7 +65,7 @@ void Ambassador::createFederationExecution(std::wstring const& federationExecuti
     ServiceCall call(*this, "createFederationExecution", Needs::Connection,
                      rendered(federationExecutionName, fomModules, logicalTimeImplementationName));
     model::createFederationExecution(call, federationExecutionName, fomModules, L"", logicalTimeImplementationName,
-                                     supportedTime(logicalTimeImplementationName));
+                                     supportedTime(logicalTimeImplementationName), model::ModuleForm::Evolved);
 }
 
 void Ambassador::createFederationExecutionWithMIM(std::wstring const& federationExecutionName,
@@ -78,7 +78,8 @@ void Ambassador::createFederationExecutionWithMIM(std::wstring const& federation
     ServiceCall call(*this, "createFederationExecutionWithMIM", Needs::Connection,
                      rendered(federationExecutionName, fomModules, mimModule, logicalTimeImplementationName));
     model::createFederationExecution(call, federationExecutionName, fomModules, mimModule,
-                                     logicalTimeImplementationName, supportedTime(logicalTimeImplementationName));
+                                     logicalTimeImplementationName, supportedTime(logicalTimeImplementationName),
+                                     model::ModuleForm::Evolved);
 }
 
 void Ambassador::destroyFederationExecution(std::wstring const& federationExecutionName)
@@ -98,7 +99,7 @@ FederateHandle Ambassador::joinFederationExecution(std::wstring const& federateT
     ServiceCall call(*this, "joinFederationExecution", Needs::Connection,
                      rendered(federateType, federationExecutionName, additionalFomModules));
     call.notInCallback();
-    model::requireModules(additionalFomModules);
+    model::requireModules(additionalFomModules, model::ModuleForm::Evolved);
     return handleOf<FederateHandle>(model::joinFederationExecution(call, L"", federateType, federationExecutionName));
 }
 
@@ -111,7 +112,7 @@ FederateHandle Ambassador::joinFederationExecution(std::wstring const& federateN
     ServiceCall call(*this, "joinFederationExecution", Needs::Connection,
                      rendered(federateName, federateType, federationExecutionName, additionalFomModules));
     call.notInCallback();
-    model::requireModules(additionalFomModules);
+    model::requireModules(additionalFomModules, model::ModuleForm::Evolved);
     return handleOf<FederateHandle>(
         model::joinFederationExecution(call, federateName, federateType, federationExecutionName));
 }

@@ -5,8 +5,6 @@ import static kelvoran.first.Util.tag;
 import static kelvoran.first.Util.tickUntil;
 import static kelvoran.first.Util.utf8;
 
-import java.io.File;
-
 import krelvo.orvane.impl.hlaDlcCpp.Kelvoran;
 
 /**
@@ -15,8 +13,12 @@ import krelvo.orvane.impl.hlaDlcCpp.Kelvoran;
  * car; the Receiver prints what its callbacks receive.
  *
  * <pre>
- * java -cp kelvoran-java.jar:. kelvoran.first.Dlc /path/to/libKelvoranDLC.so
+ * java -cp kelvoran-java.jar:. kelvoran.first.Dlc /path/to/libKelvoranDLC.so [--module PATH] [--federation NAME]
  * </pre>
+ *
+ * The options default to the FDD Cars-1516.xml and the federation First. The
+ * interface's connect takes no settings: an RTI that reads its server from
+ * the federation name takes a URL there (docs/real-rti.md).
  */
 public final class Dlc {
     /** Callbacks: extend kelvoran.dlc.NullCallbacks and override what you need. */
@@ -60,8 +62,13 @@ public final class Dlc {
         }
     }
 
+    static final String USAGE = "kelvoran.first.Dlc LIBRARY [--module PATH] [--federation NAME]";
+
     public static void main(String[] args) {
-        System.load(new File(args[0]).getAbsolutePath());
+        Util.Arguments arguments = new Util.Arguments(args, USAGE, "--module", "--federation");
+        String module = arguments.get("--module", "Cars-1516.xml");
+        String federation = arguments.get("--federation", "First");
+        System.load(arguments.library);
         Callbacks senderCallbacks = new Callbacks("Sender");
         Callbacks receiverCallbacks = new Callbacks("Receiver");
         Kelvoran sender = new Kelvoran();
@@ -71,9 +78,9 @@ public final class Dlc {
         sender.connect();  // makes the RTI ambassador; the join takes the callbacks
         receiver.connect();
 
-        sender.createFederationExecution("First", "Cars-1516.xml");
-        sender.joinFederationExecution("Example", "First", senderCallbacks);
-        receiver.joinFederationExecution("Example", "First", receiverCallbacks);
+        sender.createFederationExecution(federation, module);
+        sender.joinFederationExecution("Example", federation, senderCallbacks);
+        receiver.joinFederationExecution("Example", federation, receiverCallbacks);
 
         byte[] car = sender.getObjectClassHandle("HLAobjectRoot.Car");
         byte[] message = sender.getInteractionClassHandle("HLAinteractionRoot.Message");
@@ -96,7 +103,7 @@ public final class Dlc {
         final int noAction = 5;  // ResignAction NO_ACTION
         sender.resignFederationExecution(noAction);
         receiver.resignFederationExecution(noAction);
-        sender.destroyFederationExecution("First");
+        sender.destroyFederationExecution(federation);
         System.out.println("Done: both resigned, the federation execution is destroyed");
     }
 }

@@ -5,7 +5,6 @@ import static kelvoran.first.Util.tag;
 import static kelvoran.first.Util.tickUntil;
 import static kelvoran.first.Util.utf8;
 
-import java.io.File;
 import java.nio.ByteBuffer;
 
 import krelvo.orvane.impl.hla1516eCpp.Kelvoran;
@@ -19,8 +18,14 @@ import krelvo.orvane.impl.hla1516eCpp.Kelvoran;
  * Receiver prints what its callbacks receive.
  *
  * <pre>
- * java -cp kelvoran-java.jar:. kelvoran.first.Evolved /path/to/libKelvoranEvolved.so
+ * java -cp kelvoran-java.jar:. kelvoran.first.Evolved /path/to/libKelvoranEvolved.so \
+ *     [--settings DESIGNATOR] [--mim PATH] [--module PATH] [--federation NAME]
  * </pre>
+ *
+ * The options default to what the stand-in RTI takes: the local settings
+ * designator "" (the RTI's default settings), the MIM "" (the RTI's standard
+ * MIM), the FOM module Cars.xml and the federation First. A real RTI may need
+ * its own designator and the path of its standard MIM file (docs/real-rti.md).
  */
 public final class Evolved {
     /** Callbacks: extend kelvoran.NullCallbacks and override what you need. */
@@ -88,20 +93,28 @@ public final class Evolved {
         return ByteBuffer.allocate(8).putDouble(value).array();
     }
 
+    static final String USAGE = "kelvoran.first.Evolved LIBRARY [--settings DESIGNATOR] [--mim PATH] [--module PATH]"
+            + " [--federation NAME]";
+
     public static void main(String[] args) {
-        System.load(new File(args[0]).getAbsolutePath());
+        Util.Arguments arguments = new Util.Arguments(args, USAGE, "--settings", "--mim", "--module", "--federation");
+        String settings = arguments.get("--settings", "");
+        String mim = arguments.get("--mim", "");
+        String fom = arguments.get("--module", "Cars.xml");
+        String federation = arguments.get("--federation", "First");
+        System.load(arguments.library);
         Callbacks senderCallbacks = new Callbacks("Sender");
         Callbacks receiverCallbacks = new Callbacks("Receiver");
         Kelvoran sender = new Kelvoran();
         Kelvoran receiver = new Kelvoran();
         sender.initInstance();
         receiver.initInstance();
-        sender.connect(senderCallbacks, new String[0], "");
-        receiver.connect(receiverCallbacks, new String[0], "");
+        sender.connect(senderCallbacks, new String[0], settings);
+        receiver.connect(receiverCallbacks, new String[0], settings);
 
-        sender.createFederationExecution("First", new String[] {"Cars.xml"}, "", "HLAfloat64Time");
-        sender.joinFederationExecution("Sender", "Example", "First", new String[0]);
-        receiver.joinFederationExecution("Receiver", "Example", "First", new String[0]);
+        sender.createFederationExecution(federation, new String[] {fom}, mim, "HLAfloat64Time");
+        sender.joinFederationExecution("Sender", "Example", federation, new String[0]);
+        receiver.joinFederationExecution("Receiver", "Example", federation, new String[0]);
 
         byte[] car = sender.getObjectClassHandle("HLAobjectRoot.Car");
         byte[] message = sender.getInteractionClassHandle("HLAinteractionRoot.Message");
@@ -143,7 +156,7 @@ public final class Evolved {
         final int noAction = 5;  // ResignAction NO_ACTION
         sender.resignFederationExecution(noAction);
         receiver.resignFederationExecution(noAction);
-        sender.destroyFederationExecution("First");
+        sender.destroyFederationExecution(federation);
         sender.disconnect();
         receiver.disconnect();
         System.out.println("Done: both resigned, the federation execution is destroyed");

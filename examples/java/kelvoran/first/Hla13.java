@@ -5,8 +5,6 @@ import static kelvoran.first.Util.tag;
 import static kelvoran.first.Util.tickUntil;
 import static kelvoran.first.Util.utf8;
 
-import java.io.File;
-
 import krelvo.orvane.impl.hlaNgCpp.Kelvoran;
 
 /**
@@ -15,8 +13,12 @@ import krelvo.orvane.impl.hlaNgCpp.Kelvoran;
  * the Receiver prints what its callbacks receive.
  *
  * <pre>
- * java -cp kelvoran-java.jar:. kelvoran.first.Hla13 /path/to/libKelvoran.so
+ * java -cp kelvoran-java.jar:. kelvoran.first.Hla13 /path/to/libKelvoran.so [--module PATH] [--federation NAME]
  * </pre>
+ *
+ * The options default to the FED file Cars.fed and the federation First. The
+ * interface's connect takes no settings: an RTI that reads its server from
+ * the federation name takes a URL there (docs/real-rti.md).
  */
 public final class Hla13 {
     /** Callbacks: extend kelvoran.hla13.NullCallbacks and override what you need. */
@@ -54,8 +56,13 @@ public final class Hla13 {
         }
     }
 
+    static final String USAGE = "kelvoran.first.Hla13 LIBRARY [--module PATH] [--federation NAME]";
+
     public static void main(String[] args) {
-        System.load(new File(args[0]).getAbsolutePath());
+        Util.Arguments arguments = new Util.Arguments(args, USAGE, "--module", "--federation");
+        String module = arguments.get("--module", "Cars.fed");
+        String federation = arguments.get("--federation", "First");
+        System.load(arguments.library);
         Callbacks senderCallbacks = new Callbacks("Sender");
         Callbacks receiverCallbacks = new Callbacks("Receiver");
         Kelvoran sender = new Kelvoran();
@@ -65,9 +72,9 @@ public final class Hla13 {
         sender.connect();  // makes the RTI ambassador; the join takes the callbacks
         receiver.connect();
 
-        sender.createFederationExecution("First", "Cars.fed");
-        sender.joinFederationExecution("Sender", "First", senderCallbacks);
-        receiver.joinFederationExecution("Receiver", "First", receiverCallbacks);
+        sender.createFederationExecution(federation, module);
+        sender.joinFederationExecution("Sender", federation, senderCallbacks);
+        receiver.joinFederationExecution("Receiver", federation, receiverCallbacks);
 
         int car = sender.getObjectClassHandle("Car");
         int message = sender.getInteractionClassHandle("Message");
@@ -88,7 +95,7 @@ public final class Hla13 {
         final int noAction = 4;  // RTI::NO_ACTION
         sender.resignFederationExecution(noAction);
         receiver.resignFederationExecution(noAction);
-        sender.destroyFederationExecution("First");
+        sender.destroyFederationExecution(federation);
         System.out.println("Done: both resigned, the federation execution is destroyed");
     }
 }

@@ -1,11 +1,50 @@
 package kelvoran.first;
 
+import java.io.File;
 import java.nio.charset.StandardCharsets;
+import java.util.Arrays;
+import java.util.HashMap;
+import java.util.List;
+import java.util.Map;
 import java.util.function.BooleanSupplier;
 
-/** What the three first federates share: ticking, and values as text. */
+/** What the three first federates share: their arguments, ticking, and values as text. */
 final class Util {
     private Util() {
+    }
+
+    /**
+     * The arguments of a first federate: the library's path, then options that
+     * take one value each (--settings DESIGNATOR, --mim PATH, --module PATH,
+     * --federation NAME; which ones the federate takes is its own). An option
+     * left out keeps the value that suits the stand-in RTI.
+     */
+    static final class Arguments {
+        final String library;
+        private final Map<String, String> values = new HashMap<>();
+
+        Arguments(String[] args, String usage, String... options) {
+            List<String> known = Arrays.asList(options);
+            if (args.length == 0 || args[0].startsWith("--") || args.length % 2 == 0) {
+                throw usage(usage, args.length == 0 ? "no library given" : "each option takes one value");
+            }
+            library = new File(args[0]).getAbsolutePath();
+            for (int i = 1; i < args.length; i += 2) {
+                if (!known.contains(args[i])) {
+                    throw usage(usage, "unknown option " + args[i]);
+                }
+                values.put(args[i], args[i + 1]);
+            }
+        }
+
+        /** The option's value, or `fallback` when it was not given. */
+        String get(String option, String fallback) {
+            return values.getOrDefault(option, fallback);
+        }
+
+        private static IllegalArgumentException usage(String usage, String problem) {
+            return new IllegalArgumentException(problem + "; usage: " + usage);
+        }
     }
 
     /** Callbacks arrive only inside tick: ticks until `done` holds (at most 100 ticks). */

@@ -22,15 +22,28 @@ namespace model STANDIN_HIDDEN
 void attach(ServiceCall& call, std::shared_ptr<Listener> listener);
 void detach(ServiceCall& call);
 
+// The object model form a stand-in's interface reads: HLA Evolved's FOM
+// modules (IEEE 1516-2010), the DLC interface's FDD (IEEE 1516-2000), the
+// HLA 1.3 FED file.
+enum class ModuleForm
+{
+    Evolved,
+    Dlc,
+    Hla13
+};
+
 // Federation management. A federation takes the time implementation "" or
 // `supportedTime` (else CouldNotCreateLogicalTimeFactory); a MIM named
 // "HLAstandardMIM" gives DesignatorIsHLAstandardMIM. Every FOM module, and
 // a MIM that is not empty, must name a file that can be opened
-// (CouldNotOpenFDD, CouldNotOpenMIM); its content is not read.
-void requireModules(std::vector<std::wstring> const& fomModules);
+// (CouldNotOpenFDD, CouldNotOpenMIM). Of its content only the root element
+// is read: a module whose root is another interface's form is refused
+// (ErrorReadingFDD, ErrorReadingMIM), one whose root is not recognised is
+// taken unread.
+void requireModules(std::vector<std::wstring> const& fomModules, ModuleForm form);
 void createFederationExecution(ServiceCall& call, std::wstring const& name, std::vector<std::wstring> const& fomModules,
                                std::wstring const& mimModule, std::wstring const& timeImplementation,
-                               std::wstring const& supportedTime);
+                               std::wstring const& supportedTime, ModuleForm form);
 void destroyFederationExecution(ServiceCall& call, std::wstring const& name);
 // An empty federate name becomes "federate-<handle>". Needs::Connection.
 Id joinFederationExecution(ServiceCall& call, std::wstring const& federateName, std::wstring const& federateType,
