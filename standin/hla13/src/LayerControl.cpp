@@ -45,6 +45,12 @@ void reset()
     clearHandleAnswers();
 }
 
+void startAfresh()
+{
+    reset();
+    model::forgetDropped();
+}
+
 std::vector<Call> calls()
 {
     return converted(model::calls());

@@ -39,6 +39,12 @@ void reset()
     model::reset();
 }
 
+void startAfresh()
+{
+    reset();
+    model::forgetDropped();
+}
+
 std::vector<Call> calls()
 {
     return converted(model::calls());
