@@ -22,10 +22,8 @@ class StandinLeftovers : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    ::testing::TestEventListeners& listeners = ::testing::UnitTest::GetInstance()->listeners();
-    // Appended before the printer, so that the printer sees the check's failure.
-    ::testing::TestEventListener* printer = listeners.Release(listeners.default_result_printer());
-    listeners.Append(new StandinLeftovers);
-    if (printer != nullptr) listeners.Append(printer);
+    // Appended after GoogleTest's printer, whose OnTestEnd GoogleTest calls
+    // after this one's (the end of a case goes to the listeners in reverse).
+    ::testing::UnitTest::GetInstance()->listeners().Append(new StandinLeftovers);
     return RUN_ALL_TESTS();
 }
