@@ -59,6 +59,7 @@ void reset()
     s.nextInstance = 1;
     s.nextRetraction = 1;
     bareMode = false;
+    releaseChecks = false;
 }
 
 std::vector<LoggedCall> calls()
@@ -229,6 +230,11 @@ void nextInstanceNumber(Id number)
 void setBare(bool bare)
 {
     bareMode = bare;
+}
+
+void setReleaseChecks(bool on)
+{
+    releaseChecks = on;
 }
 
 int liveClients()

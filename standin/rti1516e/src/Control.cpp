@@ -195,4 +195,9 @@ void setBare(bool bare)
 {
     model::setBare(bare);
 }
+
+void setReleaseChecks(bool on)
+{
+    model::setReleaseChecks(on);
+}
 }

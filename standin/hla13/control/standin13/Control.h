@@ -310,4 +310,13 @@ void nextInstanceHandle(RTI::ObjectHandle handle);
 // (1, 1), isAttributeOwnedByFederate RTI_TRUE, attributeOwnershipReleaseResponse
 // an empty set. tick keeps working (without log or scripts).
 void setBare(bool bare);
+
+// Release checks, for tests run under the sanitizers: while they are on, an
+// RTI ambassador calls the federate ambassadors it holds once more (their
+// turnInteractionsOff, which a federate ignores) as it is destroyed and when
+// a join is tried after a refused one (the federate ambassador of its last
+// join and of a join refused since), so that a federate ambassador freed
+// while the RTI may still call it is reported. Off from the start and after
+// reset.
+void setReleaseChecks(bool on);
 }

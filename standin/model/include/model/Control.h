@@ -64,6 +64,13 @@ void nextInstanceNumber(Id number);
 
 void setBare(bool bare);
 
+// The release checks: while they are on, an RTI ambassador calls the federate
+// ambassadors it holds (Listener::touch) as it is destroyed and when a join
+// is tried after a refused one (see joinTried), so that a federate
+// ambassador freed while the RTI may still call it shows under the
+// sanitizers. Off from the start and after reset.
+void setReleaseChecks(bool on);
+
 // How many clients (the layer's RTI ambassadors) exist now: created and not
 // yet destroyed, whenever created (reset does not change it).
 int liveClients();

@@ -209,4 +209,13 @@ rti1516::ObjectInstanceHandle knownInstance(rti1516::ObjectClassHandle const& ob
 // keeps working (without log or scripts), so queued callbacks are still
 // delivered to the federate ambassador of the last join.
 void setBare(bool bare);
+
+// Release checks, for tests run under the sanitizers: while they are on, an
+// RTI ambassador calls the federate ambassadors it holds once more (their
+// turnInteractionsOff, which a federate ignores) as it is destroyed and when
+// a join is tried after a refused one (the federate ambassador of its last
+// join and of a join refused since), so that a federate ambassador freed
+// while the RTI may still call it is reported. Off from the start and after
+// reset.
+void setReleaseChecks(bool on);
 }

@@ -239,4 +239,12 @@ rti1516e::ObjectInstanceHandle knownInstance(rti1516e::ObjectClassHandle const& 
 // evokeMultipleCallbacks keep working (without log or scripts), so queued
 // callbacks are still delivered.
 void setBare(bool bare);
+
+// Release checks, for tests run under the sanitizers: while they are on, an
+// RTI ambassador calls the federate ambassadors it holds once more (their
+// turnInteractionsOff, which a federate ignores) as it is destroyed (the
+// one given to connect, until disconnect), so that a federate ambassador
+// freed before its RTI ambassador is reported. Off from the start and after
+// reset.
+void setReleaseChecks(bool on);
 }
