@@ -14,7 +14,7 @@ class StandinLeftovers : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override { kt::kAdapter.resetStandin(); }
     void OnTestEnd(const ::testing::TestInfo&) override {
         const std::string left = kt::kAdapter.standinLeftovers();
-        if (!left.empty()) ADD_FAILURE() << "the case left this in the stand-in RTI: " << left;
+        if (!left.empty()) ADD_FAILURE() << "the case left this in the stand-in RTI (a reset does not clear it): " << left;
     }
 };
 

@@ -38,11 +38,11 @@ int resolve(State const& s, int ambassador)
 
 void reset()
 {
-    const std::string left = leftNow();
-    if (!left.empty())
+    // Whatever leftovers() reports now, it goes on reporting after the reset.
+    const std::string left = leftovers();
     {
         std::lock_guard<std::mutex> lock(droppedMutex);
-        dropped += (dropped.empty() ? "" : "; ") + ("before a reset: " + left);
+        dropped = left;
     }
     State& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
@@ -157,7 +157,7 @@ void forgetDropped()
 
 std::string leftovers()
 {
-    std::string left = leftNow();
+    const std::string left = leftNow();
     std::lock_guard<std::mutex> lock(droppedMutex);
     if (dropped.empty())
         return left;

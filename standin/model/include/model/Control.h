@@ -41,7 +41,8 @@ int pendingCallbacks(int ambassador);
 // What a test left behind since the last forgetDropped(), in words: the
 // callbacks it queued through queueCallback and that were neither delivered
 // nor dropped with their ambassador, whether still queued or dropped by a
-// reset; empty when there are none.
+// reset; empty when there are none. A reset keeps whatever this reports
+// before it (anything added here survives resets too).
 std::string leftovers();
 
 // Adds a class to the FOM dictionary, or members to an existing one.
