@@ -80,9 +80,10 @@ trap 'rm -f "$output"' EXIT
 "$program" --gtest_filter="$filter" 2>&1 | tee "$output" | grep -v '^Note: Google Test filter = '
 status=${PIPESTATUS[0]}
 # The summary line that GoogleTest prints once every selected case has run;
-# then the cases that ran must be the shard's, each once.
+# then the cases that ran must be the shard's, each once (GoogleTest lists
+# disabled cases but does not run them).
 if grep -qE '^\[==========\] [0-9]+ tests? from [0-9]+ test suites? ran' "$output"; then
-    expected=$(printf '%s\n' "${cases[@]}" | sort)
+    expected=$(printf '%s\n' "${cases[@]}" | grep -vE '(^|\.)DISABLED_' | sort)
     ran=$(sed -nE 's/^\[ RUN +\] ([^ ]+)$/\1/p' "$output" | sort)
     if [ "$ran" != "$expected" ]; then
         echo "==> RUNNER FAULT: the shard's process did not run each of its ${#cases[@]} case(s) once:" >&2
