@@ -1,4 +1,5 @@
-// The life-cycle natives apart from the RTI: JNI_OnLoad and initInstance.
+// The life-cycle natives apart from tick: JNI_OnLoad, initInstance, and connect
+// refused while a federate is joined.
 
 #include <cstdint>
 #include <vector>
