@@ -9,6 +9,11 @@
 # report) names the case that was running, then runs each of the shard's
 # unfinished cases again in a process of its own, so that the others still
 # get their verdicts; the shard fails.
+#
+# The script checks itself on every run: the shards together take each case
+# that the program lists exactly once, and the shard's process runs each of
+# its cases once ("==> RUNNER FAULT" otherwise). tests/runner checks its
+# verdicts on a stub program.
 set -uo pipefail
 program=$1 shard=$2 shards=$3
 
@@ -17,8 +22,7 @@ listing=$("$program" --gtest_list_tests) || {
     echo "==> $program could not list its cases" >&2
     exit 1
 }
-cases=()
-index=0
+listed=()
 while IFS= read -r line; do
     line=${line%%#*}
     line=${line%"${line##*[! ]}"}
@@ -26,12 +30,44 @@ while IFS= read -r line; do
     if [ "${line:0:1}" != " " ]; then
         suite=$line
     else
-        if [ $((index % shards)) -eq "$shard" ]; then
-            cases+=("$suite${line##* }")
-        fi
-        index=$((index + 1))
+        listed+=("$suite${line##* }")
     fi
 done <<<"$listing"
+
+# The cases of shard $1, one a line: the listed ones taken round the shards in
+# their order.
+casesOf() {
+    local index=0 name
+    for name in "${listed[@]}"; do
+        if [ $((index % shards)) -eq "$1" ]; then
+            echo "$name"
+        fi
+        index=$((index + 1))
+    done
+}
+
+# The runner checks itself on every run: the shards together take each case
+# that the program lists exactly once.
+declare -A taken=()
+for ((other = 0; other < shards; other++)); do
+    while IFS= read -r name; do
+        taken[$name]=$((${taken[$name]:-0} + 1))
+    done < <(casesOf "$other")
+done
+for name in "${listed[@]}"; do
+    if [ "${taken[$name]:-0}" -ne 1 ]; then
+        echo "==> RUNNER FAULT: $name is taken by ${taken[$name]:-0} of the $shards shards, not by one" >&2
+        exit 1
+    fi
+done
+if [ ${#taken[@]} -ne ${#listed[@]} ]; then
+    echo "==> RUNNER FAULT: the shards take ${#taken[@]} cases; the program lists ${#listed[@]}" >&2
+    exit 1
+fi
+cases=()
+while IFS= read -r name; do
+    cases+=("$name")
+done < <(casesOf "$shard")
 if [ ${#cases[@]} -eq 0 ]; then
     echo "==> shard $shard of $shards has no case"
     exit 0
@@ -43,8 +79,17 @@ trap 'rm -f "$output"' EXIT
 # GoogleTest's note that repeats the whole filter is left out.
 "$program" --gtest_filter="$filter" 2>&1 | tee "$output" | grep -v '^Note: Google Test filter = '
 status=${PIPESTATUS[0]}
-# The summary line that GoogleTest prints once every selected case has run.
+# The summary line that GoogleTest prints once every selected case has run;
+# then the cases that ran must be the shard's, each once (GoogleTest lists
+# disabled cases but does not run them).
 if grep -qE '^\[==========\] [0-9]+ tests? from [0-9]+ test suites? ran' "$output"; then
+    expected=$(printf '%s\n' "${cases[@]}" | grep -vE '(^|\.)DISABLED_' | sort)
+    ran=$(sed -nE 's/^\[ RUN +\] ([^ ]+)$/\1/p' "$output" | sort)
+    if [ "$ran" != "$expected" ]; then
+        echo "==> RUNNER FAULT: the shard's process did not run each of its ${#cases[@]} case(s) once:" >&2
+        diff <(echo "$expected") <(echo "$ran") >&2
+        exit 1
+    fi
     exit "$status"
 fi
 

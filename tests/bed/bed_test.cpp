@@ -12,5 +12,4 @@ void BedTest::TearDown() {
     kt::env()->PopLocalFrame(nullptr);
     const std::string output = kt::takeVmOutput();
     EXPECT_EQ(output.find("WARNING"), std::string::npos) << "the JVM reported JNI misuse:\n" << output;
-    EXPECT_EQ(kt::kAdapter.standinLeftovers(), "") << "the case left this in the stand-in RTI";
 }

@@ -1,7 +1,7 @@
 // The fixture base of every adapter test: each test runs in its own local
-// frame, must leave no Java exception pending and no callback that it queued
-// in the stand-in RTI undelivered, and fails if the JVM reported JNI misuse
-// (-Xcheck:jni) while it ran.
+// frame, must leave no Java exception pending, and fails if the JVM reported
+// JNI misuse (-Xcheck:jni) while it ran. (What a case leaves in the stand-in
+// RTI fails it in every fixture: see main.cpp.)
 #pragma once
 
 #include <gtest/gtest.h>

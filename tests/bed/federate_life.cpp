@@ -69,4 +69,33 @@ void checkInitInstanceDuringANative(const FederateLifeSteps& steps) {
     env()->DeleteGlobalRef(adapter);
 }
 
+void checkFederateAmbassadorsOutliveTheirRtiAmbassador(const FederateLifeSteps& steps) {
+    jobject adapter = steps.adapter;
+    for (const bool accepted : {true, false}) {
+        SCOPED_TRACE(accepted ? "a join accepted and resigned" : "a join refused");
+        const int liveAmbassadors = steps.liveAmbassadors();
+        {
+            CopySpy spy;
+            bool done = false;  // the nested natives copy strings too
+            spy.atCopy = [&](const CopySpy::Copy&) {
+                if (done) return;
+                done = true;
+                if (accepted) {
+                    steps.joinOrFail(steps.recorder());
+                    steps.resign();
+                } else {
+                    steps.refusedJoin(steps.recorder());
+                }
+                callVoid(adapter, "initInstance", "()V");
+                EXPECT_NO_JAVA_EXCEPTION();
+            };
+            steps.copyingNative();
+            EXPECT_TRUE(done);
+        }
+        takeException();  // the native's lookup may be refused
+        EXPECT_EQ(steps.liveAmbassadors(), liveAmbassadors - 1);
+        steps.connect();
+    }
+}
+
 }  // namespace kt

@@ -34,4 +34,15 @@ void checkRefusedJoinsKeepOnlyTheLast(const FederateLifeSteps& steps);
 // ambassador, as it returns.
 void checkInitInstanceDuringANative(const FederateLifeSteps& steps);
 
+// The federate ambassadors go after their RTI ambassador, which may call them
+// as it goes: from inside a native that holds the ambassadors of a fresh
+// connect (its string copy, where another thread could come), a join that
+// the RTI accepts and a resign, or a join that it refuses, then initInstance;
+// the RTI ambassador goes as the native returns. With the stand-in's release
+// checks on (the test program's fixture turns them on), the RTI ambassador
+// calls the federate ambassador of that join as it goes, which the
+// sanitizers report if it was freed already. The steps run inside the
+// native's frame: their adapter must be a global reference.
+void checkFederateAmbassadorsOutliveTheirRtiAmbassador(const FederateLifeSteps& steps);
+
 }  // namespace kt

@@ -23,7 +23,7 @@ struct Adapter {
     const char* library;       // path of the shared library
     const char* adapterClass;  // its Java adapter class, e.g. "krelvo/orvane/impl/hla1516eCpp/Kelvoran"
     const char* nativePrefix;  // the prefix of its natives' symbols, e.g. "Java_krelvo_orvane_impl_hla1516eCpp_Kelvoran_"
-    void (*resetStandin)();             // the stand-in RTI's reset
+    void (*resetStandin)();             // the stand-in RTI started afresh for a case
     std::string (*standinLeftovers)();  // what a case left in it, in words (empty: nothing)
 };
 // Defined once in each test executable.

@@ -6,4 +6,4 @@
 
 const kt::Adapter kt::kAdapter = {KELVORAN_DLC_LIBRARY, "krelvo/orvane/impl/hlaDlcCpp/Kelvoran",
                                   "Java_krelvo_orvane_impl_hlaDlcCpp_Kelvoran_",
-                                  standin1516::reset, standin1516::leftovers};
+                                  standin1516::startAfresh, standin1516::leftovers};

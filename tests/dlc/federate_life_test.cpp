@@ -21,6 +21,7 @@ protected:
     void SetUp() override {
         DlcTest::SetUp();
         if (HasFatalFailure()) return;
+        standin1516::setReleaseChecks(true);
         connect();
         kt::callVoid(kelvoran, "createFederationExecution", "(Ljava/lang/String;Ljava/lang/String;)V",
                      kt::str("Test"), kt::str("fom.xml"));
@@ -173,6 +174,17 @@ TEST_F(FederateLife, RefusedJoinsKeepOnlyTheLastFederateAmbassador) {
 // native keeps the ambassadors it holds until it returns, and then they go.
 TEST_F(FederateLife, InitInstanceDuringANativeFreesTheAmbassadorsAsItReturns) {
     kt::checkInitInstanceDuringANative(steps());
+    EXPECT_NO_JAVA_EXCEPTION();
+}
+
+// The federate ambassadors a native's RTI ambassador was handed outlive it.
+TEST_F(FederateLife, FederateAmbassadorsOutliveTheirRtiAmbassador) {
+    // The steps run inside another native's frame: the adapter as a global reference.
+    jobject local = kelvoran;
+    kelvoran = kt::env()->NewGlobalRef(local);
+    kt::checkFederateAmbassadorsOutliveTheirRtiAmbassador(steps());
+    kt::env()->DeleteGlobalRef(kelvoran);
+    kelvoran = local;
     EXPECT_NO_JAVA_EXCEPTION();
 }
 

@@ -42,20 +42,10 @@ protected:
     jbyteArray car = nullptr;
 };
 
-TEST_F(DlcStrictRti, NamedRegistrationWaitsForTheReservationCallback) {
-    joinStrict();
-    kt::callVoid(kelvoran, "reserveObjectInstanceName", "(Ljava/lang/String;)V", kt::str("Herbie"));
-    EXPECT_NO_JAVA_EXCEPTION();
-    EXPECT_EQ(registered("Herbie"), nullptr);
-    EXPECT_JAVA_EXCEPTION("ObjectInstanceNameNotReserved", nullptr);
-
-    kt::callVoid(kelvoran, "tick", "(DD)V", 0.0, 0.0);
-    EXPECT_EQ(kt::drain(callbacks), std::vector<std::string>{"objectInstanceNameReservationSucceeded(\"Herbie\")"});
-    EXPECT_NE(registered("Herbie"), nullptr);
-    EXPECT_NO_JAVA_EXCEPTION();
-}
-
-TEST_F(DlcStrictRti, UpdatesNeedPublishedAttributes) {
+// The stand-in model's refusals (its own tests hold their table) reach Java
+// through the natives with the library's exception classes; a federate that
+// waits for its reservation's callback gets through.
+TEST_F(DlcStrictRti, TheModelsRefusalsReachJava) {
     joinStrict();
     jbyteArray instance = registered(nullptr);
     ASSERT_NE(instance, nullptr);
@@ -64,23 +54,18 @@ TEST_F(DlcStrictRti, UpdatesNeedPublishedAttributes) {
     update(instance, "Name");
     EXPECT_NO_JAVA_EXCEPTION();
 
-    kt::callVoid(kelvoran, "unpublishObjectClassAttributes0", "([B[Ljava/lang/Object;)V", car, kt::strings({"Name"}));
+    kt::callVoid(kelvoran, "reserveObjectInstanceName", "(Ljava/lang/String;)V", kt::str("Herbie"));
     EXPECT_NO_JAVA_EXCEPTION();
-    update(instance, "Name");
-    EXPECT_JAVA_EXCEPTION("AttributeNotOwned", nullptr);
-}
+    EXPECT_EQ(registered("Herbie"), nullptr);
+    EXPECT_JAVA_EXCEPTION("ObjectInstanceNameNotReserved", nullptr);
+    kt::callVoid(kelvoran, "tick", "(DD)V", 0.0, 0.0);
+    EXPECT_EQ(kt::drain(callbacks), std::vector<std::string>{"objectInstanceNameReservationSucceeded(\"Herbie\")"});
+    EXPECT_NE(registered("Herbie"), nullptr);
+    EXPECT_NO_JAVA_EXCEPTION();
 
-TEST_F(DlcStrictRti, AnFddThatCannotBeOpenedIsRefused) {
-    connect();
-    for (const char* fdd : {"missing.xml", ""}) {
-        SCOPED_TRACE(fdd);
-        kt::callVoid(kelvoran, "createFederationExecution", "(Ljava/lang/String;Ljava/lang/String;)V",
-                     kt::str("Strict"), kt::str(fdd));
-        EXPECT_JAVA_EXCEPTION("CouldNotOpenFDD", "cannot open the FOM module *");
-    }
-    kt::callVoid(kelvoran, "createFederationExecution", "(Ljava/lang/String;Ljava/lang/String;)V", kt::str("Strict"),
-                 kt::str("Cars-1516.xml"));
-    EXPECT_NO_JAVA_EXCEPTION();
+    kt::callVoid(kelvoran, "createFederationExecution", "(Ljava/lang/String;Ljava/lang/String;)V", kt::str("Other"),
+                 kt::str("missing.xml"));
+    EXPECT_JAVA_EXCEPTION("CouldNotOpenFDD", "*missing.xml");
 }
 
 }  // namespace

@@ -38,15 +38,24 @@ void advanceTo(jobject adapter, double time) {
 
 class StrictRti : public AdapterTest {};
 
-// The reservation is complete only once its callback was delivered.
-TEST_F(StrictRti, NamedRegistrationWaitsForTheReservationCallback) {
+// The stand-in model's refusals (its own tests hold their table) reach Java
+// through the natives with the library's exception classes; a federate that
+// waits for its reservation's callback gets through. (Modules that cannot be
+// opened: below.)
+TEST_F(StrictRti, TheModelsRefusalsReachJava) {
     connectAndJoin();
     publish(kelvoran, {"Name"});
+    jbyteArray instance = registered(kelvoran, nullptr);
+    ASSERT_NE(instance, nullptr);
+    update(kelvoran, instance, "Speed");
+    EXPECT_JAVA_EXCEPTION("AttributeNotOwned", nullptr);
+    update(kelvoran, instance, "Name");
+    EXPECT_NO_JAVA_EXCEPTION();
+
     kt::callVoid(kelvoran, "reserveObjectInstanceName", "(Ljava/lang/String;)V", kt::str("Herbie"));
     EXPECT_NO_JAVA_EXCEPTION();
     EXPECT_EQ(registered(kelvoran, "Herbie"), nullptr);
     EXPECT_JAVA_EXCEPTION("ObjectInstanceNameNotReserved", nullptr);
-
     tick(kelvoran);
     EXPECT_EQ(kt::drain(recorder), std::vector<std::string>{"objectInstanceNameReservationSucceeded(\"Herbie\")"});
     EXPECT_NE(registered(kelvoran, "Herbie"), nullptr);
@@ -78,24 +87,6 @@ TEST_F(StrictRti, TimeAdvanceWaitsForTheEnablingCallbacks) {
         EXPECT_EQ(kt::drainOnly(recorder, "timeAdvanceGrant"),
                   std::vector<std::string>{"timeAdvanceGrant(" + kt::rendered(standin1516e::timeBytes(time)) + ")"});
     }
-}
-
-// The registrar owns what it publishes; unpublishing gives ownership up.
-TEST_F(StrictRti, UpdatesNeedPublishedAttributes) {
-    connectAndJoin();
-    publish(kelvoran, {"Name"});
-    jbyteArray instance = registered(kelvoran, nullptr);
-    ASSERT_NE(instance, nullptr);
-    update(kelvoran, instance, "Speed");
-    EXPECT_JAVA_EXCEPTION("AttributeNotOwned", nullptr);
-    update(kelvoran, instance, "Name");
-    EXPECT_NO_JAVA_EXCEPTION();
-
-    kt::callVoid(kelvoran, "unpublishObjectClassAttributes0", "([B[Ljava/lang/Object;)V", car(kelvoran),
-                 kt::strings({"Name"}));
-    EXPECT_NO_JAVA_EXCEPTION();
-    update(kelvoran, instance, "Name");
-    EXPECT_JAVA_EXCEPTION("AttributeNotOwned", nullptr);
 }
 
 // Untimed updates and deletions reach a constrained federate while it

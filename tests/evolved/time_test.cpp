@@ -550,4 +550,22 @@ TEST_F(TimeNatives, Integer64TimesCrossAsBigEndianIntegers) {
                           "CouldNotDecode: expected 8 bytes for the logical time (HLAinteger64Time: the 64-bit "
                           "integer, big-endian), got 3");
     EXPECT_TRUE(kt::noTimeObjectsAlive());
+
+    // Nine bytes, the integer's eight first or last, as a time and as an
+    // interval: refused, not read as the eight.
+    std::vector<std::uint8_t> trailing = integer(3);
+    trailing.push_back(0);
+    std::vector<std::uint8_t> leading = integer(3);
+    leading.insert(leading.begin(), 0);
+    for (const char* native : {"timeAdvanceRequest", "modifyLookahead"}) {
+        for (const auto& bytes : {trailing, leading}) {
+            SCOPED_TRACE(std::string(native) + " " + kt::rendered(bytes));
+            const NativeSpec& spec = kt::nativeNamed(native);
+            const std::size_t calls = standin1516e::calls(native).size();
+            EXPECT_EQ(kt::resultOf(kelvoran, spec, {objectArg(kt::bytes(bytes))}), kt::failureValue(spec));
+            EXPECT_JAVA_EXCEPTION("RTIinternalError", "CouldNotDecode: expected 8 bytes for the logical time*");
+            EXPECT_EQ(standin1516e::calls(native).size(), calls);
+            EXPECT_TRUE(kt::noTimeObjectsAlive());
+        }
+    }
 }

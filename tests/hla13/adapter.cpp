@@ -6,4 +6,4 @@
 
 const kt::Adapter kt::kAdapter = {KELVORAN_HLA13_LIBRARY, "krelvo/orvane/impl/hlaNgCpp/Kelvoran",
                                   "Java_krelvo_orvane_impl_hlaNgCpp_Kelvoran_",
-                                  standin13::reset, standin13::leftovers};
+                                  standin13::startAfresh, standin13::leftovers};

@@ -1,9 +1,13 @@
-// The life-cycle natives apart from the RTI: JNI_OnLoad and initInstance.
+// The life-cycle natives apart from tick: JNI_OnLoad, initInstance, and connect
+// refused while a federate is joined.
 
 #include <cstdint>
+#include <vector>
+
+#include <RTI.hh>
+#include <standin13/Control.h>
 
 #include "fixture.h"
-#include "object_state.h"
 
 namespace {
 
@@ -37,21 +41,39 @@ TEST_F(Lifecycle, SecondInitInstanceBindsAFreshRecord) {
 
 namespace {
 
-// A federate joined through the record's RTI ambassador would be stranded
+// A federate joined through the adapter's RTI ambassador would be stranded
 // by a new one: connect refuses, with the interface's "already" exception,
-// and changes nothing. (The record is marked the way the join marks it.)
+// and changes nothing: no RTI ambassador is made or freed, and the federate
+// stays joined through the one it joined through, which resigns it. Resigned,
+// the adapter connects again.
 TEST_F(Lifecycle, ConnectWhileJoinedIsRefusedAndChangesNothing) {
-    auto* state = reinterpret_cast<ObjectState*>(
-        static_cast<std::intptr_t>(kt::env()->GetLongField(kelvoran, statePtrField())));
     kt::callVoid(kelvoran, "connect", "()V");
-    const ObjectState::Held held = state->current();
-    ASSERT_TRUE(held);
-    held->engaged() = true;
+    kt::callVoid(kelvoran, "createFederationExecution", "(Ljava/lang/String;Ljava/lang/String;)V", kt::str("Life"),
+                 kt::str("test.fed"));
+    JNIEnv* env = kt::env();
+    jclass cls = env->GetObjectClass(kelvoran);
+    jmethodID join =
+        env->GetMethodID(cls, "joinFederationExecution", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/Object;)I");
+    env->DeleteLocalRef(cls);
+    env->CallIntMethod(kelvoran, join, kt::str("life"), kt::str("Life"),
+                       kt::newObject("kelvoran/test/hla13/RecordingCallbacks"));
+    EXPECT_NO_JAVA_EXCEPTION();
+    const std::size_t made = standin13::calls("RTIambassador").size();
+    const int live = standin13::liveAmbassadors();
+
     kt::callVoid(kelvoran, "connect", "()V");
     EXPECT_JAVA_EXCEPTION("FederateAlreadyExecutionMember", "The adapter's federate is joined: resign it before connect");
-    EXPECT_EQ(state->current(), held);
-    EXPECT_TRUE(held->engaged());
-    held->engaged() = false;
+    EXPECT_EQ(standin13::calls("RTIambassador").size(), made);
+    EXPECT_EQ(standin13::liveAmbassadors(), live);
+    kt::callVoid(kelvoran, "resignFederationExecution", "(I)V", jint{RTI::NO_ACTION});
+    EXPECT_NO_JAVA_EXCEPTION();
+    const std::vector<standin13::Call> resigns = standin13::calls("resignFederationExecution");
+    ASSERT_EQ(resigns.size(), 1u);
+    EXPECT_EQ(resigns[0].ambassador, standin13::calls("joinFederationExecution").at(0).ambassador);
+
+    kt::callVoid(kelvoran, "connect", "()V");
+    EXPECT_NO_JAVA_EXCEPTION();
+    EXPECT_EQ(standin13::calls("RTIambassador").size(), made + 1);
 }
 
 }  // namespace

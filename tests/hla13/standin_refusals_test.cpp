@@ -1,7 +1,8 @@
-// What a strict HLA 1.3 RTI refuses, the stand-in refuses too: through the
-// natives, a FED file that cannot be opened and an update of an attribute the
-// federate does not publish reach Java as the standard's exceptions (under
-// the Java names the library gives them). The stand-in's time refusals are
+// What a strict HLA 1.3 RTI refuses, the stand-in refuses too (its model's
+// own tests hold the table): through the natives, a FED file that cannot be
+// opened and an update of an attribute the federate does not publish reach
+// Java as the standard's exceptions (under the Java names the library gives
+// them). The stand-in's time refusals are
 // shown by its own tests: the library has no time natives.
 #include <standin13/Control.h>
 
@@ -28,18 +29,14 @@ protected:
     }
 };
 
-TEST_F(StandinRefusals, AFedFileThatCannotBeOpenedIsRefused) {
-    for (const char* fed : {"missing.fed", ""}) {
-        SCOPED_TRACE(fed);
-        kt::callVoid(kelvoran, "createFederationExecution", kCreate, kt::str("Strict"), kt::str(fed));
-        EXPECT_JAVA_EXCEPTION("CouldNotOpenFDD", "cannot open the FOM module *");
-    }
+// The stand-in model's refusals (its own tests hold their table) reach Java
+// through the natives under the library's Java names.
+TEST_F(StandinRefusals, TheModelsRefusalsReachJava) {
+    kt::callVoid(kelvoran, "createFederationExecution", kCreate, kt::str("Other"), kt::str("missing.fed"));
+    EXPECT_JAVA_EXCEPTION("CouldNotOpenFDD", "*missing.fed");
+
     kt::callVoid(kelvoran, "createFederationExecution", kCreate, kt::str("Strict"), kt::str("Cars.fed"));
     EXPECT_NO_JAVA_EXCEPTION();
-}
-
-TEST_F(StandinRefusals, UpdatesNeedPublishedAttributes) {
-    kt::callVoid(kelvoran, "createFederationExecution", kCreate, kt::str("Strict"), kt::str("Cars.fed"));
     JNIEnv* env = kt::env();
     env->CallIntMethod(kelvoran,
                        methodOf(kelvoran, "joinFederationExecution",

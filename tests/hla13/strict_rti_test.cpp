@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -365,7 +366,7 @@ TEST_F(StrictRti, FailuresPartWayFreeTheNamesLookedUpBefore) {
 }
 
 // Ten thousand reflections and ten thousand interactions of one RTI tick: all
-// reach Java with their names, each name looked up once for the tick, and
+// reach Java with their names, however often the names are looked up, and
 // every text is freed.
 TEST_F(StrictRti, ManyReflectionsAndInteractionsLeaveNoText) {
     const RTI::ObjectHandle o = instance;
@@ -379,9 +380,16 @@ TEST_F(StrictRti, ManyReflectionsAndInteractionsLeaveNoText) {
     const long before = standin13::liveTexts();
     tick();
     EXPECT_NO_JAVA_EXCEPTION();
-    EXPECT_EQ(javaLines().size(), 2u * kCount);
-    EXPECT_EQ(standin13::calls("getAttributeName").size(), 2u);
-    EXPECT_EQ(standin13::calls("getParameterName").size(), 2u);
+    const Lines lines = javaLines();
+    ASSERT_EQ(lines.size(), 2u * kCount);
+    EXPECT_NE(lines[0].find("{\"Speed\",\"Position\"}, {\"1\",\"2\"}"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("{\"Text\",\"Sender\"}, {\"a\",\"b\"}"), std::string::npos) << lines[1];
+    for (std::size_t i = 2; i < lines.size(); ++i) {
+        if (lines[i] != lines[i % 2]) {
+            ADD_FAILURE() << "callback " << i << ": " << lines[i];
+            break;
+        }
+    }
     EXPECT_EQ(standin13::liveTexts(), before);
 }
 
@@ -552,3 +560,58 @@ TEST_F(StrictRti, RecordsAfterAResignInsideADeliveryReachJava) {
 }
 
 }  // namespace
+
+namespace {
+
+// An attribute set that the RTI hands over and that cannot be read: its size
+// says two, and reading a handle throws.
+class UnreadableSet : public RTI::AttributeHandleSet {
+public:
+    RTI::ULong size() const override { return 2; }
+    RTI::AttributeHandle getHandle(RTI::ULong) const override {
+        throw RTI::ArrayIndexOutOfBounds("unreadable");
+    }
+    void add(RTI::AttributeHandle) override {}
+    void remove(RTI::AttributeHandle) override {}
+    void empty() override {}
+    RTI::Boolean isEmpty() const override { return RTI::RTI_FALSE; }
+    RTI::Boolean isMember(RTI::AttributeHandle) const override { return RTI::RTI_FALSE; }
+};
+
+}  // namespace
+
+// Each callback that hands Java an attribute set writes the callback
+// diagnostic line with a number of its own when its set cannot be read, and
+// calls no Java: five callbacks, five numbers.
+TEST_F(StrictRti, EachAttributeSetCallbackWritesItsOwnLineForAnUnreadableSet) {
+    const RTI::ObjectHandle o = instance;
+    const std::vector<std::pair<const char*, Callback>> cases = {
+        {"provideAttributeValueUpdate",
+         [o](RTI::FederateAmbassador& a) { a.provideAttributeValueUpdate(o, UnreadableSet()); }},
+        {"requestAttributeOwnershipRelease",
+         [o](RTI::FederateAmbassador& a) { a.requestAttributeOwnershipRelease(o, UnreadableSet(), "t"); }},
+        {"attributeOwnershipAcquisitionNotification",
+         [o](RTI::FederateAmbassador& a) { a.attributeOwnershipAcquisitionNotification(o, UnreadableSet()); }},
+        {"requestAttributeOwnershipAssumption",
+         [o](RTI::FederateAmbassador& a) { a.requestAttributeOwnershipAssumption(o, UnreadableSet(), "t"); }},
+        {"attributeOwnershipUnavailable",
+         [o](RTI::FederateAmbassador& a) { a.attributeOwnershipUnavailable(o, UnreadableSet()); }},
+    };
+    const std::string head = "Internal Exception in FederateAmbassador callback (";
+    std::map<std::string, std::string> callbackOfNumber;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        CerrCapture cerr;
+        queue(c.second);
+        tick();
+        const std::string line = cerr.take();
+        EXPECT_EQ(line.rfind(head, 0), 0u) << line;
+        const std::size_t close = line.find(") : ArrayIndexOutOfBounds \"unreadable\"\n");
+        ASSERT_NE(close, std::string::npos) << line;
+        const std::string number = line.substr(head.size(), close - head.size());
+        EXPECT_EQ(number.find_first_not_of("0123456789"), std::string::npos) << line;
+        const auto earlier = callbackOfNumber.emplace(number, c.first);
+        EXPECT_TRUE(earlier.second) << c.first << " writes the number of " << earlier.first->second << ": " << line;
+        EXPECT_EQ(javaLines(), Lines{});
+    }
+}

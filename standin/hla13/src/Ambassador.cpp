@@ -99,7 +99,8 @@ void RTI::RTIambassador::destroyFederationExecution(const char* executionName)
 }
 
 // The federate ambassador becomes the one the callbacks go to once the join
-// succeeds; a refused join leaves the earlier one in place.
+// succeeds; a refused join leaves the earlier one in place, and the RTI holds
+// the refused one until the next join is tried (model::joinTried).
 RTI::FederateHandle RTI::RTIambassador::joinFederationExecution(
     const char* yourName, const char* executionName, RTIambassador::FederateAmbassadorPtr federateAmbassadorReference)
 {
@@ -110,13 +111,26 @@ RTI::FederateHandle RTI::RTIambassador::joinFederationExecution(
             model::attach(call, std::make_shared<Callbacks>(*federateAmbassadorReference));
         return 1;
     }
-    ServiceCall call(*privateRefs, "joinFederationExecution", Needs::Nothing,
-                     rendered(yourName, executionName, federateAmbassadorReference));
-    if (federateAmbassadorReference == nullptr)
-        throw RTIinternalError("no federate ambassador");
-    Id federate = model::joinFederationExecution(call, textOf(yourName), L"", textOf(executionName));
-    model::attach(call, std::make_shared<Callbacks>(*federateAmbassadorReference));
-    return handleOf(answered("joinFederationExecution", federate));
+    std::shared_ptr<Callbacks> listener;
+    if (federateAmbassadorReference != nullptr)
+        listener = std::make_shared<Callbacks>(*federateAmbassadorReference);
+    model::joinTried(*privateRefs);
+    try
+    {
+        ServiceCall call(*privateRefs, "joinFederationExecution", Needs::Nothing,
+                         rendered(yourName, executionName, federateAmbassadorReference));
+        if (federateAmbassadorReference == nullptr)
+            throw RTIinternalError("no federate ambassador");
+        Id federate = model::joinFederationExecution(call, textOf(yourName), L"", textOf(executionName));
+        model::attach(call, listener);
+        return handleOf(answered("joinFederationExecution", federate));
+    }
+    catch (...)
+    {
+        if (listener)
+            model::joinRefused(*privateRefs, listener);
+        throw;
+    }
 }
 
 void RTI::RTIambassador::resignFederationExecution(ResignAction theAction)

@@ -222,5 +222,16 @@ void Callbacks::timeAdvanceGrant(double time)
     if (std::unique_ptr<RTI::FedTime> granted = makeTime(time))
         federateAmbassador.timeAdvanceGrant(*granted);
 }
+
+void Callbacks::touch()
+{
+    try
+    {
+        federateAmbassador.turnInteractionsOff(1);
+    }
+    catch (...)
+    {
+    }
+}
 }
 }

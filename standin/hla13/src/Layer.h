@@ -168,6 +168,8 @@ public:
     void timeRegulationEnabled(double time) override;
     void timeConstrainedEnabled(double time) override;
     void timeAdvanceGrant(double time) override;
+
+    void touch() override;
 };
 }
 }

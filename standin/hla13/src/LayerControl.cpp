@@ -45,6 +45,12 @@ void reset()
     clearHandleAnswers();
 }
 
+void startAfresh()
+{
+    reset();
+    model::forgetDropped();
+}
+
 std::vector<Call> calls()
 {
     return converted(model::calls());
@@ -154,5 +160,10 @@ void nextInstanceHandle(RTI::ObjectHandle handle)
 void setBare(bool bare)
 {
     model::setBare(bare);
+}
+
+void setReleaseChecks(bool on)
+{
+    model::setReleaseChecks(on);
 }
 }

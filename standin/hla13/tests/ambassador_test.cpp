@@ -421,3 +421,32 @@ TEST_F(Hla13Standin, BareModeAnswersWithoutTheModel) {
     standin13::setBare(false);
     EXPECT_EQ(standin13::calls().size(), logged);
 }
+
+// With the release checks on, an RTI ambassador calls the federate
+// ambassadors it holds (turnInteractionsOff): those of its last join and of a
+// join refused since when a join is tried, and its last join's as it goes;
+// with them off, none.
+TEST_F(Hla13Standin, ReleaseChecksCallTheFederateAmbassadorsTheRtiHolds) {
+    alpha->createFederationExecution("Fed", "fed.fed");
+    for (bool const on : {false, true})
+    {
+        SCOPED_TRACE(on);
+        standin13::setReleaseChecks(on);
+        Lines const touched = on ? Lines{"interactionsOff(1)"} : Lines{};
+        Recorder joined, refused, later;
+        auto rti = std::make_unique<RTI::RTIambassador>();
+        rti->joinFederationExecution("joined", "Fed", &joined);
+        rti->resignFederationExecution(RTI::NO_ACTION);
+        EXPECT_THROW(rti->joinFederationExecution("refused", "Missing", &refused), RTI::FederationExecutionDoesNotExist);
+        rti->joinFederationExecution("later", "Fed", &later);
+        // The joined one at both later joins, the refused one at the last.
+        EXPECT_EQ(joined.take().size(), 2 * touched.size());
+        EXPECT_EQ(refused.take(), touched);
+        EXPECT_EQ(later.take(), Lines{});
+        rti.reset();
+        EXPECT_EQ(later.take(), touched);
+        EXPECT_EQ(joined.take(), Lines{});
+        EXPECT_EQ(refused.take(), Lines{});
+    }
+    standin13::setReleaseChecks(false);
+}

@@ -75,6 +75,17 @@ public:
 
     void federationSaved() override { federateAmbassador.federationSaved(); }
 
+    void touch() override
+    {
+        try
+        {
+            federateAmbassador.turnInteractionsOff(handleOf<InteractionClassHandle>(1));
+        }
+        catch (...)
+        {
+        }
+    }
+
     void federationNotSaved(model::SaveFailure reason) override
     {
         federateAmbassador.federationNotSaved(G::saveFailureOf(reason));

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 
 namespace standin
@@ -13,6 +14,17 @@ namespace
 {
 // Scripted callbacks (queueCallback) that are queued and not yet delivered.
 std::atomic<int> scriptedQueued{0};
+
+// What resets dropped since the last forgetDropped(), in words.
+std::mutex droppedMutex;
+std::string dropped;
+
+// What the state holds now that a test should not leave behind, in words.
+std::string leftNow()
+{
+    const int queued = scriptedQueued.load();
+    return queued == 0 ? std::string() : std::to_string(queued) + " scripted callback(s) still queued";
+}
 
 // With the mutex held: the number of an ambassador, -1 meaning the latest.
 int resolve(State const& s, int ambassador)
@@ -26,6 +38,12 @@ int resolve(State const& s, int ambassador)
 
 void reset()
 {
+    // Whatever leftovers() reports now, it goes on reporting after the reset.
+    const std::string left = leftovers();
+    {
+        std::lock_guard<std::mutex> lock(droppedMutex);
+        dropped = left;
+    }
     State& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
     s.log.clear();
@@ -41,6 +59,7 @@ void reset()
     s.nextInstance = 1;
     s.nextRetraction = 1;
     bareMode = false;
+    releaseChecks = false;
 }
 
 std::vector<LoggedCall> calls()
@@ -130,10 +149,19 @@ int pendingCallbacks(int ambassador)
     return static_cast<int>(s.ambassadors.at(resolve(s, ambassador)).queue.size());
 }
 
+void forgetDropped()
+{
+    std::lock_guard<std::mutex> lock(droppedMutex);
+    dropped.clear();
+}
+
 std::string leftovers()
 {
-    const int queued = scriptedQueued.load();
-    return queued == 0 ? std::string() : std::to_string(queued) + " scripted callback(s) still queued";
+    const std::string left = leftNow();
+    std::lock_guard<std::mutex> lock(droppedMutex);
+    if (dropped.empty())
+        return left;
+    return left.empty() ? dropped : dropped + "; " + left;
 }
 
 Id defineObjectClass(std::wstring const& name, std::vector<std::wstring> const& attributes)
@@ -202,6 +230,11 @@ void nextInstanceNumber(Id number)
 void setBare(bool bare)
 {
     bareMode = bare;
+}
+
+void setReleaseChecks(bool on)
+{
+    releaseChecks = on;
 }
 
 int liveClients()

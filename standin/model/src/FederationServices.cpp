@@ -186,6 +186,28 @@ void attach(ServiceCall& call, std::shared_ptr<Listener> listener)
     call.record->connected = true;
 }
 
+void joinTried(Client const& client)
+{
+    State& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    AmbassadorRecord& record = enroll(s, client);
+    if (releaseChecks)
+    {
+        if (record.listener)
+            record.listener->touch();
+        if (record.refused)
+            record.refused->touch();
+    }
+    record.refused.reset();
+}
+
+void joinRefused(Client const& client, std::shared_ptr<Listener> listener)
+{
+    State& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    enroll(s, client).refused = std::move(listener);
+}
+
 void detach(ServiceCall& call)
 {
     call.record->connected = false;

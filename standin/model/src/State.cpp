@@ -10,6 +10,7 @@ namespace model STANDIN_HIDDEN
 {
 std::atomic<bool> bareMode{false};
 std::atomic<int> liveClientCount{0};
+std::atomic<bool> releaseChecks{false};
 
 State& state()
 {
@@ -44,20 +45,33 @@ Client::Client(Connection connection, CallsFromCallbacks callsFromCallbacks)
 Client::~Client()
 {
     --liveClientCount;
-    State& s = state();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    auto found = s.ambassadors.find(id);
-    if (epoch != s.epoch || found == s.ambassadors.end())
-        return;
-    // A federate whose ambassador goes away leaves its federation, its
-    // attributes unowned and its instances in place.
-    if (found->second.joined())
+    // With the release checks on, the federate ambassadors it holds are
+    // called once more as it goes, outside the lock.
+    std::shared_ptr<Listener> held[2];
     {
-        auto federation = s.federations.find(found->second.federation);
-        if (federation != s.federations.end())
-            dropFederate(s, federation->second, found->second.federate);
+        State& s = state();
+        std::lock_guard<std::mutex> lock(s.mutex);
+        auto found = s.ambassadors.find(id);
+        if (epoch != s.epoch || found == s.ambassadors.end())
+            return;
+        if (releaseChecks)
+        {
+            held[0] = found->second.listener;
+            held[1] = found->second.refused;
+        }
+        // A federate whose ambassador goes away leaves its federation, its
+        // attributes unowned and its instances in place.
+        if (found->second.joined())
+        {
+            auto federation = s.federations.find(found->second.federation);
+            if (federation != s.federations.end())
+                dropFederate(s, federation->second, found->second.federate);
+        }
+        s.ambassadors.erase(found);
     }
-    s.ambassadors.erase(found);
+    for (auto const& listener : held)
+        if (listener)
+            listener->touch();
 }
 
 Id bareHandleValue(std::wstring const& name)

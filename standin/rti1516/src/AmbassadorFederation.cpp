@@ -33,7 +33,8 @@ void Ambassador::destroyFederationExecution(std::wstring const& federationExecut
 }
 
 // The federate ambassador becomes the one the callbacks go to once the join
-// succeeds; a refused join leaves the earlier one in place.
+// succeeds; a refused join leaves the earlier one in place, and the RTI holds
+// the refused one until the next join is tried (model::joinTried).
 FederateHandle Ambassador::joinFederationExecution(std::wstring const& federateType,
                                                    std::wstring const& federationExecutionName,
                                                    FederateAmbassador& federateAmbassador)
@@ -44,11 +45,21 @@ FederateHandle Ambassador::joinFederationExecution(std::wstring const& federateT
         model::attach(call, std::make_shared<Callbacks>(federateAmbassador));
         return handleOf<FederateHandle>(1);
     }
-    ServiceCall call(*this, "joinFederationExecution", Needs::Nothing,
-                     rendered(federateType, federationExecutionName, federateAmbassador));
-    Id federate = model::joinFederationExecution(call, L"", federateType, federationExecutionName);
-    model::attach(call, std::make_shared<Callbacks>(federateAmbassador));
-    return handleOf<FederateHandle>(federate);
+    auto listener = std::make_shared<Callbacks>(federateAmbassador);
+    model::joinTried(*this);
+    try
+    {
+        ServiceCall call(*this, "joinFederationExecution", Needs::Nothing,
+                         rendered(federateType, federationExecutionName, federateAmbassador));
+        Id federate = model::joinFederationExecution(call, L"", federateType, federationExecutionName);
+        model::attach(call, listener);
+        return handleOf<FederateHandle>(federate);
+    }
+    catch (...)
+    {
+        model::joinRefused(*this, listener);
+        throw;
+    }
 }
 
 void Ambassador::resignFederationExecution(ResignAction resignAction)

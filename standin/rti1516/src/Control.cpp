@@ -42,6 +42,12 @@ void reset()
     model::reset();
 }
 
+void startAfresh()
+{
+    reset();
+    model::forgetDropped();
+}
+
 std::vector<Call> calls()
 {
     return converted(model::calls());
@@ -146,5 +152,10 @@ rti1516::ObjectInstanceHandle knownInstance(rti1516::ObjectClassHandle const& ob
 void setBare(bool bare)
 {
     model::setBare(bare);
+}
+
+void setReleaseChecks(bool on)
+{
+    model::setReleaseChecks(on);
 }
 }

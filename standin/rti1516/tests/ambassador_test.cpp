@@ -301,3 +301,40 @@ TEST_F(DlcStandin, BareModeAnswersWithoutModelOrLogAndStillDelivers) {
     EXPECT_EQ(evoke(*alpha, alphaCallbacks), Lines{L"federationSaved()"});
     EXPECT_EQ(standin1516::calls().size(), 2u) << "only the two ambassadors made before bare mode";
 }
+
+// With the release checks on, an RTI ambassador calls the federate
+// ambassadors it holds (turnInteractionsOff): those of its last join and of a
+// join refused since when a join is tried, and its last join's as it goes;
+// with them off, none.
+TEST_F(DlcStandin, ReleaseChecksCallTheFederateAmbassadorsTheRtiHolds) {
+    alpha->createFederationExecution(L"Fed", L"fed.xml");
+    // The number of turnInteractionsOff calls a federate ambassador received.
+    auto const touches = [](Recorder& callbacks) {
+        int count = 0;
+        for (std::wstring const& line : callbacks.take())
+            count += line.rfind(L"turnInteractionsOff", 0) == 0 ? 1 : 0;
+        return count;
+    };
+    for (bool const on : {false, true})
+    {
+        SCOPED_TRACE(on);
+        standin1516::setReleaseChecks(on);
+        int const touched = on ? 1 : 0;
+        Recorder joined, refused, later;
+        std::vector<std::wstring> args;
+        std::unique_ptr<RTIambassador> rti = factory.createRTIambassador(args);
+        rti->joinFederationExecution(L"type", L"Fed", joined);
+        rti->resignFederationExecution(NO_ACTION);
+        EXPECT_THROW(rti->joinFederationExecution(L"type", L"Missing", refused), FederationExecutionDoesNotExist);
+        rti->joinFederationExecution(L"type", L"Fed", later);
+        // The joined one at both later joins, the refused one at the last.
+        EXPECT_EQ(touches(joined), 2 * touched);
+        EXPECT_EQ(touches(refused), touched);
+        EXPECT_EQ(touches(later), 0);
+        rti.reset();
+        EXPECT_EQ(touches(later), touched);
+        EXPECT_EQ(touches(joined), 0);
+        EXPECT_EQ(touches(refused), 0);
+    }
+    standin1516::setReleaseChecks(false);
+}

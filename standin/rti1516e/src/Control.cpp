@@ -39,6 +39,12 @@ void reset()
     model::reset();
 }
 
+void startAfresh()
+{
+    reset();
+    model::forgetDropped();
+}
+
 std::vector<Call> calls()
 {
     return converted(model::calls());
@@ -188,5 +194,10 @@ rti1516e::ObjectInstanceHandle knownInstance(rti1516e::ObjectClassHandle const& 
 void setBare(bool bare)
 {
     model::setBare(bare);
+}
+
+void setReleaseChecks(bool on)
+{
+    model::setReleaseChecks(on);
 }
 }

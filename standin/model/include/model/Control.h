@@ -16,8 +16,12 @@ namespace model STANDIN_HIDDEN
 {
 // Clears the log, the scripts, the callback queues and the federations, puts
 // the FOM dictionary back to the built-in one and leaves bare mode.
-// Ambassador numbers start again at 0.
+// Ambassador numbers start again at 0. What a test left behind (see
+// leftovers()) is not forgotten with it: leftovers() goes on reporting it
+// until forgetDropped().
 void reset();
+// Forgets what resets dropped: with a reset, the start of a test case.
+void forgetDropped();
 
 std::vector<LoggedCall> calls();
 std::vector<LoggedCall> calls(std::string const& service);
@@ -34,9 +38,11 @@ void unencodableResults(std::string const& service, int times);
 
 void queueCallback(Event event, int ambassador);
 int pendingCallbacks(int ambassador);
-// What a test left behind: the callbacks it queued through queueCallback and
-// that were neither delivered nor dropped with their ambassador or a reset,
-// in words; empty when there are none.
+// What a test left behind since the last forgetDropped(), in words: the
+// callbacks it queued through queueCallback and that were neither delivered
+// nor dropped with their ambassador, whether still queued or dropped by a
+// reset; empty when there are none. A reset keeps whatever this reports
+// before it (anything added here survives resets too).
 std::string leftovers();
 
 // Adds a class to the FOM dictionary, or members to an existing one.
@@ -58,6 +64,13 @@ Id knownInstance(Id objectClass, std::wstring const& name, int ambassador);
 void nextInstanceNumber(Id number);
 
 void setBare(bool bare);
+
+// The release checks: while they are on, an RTI ambassador calls the federate
+// ambassadors it holds (Listener::touch) as it is destroyed and when a join
+// is tried after a refused one (see joinTried), so that a federate
+// ambassador freed while the RTI may still call it shows under the
+// sanitizers. Off from the start and after reset.
+void setReleaseChecks(bool on);
 
 // How many clients (the layer's RTI ambassadors) exist now: created and not
 // yet destroyed, whenever created (reset does not change it).

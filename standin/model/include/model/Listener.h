@@ -19,6 +19,11 @@ class Listener
 public:
     virtual ~Listener() = default;
 
+    // A call that the federate ignores, which the RTI may make while it holds
+    // the federate ambassador (see setReleaseChecks): each layer's
+    // turnInteractionsOff.
+    virtual void touch() {}
+
     // Federation management
     virtual void synchronizationPointRegistrationSucceeded(std::wstring const& label) = 0;
     virtual void synchronizationPointRegistrationFailed(std::wstring const& label,

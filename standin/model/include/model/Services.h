@@ -32,6 +32,15 @@ enum class ModuleForm
     Hla13
 };
 
+// The join of an interface whose join hands over the federate ambassador,
+// around the join's ServiceCall: joinTried before it, joinRefused when the
+// join throws, with the listener it would have attached. The RTI holds a
+// refused join's federate ambassador until the next join is tried; with the
+// release checks on (setReleaseChecks), joinTried calls the federate
+// ambassadors the ambassador holds (touch) before it forgets the refused one.
+void joinTried(Client const& client);
+void joinRefused(Client const& client, std::shared_ptr<Listener> listener);
+
 // Federation management. A federation takes the time implementation "" or
 // `supportedTime` (else CouldNotCreateLogicalTimeFactory); a MIM named
 // "HLAstandardMIM" gives DesignatorIsHLAstandardMIM. Every FOM module, and

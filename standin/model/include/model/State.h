@@ -91,6 +91,9 @@ struct AmbassadorRecord
 {
     Client* client = nullptr;
     std::shared_ptr<Listener> listener;  // where its callbacks go
+    // The listener of a join refused since the last join was tried (an
+    // interface whose join hands over the federate ambassador).
+    std::shared_ptr<Listener> refused;
     bool connected = false;
     bool inCallback = false;  // delivering callbacks right now
     std::deque<Event> queue;
@@ -281,6 +284,9 @@ inline bool bare()
 
 // Clients created and not yet destroyed.
 extern std::atomic<int> liveClientCount;
+
+// The release checks (setReleaseChecks) are on.
+extern std::atomic<bool> releaseChecks;
 
 // A 31-bit hash of a name: the handles that bare mode answers to lookups.
 Id bareHandleValue(std::wstring const& name);

@@ -76,7 +76,10 @@ struct Call
 // federation model, puts the FOM dictionary back to the built-in one and
 // leaves bare mode. Ambassador numbers start again at 0. The live counters
 // of factories, times and intervals are kept.
+// What a test left behind (see leftovers()) survives it.
 void reset();
+// reset(), and forgets what earlier resets dropped: the start of a test case.
+void startAfresh();
 
 // Every call since reset, in the order received.
 std::vector<Call> calls();
@@ -130,9 +133,10 @@ void queueCallback(std::function<void(rti1516::FederateAmbassador&)> callback, i
 // How many callbacks are queued for an RTI ambassador (-1: the most recent).
 int pendingCallbacks(int ambassador = -1);
 
-// What a test left behind, for it to fail on: the callbacks it queued with
-// queueCallback that are still queued (neither delivered nor dropped with
-// their ambassador or a reset), in words; empty when there are none.
+// What a test left behind, for it to fail on, in words (empty when there is
+// nothing): the callbacks it queued with queueCallback that are still queued
+// or were dropped by a reset since startAfresh() (a callback dropped with its
+// ambassador is no leftover).
 std::string leftovers();
 
 // Handles with a given value (makeHandle of Values.h); a negative value
@@ -205,4 +209,13 @@ rti1516::ObjectInstanceHandle knownInstance(rti1516::ObjectClassHandle const& ob
 // keeps working (without log or scripts), so queued callbacks are still
 // delivered to the federate ambassador of the last join.
 void setBare(bool bare);
+
+// Release checks, for tests run under the sanitizers: while they are on, an
+// RTI ambassador calls the federate ambassadors it holds once more (their
+// turnInteractionsOff, which a federate ignores) as it is destroyed and when
+// a join is tried after a refused one (the federate ambassador of its last
+// join and of a join refused since), so that a federate ambassador freed
+// while the RTI may still call it is reported. Off from the start and after
+// reset.
+void setReleaseChecks(bool on);
 }

@@ -97,7 +97,10 @@ struct Call
 // federation model, puts the FOM dictionary back to the built-in one and
 // leaves bare mode. Ambassador numbers start again at 0. The live counters
 // of factories, times and intervals are kept.
+// What a test left behind (see leftovers()) survives it.
 void reset();
+// reset(), and forgets what earlier resets dropped: the start of a test case.
+void startAfresh();
 
 // Every call since reset, in the order received.
 std::vector<Call> calls();
@@ -166,9 +169,10 @@ void queueCallback(std::function<void(rti1516e::FederateAmbassador&)> callback, 
 // How many callbacks are queued for an RTI ambassador (-1: the most recent).
 int pendingCallbacks(int ambassador = -1);
 
-// What a test left behind, for it to fail on: the callbacks it queued with
-// queueCallback that are still queued (neither delivered nor dropped with
-// their ambassador or a reset), in words; empty when there are none.
+// What a test left behind, for it to fail on, in words (empty when there is
+// nothing): the callbacks it queued with queueCallback that are still queued
+// or were dropped by a reset since startAfresh() (a callback dropped with its
+// ambassador is no leftover).
 std::string leftovers();
 
 // Handles with a given value; a negative value gives an invalid handle.
@@ -235,4 +239,12 @@ rti1516e::ObjectInstanceHandle knownInstance(rti1516e::ObjectClassHandle const& 
 // evokeMultipleCallbacks keep working (without log or scripts), so queued
 // callbacks are still delivered.
 void setBare(bool bare);
+
+// Release checks, for tests run under the sanitizers: while they are on, an
+// RTI ambassador calls the federate ambassadors it holds once more (their
+// turnInteractionsOff, which a federate ignores) as it is destroyed (the
+// one given to connect, until disconnect), so that a federate ambassador
+// freed before its RTI ambassador is reported. Off from the start and after
+// reset.
+void setReleaseChecks(bool on);
 }

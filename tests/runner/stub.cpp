@@ -1,0 +1,38 @@
+// A stub test program for the runner's own test (shard_test.sh): six cases,
+// Stub.A to Stub.F, whose behaviour KELVORAN_STUB_MODE picks:
+//   pass         every case passes
+//   fail         Stub.E fails
+//   crash        Stub.B aborts the process
+//   crash-after  Stub.F aborts the process when another case ran before it
+//                in the same process, and passes alone
+#include <cstdlib>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+bool anotherCaseRan = false;
+
+std::string mode() {
+    const char* value = std::getenv("KELVORAN_STUB_MODE");
+    return value != nullptr ? value : "pass";
+}
+
+void runCase(const char* name) {
+    const std::string m = mode();
+    const std::string self = name;
+    if (m == "fail" && self == "E") ADD_FAILURE() << "Stub.E fails in mode fail";
+    if (m == "crash" && self == "B") std::abort();
+    if (m == "crash-after" && self == "F" && anotherCaseRan) std::abort();
+    anotherCaseRan = true;
+}
+
+}  // namespace
+
+TEST(Stub, A) { runCase("A"); }
+TEST(Stub, B) { runCase("B"); }
+TEST(Stub, C) { runCase("C"); }
+TEST(Stub, D) { runCase("D"); }
+TEST(Stub, E) { runCase("E"); }
+TEST(Stub, F) { runCase("F"); }
