@@ -71,7 +71,7 @@ struct Federate
     void create(std::vector<std::wstring> const& modules, std::wstring const& mim = L"")
     {
         ServiceCall call(ambassador, "createFederationExecution", Needs::Nothing, {});
-        model::createFederationExecution(call, L"Strict", modules, mim, L"", L"");
+        model::createFederationExecution(call, L"Strict", modules, mim, L"", L"", model::ModuleForm::Hla13);
     }
     void join()
     {
