@@ -1,6 +1,8 @@
 // The test-control operations, in neutral terms.
 #include <model/Control.h>
 
+#include "Model.h"
+
 #include <atomic>
 #include <memory>
 #include <stdexcept>
@@ -41,6 +43,7 @@ void reset()
     s.nextInstance = 1;
     s.nextRetraction = 1;
     bareMode = false;
+    clearThreadChecks();
 }
 
 std::vector<LoggedCall> calls()
@@ -132,8 +135,19 @@ int pendingCallbacks(int ambassador)
 
 std::string leftovers()
 {
+    std::string text;
     const int queued = scriptedQueued.load();
-    return queued == 0 ? std::string() : std::to_string(queued) + " scripted callback(s) still queued";
+    if (queued != 0)
+        text = std::to_string(queued) + " scripted callback(s) still queued";
+    const std::vector<std::string> found = violations();
+    if (!found.empty())
+    {
+        if (!text.empty())
+            text += "; ";
+        text += std::to_string(found.size()) + " call(s) on two threads that the RTI cannot take, the first: " +
+                found.front();
+    }
+    return text;
 }
 
 Id defineObjectClass(std::wstring const& name, std::vector<std::wstring> const& attributes)

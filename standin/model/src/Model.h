@@ -93,5 +93,16 @@ inline std::wstring instanceText(Id instance) { return handleText(Kind::ObjectIn
 inline std::wstring attributeText(Id attribute) { return handleText(Kind::Attribute, attribute); }
 inline std::wstring parameterText(Id parameter) { return handleText(Kind::Parameter, parameter); }
 inline std::wstring federateText(Id federate) { return handleText(Kind::Federate, federate); }
+
+// Calls of an RTI ambassador on two threads at once (ServiceCall::Entry):
+// the violations recorded since the last reset, the hooks that tests run
+// while a call is inside, and how long each evoke stays inside after its
+// callbacks (setEvokeStay).
+void recordViolation(std::string text);
+std::vector<std::string> violations();
+void clearThreadChecks();
+// Runs, once, the hook set for `service`, if any.
+void runInsideHook(char const* service);
+double evokeStay();
 }
 }

@@ -130,10 +130,27 @@ void queueCallback(std::function<void(rti1516::FederateAmbassador&)> callback, i
 // How many callbacks are queued for an RTI ambassador (-1: the most recent).
 int pendingCallbacks(int ambassador = -1);
 
-// What a test left behind, for it to fail on: the callbacks it queued with
-// queueCallback that are still queued (neither delivered nor dropped with
-// their ambassador or a reset), in words; empty when there are none.
+// What a test left behind, for it to fail on, in words: the callbacks it
+// queued with queueCallback that are still queued (neither delivered nor
+// dropped with their ambassador or a reset),
+// and the calls that entered an RTI ambassador on a second thread while
+// another thread was inside a call it cannot take them beside: two
+// evokeMultipleCallbacks at once, or connect, disconnect, create, destroy,
+// join or resign beside an evokeMultipleCallbacks of another thread (a real
+// RTI may crash then; the stand-in refuses what it refuses anyway and goes
+// on). Empty when there is nothing.
 std::string leftovers();
+
+// Runs `hook` once, on the calling thread, when the next call of `service`
+// (e.g. "evokeMultipleCallbacks") has entered its RTI ambassador and before it does its
+// work: the call counts as inside, and the hook may let another thread call
+// in and wait for that call to finish or to block. reset removes it.
+void whileInside(const std::string& service, std::function<void()> hook);
+
+// Every evokeMultipleCallbacks stays inside this long after delivering its
+// callbacks, as a real RTI waits for callbacks to come, so that a call of
+// another thread meets it there; reset sets it back to 0.
+void setEvokeStay(double seconds);
 
 // Handles with a given value (makeHandle of Values.h); a negative value
 // gives an invalid handle.
