@@ -1,32 +1,23 @@
 // An HLA 1.3 RTI ambassador is not safe for concurrent use: while one thread
 // is inside a call of the adapter's RTI ambassador, another thread's call of
-// any native of the adapter waits before it reaches the RTI. The stand-in
-// runs a hook of the test while the first call is inside (whileInside); from
-// there another thread calls a native of the same adapter, and the hook
-// waits until that call has returned or has had ample time to: a call that
-// got in beside the first is recorded by the stand-in (leftovers) and comes
-// before it in the call log.
+// any native of the adapter waits before it reaches the RTI (bed/beside.h:
+// the other thread calls from the stand-in's hook inside the first call). A
+// call that got in beside the first is recorded by the stand-in (leftovers)
+// and comes before it in the call log.
 
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <functional>
-#include <mutex>
 #include <ostream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <standin13/Control.h>
 
+#include "beside.h"
 #include "fixture.h"
 
 namespace {
 
 const char* const kJoin = "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/Object;)I";
-// How long the hook waits for the other thread's call once that thread is
-// about to make it: far longer than the call takes when nothing holds it.
-constexpr auto kAmpleTime = std::chrono::milliseconds(500);
 
 // A native call of the adapter, made on whichever thread runs it.
 struct NativeCall {
@@ -88,50 +79,18 @@ protected:
 TEST_P(OneCallAtATime, AnotherThreadsCallWaitsOutsideTheRti) {
     const Row& row = GetParam();
     JNIEnv* env = kt::env();
-    JavaVM* vm = nullptr;
-    ASSERT_EQ(env->GetJavaVM(&vm), JNI_OK);
     jobject adapter = env->NewGlobalRef(kelvoran);
-
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool calling = false, returned = false;
-    std::string otherThrew;
-    std::thread other;
-    bool returnedWhileInside = true;
-    standin13::whileInside(row.inside.service, [&] {
-        other = std::thread([&] {
-            JNIEnv* otherEnv = nullptr;
-            vm->AttachCurrentThread(reinterpret_cast<void**>(&otherEnv), nullptr);
-            {
-                std::lock_guard<std::mutex> lock(mutex);
-                calling = true;
-            }
-            changed.notify_all();
-            row.other.make(otherEnv, adapter);
-            if (otherEnv->ExceptionCheck()) {
-                otherEnv->ExceptionDescribe();
-                otherThrew = "a Java exception";
-            }
-            vm->DetachCurrentThread();
-            {
-                std::lock_guard<std::mutex> lock(mutex);
-                returned = true;
-            }
-            changed.notify_all();
-        });
-        std::unique_lock<std::mutex> lock(mutex);
-        changed.wait(lock, [&] { return calling; });
-        returnedWhileInside = changed.wait_for(lock, kAmpleTime, [&] { return returned; });
-    });
     const std::size_t before = standin13::calls().size();
-    row.inside.make(env, kelvoran);
+    const kt::Beside beside = kt::callBeside(
+        standin13::whileInside, row.inside.service, [&] { row.inside.make(env, kelvoran); },
+        [&](JNIEnv* otherEnv) { row.other.make(otherEnv, adapter); });
     EXPECT_NO_JAVA_EXCEPTION();
-    if (other.joinable()) other.join();
     env->DeleteGlobalRef(adapter);
 
-    EXPECT_FALSE(returnedWhileInside) << row.other.service << " returned while " << row.inside.service
-                                      << " was inside the RTI";
-    EXPECT_EQ(otherThrew, "");
+    EXPECT_TRUE(beside.hooked);
+    EXPECT_FALSE(beside.returnedWhileInside)
+        << row.other.service << " returned while " << row.inside.service << " was inside the RTI";
+    EXPECT_EQ(beside.threw, "");
     std::vector<std::string> order;
     const auto calls = standin13::calls();
     for (std::size_t i = before; i < calls.size(); ++i) order.push_back(calls[i].service);
