@@ -2,6 +2,7 @@ package kelvoran.test.dlc;
 
 import java.util.ArrayList;
 import java.util.List;
+import java.util.concurrent.CountDownLatch;
 
 import krelvo.orvane.api.exceptions.FederateNotExecutionMember;
 import krelvo.orvane.impl.hlaDlcCpp.Kelvoran;
@@ -21,23 +22,19 @@ public final class SharedAdapter {
         void run() throws Exception;
     }
 
-    /** Loops that run until every work body has ended, and the work bodies. */
+    /**
+     * Loops that run until every work body has ended, and the work bodies,
+     * which start once every loop has run its body once.
+     */
     private static final class Threads {
         private final List<String> thrown = new ArrayList<>();
         private final List<Thread> loops = new ArrayList<>();
         private final List<Thread> work = new ArrayList<>();
+        private final List<Body> loopBodies = new ArrayList<>();
         private volatile boolean done;
 
         Threads loop(Body body) {
-            loops.add(new Thread(() -> {
-                try {
-                    while (!done) {
-                        body.run();
-                    }
-                } catch (Throwable t) {
-                    note(t);
-                }
-            }));
+            loopBodies.add(body);
             return this;
         }
 
@@ -53,9 +50,27 @@ public final class SharedAdapter {
         }
 
         String[] run() throws InterruptedException {
+            final CountDownLatch looping = new CountDownLatch(loopBodies.size());
+            for (final Body body : loopBodies) {
+                loops.add(new Thread(() -> {
+                    try {
+                        try {
+                            body.run();
+                        } finally {
+                            looping.countDown();
+                        }
+                        while (!done) {
+                            body.run();
+                        }
+                    } catch (Throwable t) {
+                        note(t);
+                    }
+                }));
+            }
             for (Thread t : loops) {
                 t.start();
             }
+            looping.await();
             for (Thread t : work) {
                 t.start();
             }
