@@ -6,7 +6,7 @@
 std::wstring toWString(const char* bytes) {
     std::wstring text(std::strlen(bytes), L'\0');
     for (std::size_t i = 0; i < text.size(); ++i) {
-        text[i] = static_cast<wchar_t>(static_cast<signed char>(bytes[i]));
+        text[i] = widenByte(bytes[i]);
     }
     return text;
 }

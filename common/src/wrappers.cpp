@@ -1,5 +1,7 @@
 #include "kelvoran/wrappers.h"
 
+#include "kelvoran/text.h"
+
 StringUnits::StringUnits(JNIEnv* env, jstring string) {
     const jsize length = env->GetStringLength(string);
     if (static_cast<std::size_t>(length) > kOnStack) {
@@ -61,7 +63,7 @@ void copyJavaString(JNIEnv* env, jstring string, std::wstring& text) {
         for (std::size_t i = 0; i < length; ++i) out[i] = static_cast<wchar_t>(units.data()[i]);
         return;
     }
-    units.forEachUtfByte([&](char byte) { *out++ = static_cast<wchar_t>(static_cast<signed char>(byte)); });
+    units.forEachUtfByte([&](char byte) { *out++ = widenByte(byte); });
 }
 
 JavaStringWrapper::JavaStringWrapper(JNIEnv* env, jstring string) {

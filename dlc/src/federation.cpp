@@ -42,22 +42,24 @@ rti1516::ResignAction toResignAction(jint action) {
 // method has no argument for it.
 KELVORAN_NATIVE(void, createFederationExecution)(JNIEnv* env, jobject self, jstring federationName,
                                                  jstring fddPath) {
-    serviceNative<CreateClauses>(env, self, [&](rti1516::RTIambassador& rti) {
+    recordNative<CreateClauses>(env, self, [&](ObjectState& state, rti1516::RTIambassador& rti) {
         requireNonNull(env, federationName, "federationName");
         requireNonNull(env, fddPath, "fddPath");
         JavaStringWrapper name(env, federationName);
         if (!name.valid) return;
         JavaStringWrapper fdd(env, fddPath);
         if (!fdd.valid) return;
+        const auto turn = takeTurn(state);
         rti.createFederationExecution(name.c_str(), fdd.c_str(), std::wstring());
     });
 }
 
 KELVORAN_NATIVE(void, destroyFederationExecution)(JNIEnv* env, jobject self, jstring federationName) {
-    serviceNative<DestroyClauses>(env, self, [&](rti1516::RTIambassador& rti) {
+    recordNative<DestroyClauses>(env, self, [&](ObjectState& state, rti1516::RTIambassador& rti) {
         requireNonNull(env, federationName, "federationName");
         JavaStringWrapper name(env, federationName);
         if (!name.valid) return;
+        const auto turn = takeTurn(state);
         rti.destroyFederationExecution(name.c_str());
     });
 }
@@ -79,8 +81,10 @@ KELVORAN_NATIVE(jbyteArray, joinFederationExecution)(JNIEnv* env, jobject self, 
             JavaStringWrapper federation(env, federationName);
             if (!federation.valid) throw JavaExceptionPending{};
             if (!MyFederateAmbassador::canBind(env, callbacks)) throw JavaExceptionPending{};
+            ObjectState& state = requireObjectState<ObjectState>(env, self);
+            const auto turn = takeTurn(state);
             return joinWith(
-                requireObjectState<ObjectState>(env, self),
+                state,
                 [&](rti1516::RTIambassador& rti) { return new MyFederateAmbassador(env, callbacks, &rti); },
                 [&](rti1516::RTIambassador& rti, MyFederateAmbassador& federate) {
                     return rti.joinFederationExecution(type.c_str(), federation.c_str(), federate);
@@ -95,6 +99,7 @@ KELVORAN_NATIVE(void, resignFederationExecution)(JNIEnv* env, jobject self, jint
         ObjectState& state = requireObjectState<ObjectState>(env, self);
         requireAmbassadors(state);
         const rti1516::ResignAction action = toResignAction(resignAction);
+        const auto turn = takeTurn(state);
         resignWith<rti1516::FederateNotExecutionMember>(
             state, [&](rti1516::RTIambassador& rti) { rti.resignFederationExecution(action); });
     });

@@ -20,7 +20,9 @@ using TickClauses = ClauseList<Same<rti1516::FederateNotExecutionMember>, Same<r
 // later, from joinFederationExecution.
 KELVORAN_NATIVE(void, connect)(JNIEnv* env, jobject self) {
     guard<ConnectClauses>([&] {
-        connectRtiAmbassador(requireObjectState<ObjectState>(env, self), [] {
+        ObjectState& state = requireObjectState<ObjectState>(env, self);
+        const auto turn = takeTurn(state);
+        connectRtiAmbassador(state, [] {
             rti1516::RTIambassadorFactory factory;
             std::vector<std::wstring> arguments;
             return factory.createRTIambassador(arguments).release();
@@ -29,14 +31,18 @@ KELVORAN_NATIVE(void, connect)(JNIEnv* env, jobject self) {
 }
 
 // Evokes callbacks until the RTI reports that none are pending, through the
-// RTI ambassador it started with, and while that is still the record's. A
+// RTI ambassador it started with, and while that is still the record's. Each
+// evoke takes the record's turn: a tick of another thread waits for it. A
 // Java exception raised by a callback does not end the loop; it reaches the
 // caller when tick returns.
 KELVORAN_NATIVE(void, tick)(JNIEnv* env, jobject self, jdouble minimum, jdouble maximum) {
     guard<TickClauses>([&] {
-        const ObjectState& state = requireObjectState<ObjectState>(env, self);
+        ObjectState& state = requireObjectState<ObjectState>(env, self);
         const ObjectState::Held held = requireAmbassadors(state);
-        while (held->rti().evokeMultipleCallbacks(minimum, maximum) && state.current() == held) {
-        }
+        bool pending = false;
+        do {
+            const auto turn = takeTurn(state);
+            pending = held->rti().evokeMultipleCallbacks(minimum, maximum);
+        } while (pending && state.current() == held);
     });
 }

@@ -12,8 +12,12 @@
 class MyFederateAmbassador;
 
 // The RTI ambassador that connect made last and the federate ambassadors
-// that joinFederationExecution made on it (kelvoran/ambassadors.h).
-struct ObjectState : AmbassadorRecord<rti1516::RTIambassador, MyFederateAmbassador> {};
+// that joinFederationExecution made on it (kelvoran/ambassadors.h). Its turn
+// is taken by tick around each evoke and by connect, create, destroy, join,
+// resign and initInstance around their calls: an RTI may crash when two
+// threads evoke at once, or when one of those calls meets another thread's
+// evoke. The other services stay concurrent with a tick.
+struct ObjectState : AmbassadorRecord<rti1516::RTIambassador, MyFederateAmbassador>, TakesTurns {};
 
 // The record that serviceNative<Clauses> gives this library's natives.
 template <>

@@ -43,6 +43,7 @@ KELVORAN_NATIVE(void, connect)(JNIEnv* env, jobject self, jobject callbacks, job
         JavaStringWrapper designator(env, localSettingsDesignator);
         if (!designator.valid) return;
 
+        const auto turn = takeTurn(state);
         std::lock_guard<std::mutex> lock(state.connection);
         if (state.current() && state.current()->engaged()) {
             throwJavaException("AlreadyConnected", "The adapter is connected already: disconnect it first");
@@ -63,24 +64,28 @@ KELVORAN_NATIVE(void, connect)(JNIEnv* env, jobject self, jobject callbacks, job
 
 KELVORAN_NATIVE(void, disconnect)(JNIEnv* env, jobject self) {
     guard<DisconnectClauses>([&] {
-        const ObjectState::Held held = requireAmbassadors(requireObjectState<ObjectState>(env, self));
+        ObjectState& state = requireObjectState<ObjectState>(env, self);
+        const ObjectState::Held held = requireAmbassadors(state);
+        const auto turn = takeTurn(state);
         held->rti().disconnect();
         held->engaged() = false;
     });
 }
 
 // Evokes callbacks until the RTI reports that none are pending, through the
-// RTI ambassador it started with, and while that is still the record's. A
+// RTI ambassador it started with, and while that is still the record's. Each
+// evoke takes the record's turn: a tick of another thread waits for it. A
 // Java exception raised by a callback does not end the loop; it reaches the
 // caller when tick returns. An ambassador that is not connected is not asked
 // (the standard gives evokeMultipleCallbacks no NotConnected to report it
 // with).
 KELVORAN_NATIVE(void, tick)(JNIEnv* env, jobject self, jdouble minimum, jdouble maximum) {
     guard<TickClauses>([&] {
-        const ObjectState& state = requireObjectState<ObjectState>(env, self);
+        ObjectState& state = requireObjectState<ObjectState>(env, self);
         const ObjectState::Held held = state.current();
         bool pending = false;
         do {
+            const auto turn = takeTurn(state);
             // No JNI here but raising NotConnected, which replaces a Java exception
             // that a callback may have left pending.
             if (!held || !held->engaged()) {

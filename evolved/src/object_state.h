@@ -15,8 +15,12 @@ class MyFederateAmbassador;
 // hands the federate ambassador over, and `engaged` says that the RTI's
 // connect returned normally and its disconnect has not. Some RTIs fail inside
 // evokeMultipleCallbacks on an ambassador that is not connected, so tick
-// asks this first.
-struct ObjectState : AmbassadorRecord<rti1516e::RTIambassador, MyFederateAmbassador> {};
+// asks this first. Its turn is taken by tick around each evoke and by
+// connect, disconnect, create, destroy, join, resign and initInstance around
+// their calls: an RTI may crash when two threads evoke at once, or when one
+// of those calls meets another thread's evoke. The other services stay
+// concurrent with a tick.
+struct ObjectState : AmbassadorRecord<rti1516e::RTIambassador, MyFederateAmbassador>, TakesTurns {};
 
 // With the record's `connection` held: when replacing the record's value for
 // `action` ("initInstance") would strand the federate connected through it,

@@ -245,15 +245,13 @@ TEST_F(Support, UndecodableHandleBytes) {
     EXPECT_EQ(standin1516::calls("decodeObjectClassHandle").at(0).args, std::vector<std::wstring>{L"01 02 03"});
 }
 
-// Names reach the RTI as the bytes of their modified UTF-8 form, each
-// sign-extended to a wide character.
+// Names reach the RTI as the bytes of their modified UTF-8 form, each a wide
+// character: 0x80 to 0xFF as U+FF80 to U+FFFF.
 TEST_F(Support, NamesReachTheRtiByteWise) {
     connectAndJoin();
     getObjectClassHandle(kelvoran, kt::str16(u"A\u00e9\u20ac"));
     EXPECT_JAVA_EXCEPTION("NameNotFound", nullptr);
-    const std::wstring expected = {L'A', static_cast<wchar_t>(-0x3d), static_cast<wchar_t>(-0x57),
-                                   static_cast<wchar_t>(-0x1e), static_cast<wchar_t>(-0x7e),
-                                   static_cast<wchar_t>(-0x54)};
+    const std::wstring expected = {L'A', L'\xffc3', L'\xffa9', L'\xffe2', L'\xff82', L'\xffac'};
     EXPECT_EQ(argsOf("getObjectClassHandle"), std::vector<std::wstring>{expected});
 }
 

@@ -19,10 +19,11 @@ const char* const kRegisterSig = "(Ljava/lang/String;[[B[B)V";
 const char* const kLabelSig = "(Ljava/lang/String;)V";
 const char* const kSaveSig = "(Ljava/lang/String;[B)V";
 
-// A wide string holding each byte sign-extended, as the adapter widens them.
+// A wide string holding each byte as the adapter widens them: 0x80 to 0xFF
+// as U+FF80 to U+FFFF.
 std::wstring widened(std::initializer_list<unsigned char> bytes) {
     std::wstring text;
-    for (unsigned char b : bytes) text.push_back(static_cast<wchar_t>(static_cast<signed char>(b)));
+    for (unsigned char b : bytes) text.push_back(static_cast<wchar_t>(b < 0x80 ? b : 0xFF00u | b));
     return text;
 }
 

@@ -7,10 +7,14 @@ namespace {
 
 const char* const kConnectSig = "(Ljava/lang/Object;[Ljava/lang/String;Ljava/lang/String;)V";
 
-// A wide string holding each byte sign-extended, as the adapter widens them.
+// The wide character of a byte as the adapter widens it: 0x80 to 0xFF as
+// U+FF80 to U+FFFF, whatever the width of wchar_t.
+wchar_t widenedByte(unsigned b) { return static_cast<wchar_t>(b < 0x80 ? b : 0xFF00u | b); }
+
+// A wide string holding each byte widened as the adapter widens them.
 std::wstring widened(std::initializer_list<unsigned char> bytes) {
     std::wstring text;
-    for (unsigned char b : bytes) text.push_back(static_cast<wchar_t>(static_cast<signed char>(b)));
+    for (unsigned char b : bytes) text.push_back(widenedByte(b));
     return text;
 }
 
@@ -19,7 +23,7 @@ jbyteArray javaBytes(const rti1516e::VariableLengthData& data) { return kt::byte
 // The modified UTF-8 bytes of Java text, each widened as the adapter widens them.
 std::wstring widenedUtf(const std::u16string& java) {
     std::wstring text;
-    auto put = [&](unsigned b) { text.push_back(static_cast<wchar_t>(static_cast<signed char>(b))); };
+    auto put = [&](unsigned b) { text.push_back(widenedByte(b)); };
     for (const char16_t c : java) {
         if (c != 0 && c < 0x80) {
             put(c);

@@ -21,9 +21,11 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "kelvoran/java_exceptions.h"
+#include "kelvoran/turns.h"
 
 // Deletes an RTI ambassador; the interface may let its destructor throw,
 // which an ambassador being dropped has nothing to report to.
@@ -120,6 +122,31 @@ private:
     Held current_;
 };
 
+// The turn of a record whose RTI ambassador cannot take some of its calls
+// from two threads at once (kelvoran/turns.h): the record derives from
+// TakesTurns, and each native that makes such a call takes the turn
+// (takeTurn) around it, the library's tick around each evoke of the RTI.
+// The turn belongs to a thread: a callback on the ticking thread may make
+// those calls too. It is taken before the record's `connection`, never
+// after, and no native holds it while Java code runs, save the ticking
+// thread while the RTI delivers its callbacks.
+struct TakesTurns {
+    Turns turn;
+};
+
+// What takeTurn gives for a record without a turn: nothing to hold.
+struct NoTurn {};
+
+template <class Record, typename std::enable_if<std::is_base_of<TakesTurns, Record>::value, int>::type = 0>
+std::unique_lock<Turns> takeTurn(Record& state) {
+    return std::unique_lock<Turns>(state.turn);
+}
+
+template <class Record, typename std::enable_if<!std::is_base_of<TakesTurns, Record>::value, int>::type = 0>
+NoTurn takeTurn(Record&) {
+    return NoTurn{};
+}
+
 // The record's value for a native's call; without one, the library's
 // not-connected exception (kLibrary.notConnectedException) pending and
 // JavaExceptionPending thrown.
@@ -152,6 +179,8 @@ bool refuseReplacing(const AmbassadorRecord<Rti, Federate>& state, const char* a
 // true.
 template <class Record>
 bool releaseRecord(Record& state) {
+    const auto turn = takeTurn(state);
+    (void)turn;
     std::lock_guard<std::mutex> lock(state.connection);
     if (refuseReplacing(state, "initInstance")) return false;
     state.hold(nullptr);

@@ -1,5 +1,8 @@
 // The frame of a service native: the guard of its clause list around the
-// record's RTI ambassador.
+// record's RTI ambassador. A native whose RTI call must not run beside
+// another thread's evoke takes the record's turn around that call
+// (takeTurn, kelvoran/ambassadors.h); the HLA 1.3 record serialises every
+// call instead (lockRtiCalls).
 //
 // The record type comes from the clause list's generation: each library
 // names its record once, beside the record,
@@ -65,6 +68,12 @@ template <class Clauses, class Result, class Body>
 Result recordNative(JNIEnv* env, jobject self, Result failure, Body&& body) noexcept {
     using Record = RecordOfClauses<Clauses>;
     return guard<Clauses>(failure, [&]() -> Result { return withRtiCalls<Record>(env, self, body); });
+}
+
+template <class Clauses, class Body>
+void recordNative(JNIEnv* env, jobject self, Body&& body) noexcept {
+    using Record = RecordOfClauses<Clauses>;
+    guard<Clauses>([&] { withRtiCalls<Record>(env, self, body); });
 }
 
 // recordNative for a body that needs only the RTI ambassador: body(rti).

@@ -1,16 +1,26 @@
 // Text between Java and the RTI, byte by byte.
 //
 // Characters cross byte-wise in both directions: a Java string enters as its
-// modified UTF-8 bytes, each byte one wide character sign-extended; a wide
+// modified UTF-8 bytes, each byte one wide character (widenByte); a wide
 // string leaves with the low byte of each character; towards Java each byte
 // becomes one character, sign-extended. Only 7-bit text crosses unchanged;
 // every byte survives a round trip.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include <jni.h>
+
+// The wide character of one byte: the byte sign-extended to 16 bits, so 0x00
+// to 0x7F stay themselves and 0x80 to 0xFF become U+FF80 to U+FFFF, also
+// where wchar_t is 32 bits wide (sign-extending to 32 bits there would hand
+// the RTI negative numbers, which are no characters). Its low byte is the
+// byte again.
+inline wchar_t widenByte(char byte) {
+    return static_cast<wchar_t>(static_cast<std::uint16_t>(static_cast<std::int16_t>(static_cast<signed char>(byte))));
+}
 
 std::wstring toWString(const char* bytes);
 std::string toString(const std::wstring& text);

@@ -25,7 +25,7 @@ class STANDIN_HIDDEN RTIambPrivateRefs final : public standin::model::Client
 {
 public:
     explicit RTIambPrivateRefs(RTI::RTIambassador& ambassador)
-        : Client(Connection::FromEnrollment, CallsFromCallbacks::Refused), ambassador(ambassador)
+        : Client(Connection::FromEnrollment, CallsFromCallbacks::Refused, Threads::One), ambassador(ambassador)
     {
     }
 

@@ -129,6 +129,11 @@ std::string leftovers()
     return model::leftovers();
 }
 
+void whileInside(const std::string& service, std::function<void()> hook)
+{
+    model::whileInside(service, std::move(hook));
+}
+
 RTI::ObjectClassHandle defineObjectClass(const std::string& name, const std::vector<std::string>& attributes)
 {
     return handleOf(model::defineObjectClass(widen(name), widened(attributes)));

@@ -1,6 +1,8 @@
 // The test-control operations, in neutral terms.
 #include <model/Control.h>
 
+#include "Model.h"
+
 #include <atomic>
 #include <memory>
 #include <mutex>
@@ -22,8 +24,19 @@ std::string dropped;
 // What the state holds now that a test should not leave behind, in words.
 std::string leftNow()
 {
+    std::string text;
     const int queued = scriptedQueued.load();
-    return queued == 0 ? std::string() : std::to_string(queued) + " scripted callback(s) still queued";
+    if (queued != 0)
+        text = std::to_string(queued) + " scripted callback(s) still queued";
+    const std::vector<std::string> found = violations();
+    if (!found.empty())
+    {
+        if (!text.empty())
+            text += "; ";
+        text += std::to_string(found.size()) + " call(s) on two threads that the RTI cannot take, the first: " +
+                found.front();
+    }
+    return text;
 }
 
 // With the mutex held: the number of an ambassador, -1 meaning the latest.
@@ -60,6 +73,7 @@ void reset()
     s.nextRetraction = 1;
     bareMode = false;
     releaseChecks = false;
+    clearThreadChecks();
 }
 
 std::vector<LoggedCall> calls()

@@ -104,5 +104,16 @@ std::wstring instanceText(Instance const& instance);
 [[noreturn]] void refuseInteractionClassNotPublished(State const& s, Id interactionClass);
 // A federate the federation does not know, by its handle text.
 inline std::wstring federateText(Id federate) { return handleText(Kind::Federate, federate); }
+
+// Calls of an RTI ambassador on two threads at once (ServiceCall::Entry):
+// the violations recorded since the last reset, the hooks that tests run
+// while a call is inside, and how long each evoke stays inside after its
+// callbacks (setEvokeStay).
+void recordViolation(std::string text);
+std::vector<std::string> violations();
+void clearThreadChecks();
+// Runs, once, the hook set for `service`, if any.
+void runInsideHook(char const* service);
+double evokeStay();
 }
 }

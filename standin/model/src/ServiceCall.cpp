@@ -7,7 +7,7 @@ namespace standin
 namespace model STANDIN_HIDDEN
 {
 ServiceCall::ServiceCall(Client const& client, char const* service, Needs needs, std::vector<std::wstring> args)
-    : s(state()), lock(s.mutex), name(service)
+    : entry(client, service), s(state()), lock(s.mutex), name(service)
 {
     record = &enroll(s, client);
     id = client.id;

@@ -33,8 +33,8 @@ AmbassadorRecord& enroll(State& s, Client const& client)
     return s.ambassadors[client.id];
 }
 
-Client::Client(Connection connection, CallsFromCallbacks callsFromCallbacks)
-    : connection(connection), callsFromCallbacks(callsFromCallbacks)
+Client::Client(Connection connection, CallsFromCallbacks callsFromCallbacks, Threads threads)
+    : connection(connection), callsFromCallbacks(callsFromCallbacks), threads(threads)
 {
     ++liveClientCount;
     State& s = state();

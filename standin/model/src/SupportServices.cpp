@@ -4,6 +4,9 @@
 
 #include "Model.h"
 
+#include <chrono>
+#include <thread>
+
 namespace standin
 {
 namespace model STANDIN_HIDDEN
@@ -154,6 +157,13 @@ bool evokeCallbacks(ServiceCall& call)
         found->second.queue.pop_front();
         call.lock.unlock();
         event(*listener);
+        call.lock.lock();
+    }
+    const double stay = evokeStay();
+    if (stay > 0.0 && !bare())
+    {
+        call.lock.unlock();
+        std::this_thread::sleep_for(std::chrono::duration<double>(stay));
         call.lock.lock();
     }
 

@@ -120,6 +120,16 @@ std::string leftovers()
     return model::leftovers();
 }
 
+void whileInside(const std::string& service, std::function<void()> hook)
+{
+    model::whileInside(service, std::move(hook));
+}
+
+void setEvokeStay(double seconds)
+{
+    model::setEvokeStay(seconds);
+}
+
 int liveAmbassadors()
 {
     return model::liveClients();

@@ -117,6 +117,16 @@ std::string leftovers()
     return model::leftovers();
 }
 
+void whileInside(const std::string& service, std::function<void()> hook)
+{
+    model::whileInside(service, std::move(hook));
+}
+
+void setEvokeStay(double seconds)
+{
+    model::setEvokeStay(seconds);
+}
+
 rti1516e::FederateHandle federateHandle(long long value) { return handleOf<rti1516e::FederateHandle>(value); }
 rti1516e::ObjectClassHandle objectClassHandle(long long value) { return handleOf<rti1516e::ObjectClassHandle>(value); }
 rti1516e::InteractionClassHandle interactionClassHandle(long long value)

@@ -270,8 +270,17 @@ int pendingCallbacks(int ambassador = -1);
 // What a test left behind, for it to fail on, in words (empty when there is
 // nothing): the callbacks it queued with queueCallback that are still queued
 // or were dropped by a reset since startAfresh() (a callback dropped with its
-// ambassador is no leftover).
+// ambassador is no leftover),
+// and the calls that entered an RTI ambassador on a second thread while
+// another thread was inside any call of it, tick included (an HLA 1.3 RTI
+// ambassador is not safe for concurrent use; the stand-in goes on).
 std::string leftovers();
+
+// Runs `hook` once, on the calling thread, when the next call of `service`
+// (e.g. "tick") has entered its RTI ambassador and before it does its
+// work: the call counts as inside, and the hook may let another thread call
+// in and wait for that call to finish or to block. reset removes it.
+void whileInside(const std::string& service, std::function<void()> hook);
 
 // Adds an object class to the FOM dictionary, or attributes to an existing
 // one. The name is the full dotted name starting at "HLAobjectRoot"; the

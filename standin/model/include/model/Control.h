@@ -6,6 +6,7 @@
 
 #include <model/State.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,8 +15,9 @@ namespace standin
 {
 namespace model STANDIN_HIDDEN
 {
-// Clears the log, the scripts, the callback queues and the federations, puts
-// the FOM dictionary back to the built-in one and leaves bare mode.
+// Clears the log, the scripts, the callback queues, the federations, the
+// violations, hooks and stay of whileInside and setEvokeStay, puts the FOM
+// dictionary back to the built-in one and leaves bare mode.
 // Ambassador numbers start again at 0. What a test left behind (see
 // leftovers()) is not forgotten with it: leftovers() goes on reporting it
 // until forgetDropped().
@@ -41,9 +43,22 @@ int pendingCallbacks(int ambassador);
 // What a test left behind since the last forgetDropped(), in words: the
 // callbacks it queued through queueCallback and that were neither delivered
 // nor dropped with their ambassador, whether still queued or dropped by a
-// reset; empty when there are none. A reset keeps whatever this reports
-// before it (anything added here survives resets too).
+// reset, and the calls that entered an ambassador on a second thread in a
+// combination it cannot take (Client::Threads); empty when there are none.
+// A reset keeps whatever this reports before it (anything added here
+// survives resets too).
 std::string leftovers();
+
+// Runs `hook` once, on the calling thread, when a call of `service` has
+// entered an ambassador and before it takes the state's mutex: the call is
+// inside, and other threads may call in meanwhile (e.g. one whose call the
+// hook waits for). A later hook for the same service replaces it.
+void whileInside(std::string const& service, std::function<void()> hook);
+
+// Each evoke (evokeMultipleCallbacks, tick) stays this long inside after its
+// callbacks, with the state's mutex released, so that a call of another
+// thread meets it there; 0 (after reset) for none.
+void setEvokeStay(double seconds);
 
 // Adds a class to the FOM dictionary, or members to an existing one.
 Id defineObjectClass(std::wstring const& name, std::vector<std::wstring> const& attributes);

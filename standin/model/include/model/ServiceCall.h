@@ -27,6 +27,24 @@ class ServiceCall
 public:
     ServiceCall(Client const& client, char const* service, Needs needs, std::vector<std::wstring> args);
 
+    // The call inside its ambassador, from before it waits for the state's
+    // mutex until the frame ends: entering records a violation when another
+    // thread is inside a call that the ambassador cannot take beside this one
+    // (Client::Threads), then runs the hook that a test set for the service
+    // (whileInside), before the mutex is taken.
+    class Entry
+    {
+    public:
+        Entry(Client const& client, char const* service);
+        ~Entry();
+        Entry(Entry const&) = delete;
+        Entry& operator=(Entry const&) = delete;
+
+    private:
+        Client const* client;  // null when nothing is tracked (bare mode)
+    };
+    Entry entry;
+
     State& s;
     std::unique_lock<std::mutex> lock;
     char const* name;

@@ -15,6 +15,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace standin
@@ -71,16 +72,44 @@ public:
         Refused
     };
 
+    // Which calls of the ambassador two threads may make at once, as a real
+    // RTI of the interface takes them. An HLA 1.3 RTI ambassador takes no
+    // call while another thread is inside any call of it (One). A 1516 RTI
+    // ambassador takes services beside each other and beside
+    // evokeMultipleCallbacks, but not two evokes at once, nor connect,
+    // disconnect, create, destroy, join or resign beside an evoke
+    // (EvokeApart). A call entered on a second thread in a combination the
+    // ambassador cannot take is recorded as a violation, which leftovers()
+    // reports, and then runs as it would have.
+    enum class Threads
+    {
+        One,
+        EvokeApart
+    };
+
     explicit Client(Connection connection = Connection::ByService,
-                    CallsFromCallbacks callsFromCallbacks = CallsFromCallbacks::Allowed);
+                    CallsFromCallbacks callsFromCallbacks = CallsFromCallbacks::Allowed,
+                    Threads threads = Threads::EvokeApart);
     Client(Client const&) = delete;
     Client& operator=(Client const&) = delete;
 
     Connection const connection;
     CallsFromCallbacks const callsFromCallbacks;
+    Threads const threads;
     // The number and the reset epoch in which the ambassador got it.
     mutable int id = -1;
     mutable unsigned epoch = 0;
+
+    // The calls inside the ambassador now and their threads (ServiceCall),
+    // under insideMutex, not the state's mutex: a call counts as inside
+    // while it waits for that mutex too.
+    struct Inside
+    {
+        std::thread::id thread;
+        char const* service;
+    };
+    mutable std::mutex insideMutex;
+    mutable std::vector<Inside> inside;
 
 protected:
     ~Client();

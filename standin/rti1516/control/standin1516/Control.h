@@ -136,8 +136,25 @@ int pendingCallbacks(int ambassador = -1);
 // What a test left behind, for it to fail on, in words (empty when there is
 // nothing): the callbacks it queued with queueCallback that are still queued
 // or were dropped by a reset since startAfresh() (a callback dropped with its
-// ambassador is no leftover).
+// ambassador is no leftover),
+// and the calls that entered an RTI ambassador on a second thread while
+// another thread was inside a call it cannot take them beside: two
+// evokeMultipleCallbacks at once, or connect, disconnect, create, destroy,
+// join or resign beside an evokeMultipleCallbacks of another thread (a real
+// RTI may crash then; the stand-in refuses what it refuses anyway and goes
+// on).
 std::string leftovers();
+
+// Runs `hook` once, on the calling thread, when the next call of `service`
+// (e.g. "evokeMultipleCallbacks") has entered its RTI ambassador and before it does its
+// work: the call counts as inside, and the hook may let another thread call
+// in and wait for that call to finish or to block. reset removes it.
+void whileInside(const std::string& service, std::function<void()> hook);
+
+// Every evokeMultipleCallbacks stays inside this long after delivering its
+// callbacks, as a real RTI waits for callbacks to come, so that a call of
+// another thread meets it there; reset sets it back to 0.
+void setEvokeStay(double seconds);
 
 // Handles with a given value (makeHandle of Values.h); a negative value
 // gives an invalid handle.

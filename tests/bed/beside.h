@@ -1,0 +1,35 @@
+// A call of another thread beside one that is inside the stand-in RTI: the
+// stand-in runs a hook while a call of a service is inside its RTI
+// ambassador (whileInside of its control API); from the hook another thread
+// makes its own call of the adapter, and the hook waits until that call has
+// returned or has had ample time to, which tells a call that waits for the
+// first from one that runs beside it.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include <jni.h>
+
+namespace kt {
+
+// The stand-in's whileInside (standin13, standin1516, standin1516e).
+using WhileInside = void (*)(const std::string& service, std::function<void()> hook);
+
+struct Beside {
+    bool hooked = false;               // the first call reached the RTI, and the other call was made
+    bool returnedWhileInside = false;  // the other call returned while the first was inside the RTI
+    std::string threw;                 // the Java exception the other call raised (its toString); empty: none
+};
+
+// Makes `inside` on the calling thread. When its call of the RTI service
+// `service` is inside the stand-in, `other` is made on a new thread attached
+// to the VM (given that thread's environment), and the first call waits for
+// it to return, at most `ample` from when that thread is about to make it.
+// The thread is joined (and detached from the VM) before this returns.
+Beside callBeside(WhileInside whileInside, const std::string& service, const std::function<void()>& inside,
+                  const std::function<void(JNIEnv*)>& other,
+                  std::chrono::milliseconds ample = std::chrono::milliseconds(500));
+
+}  // namespace kt
