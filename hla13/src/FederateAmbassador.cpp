@@ -18,8 +18,8 @@ MyFederateAmbassador::MyFederateAmbassador(JNIEnv* env, jobject target, RTI::RTI
 }
 
 // Destroyed once its RTI ambassador can no longer call it
-// (kelvoran/ambassadors.h). Its records not yet delivered go from the queue.
-MyFederateAmbassador::~MyFederateAmbassador() { recorded.forget(this); }
+// (kelvoran/ambassadors.h) and its last record has been delivered or dropped.
+MyFederateAmbassador::~MyFederateAmbassador() = default;
 
 void MyFederateAmbassador::ni(const char* /*name*/) noexcept {}
 

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <exception>
+#include <memory>
 #include <string>
 
 #include <jni.h>
@@ -32,7 +33,8 @@
 #define KELVORAN13_THROWS(...)
 #endif
 
-class MyFederateAmbassador : public RTI::FederateAmbassador {
+class MyFederateAmbassador : public RTI::FederateAmbassador,
+                             public std::enable_shared_from_this<MyFederateAmbassador> {
 public:
     // Whether `target` (not null) has all twenty-three callback methods; when
     // one is missing the VM's NoSuchMethodError is pending and nothing must be
@@ -46,8 +48,7 @@ public:
     // which outlives this object.
     MyFederateAmbassador(JNIEnv* env, jobject target, RTI::RTIambassador* rtiAmbassador,
                          RecordedCallbacks& recorded);
-    // Takes this ambassador's records out of the queue: none is delivered
-    // after it has gone.
+    // Its records keep it alive (CallbackBatch::owners): none is left when it goes.
     ~MyFederateAmbassador() override;
 
     MyFederateAmbassador(const MyFederateAmbassador&) = delete;
@@ -183,8 +184,11 @@ public:
     // longer knows the instance; each name once per settling (`cache`). A
     // failed lookup writes the callback diagnostic line with the record's
     // lookup number and marks the record dropped.
+    // A record whose RTI ambassador is not `ticked`, the one whose tick
+    // settles it (an RTI ambassador replaced since it called outside its
+    // tick), is dropped with the line: nothing says that one still answers.
     struct SettleCache;
-    void settle(CallbackRecord& record, CallbackBatch& batch, SettleCache& cache) noexcept;
+    void settle(CallbackRecord& record, CallbackBatch& batch, SettleCache& cache, RTI::RTIambassador& ticked) noexcept;
     // Makes Java's arguments of a settled record and calls its Java method,
     // inside the callback frame.
     void deliver(JNIEnv* env, const CallbackRecord& record, const CallbackBatch& batch);
@@ -276,6 +280,9 @@ void MyFederateAmbassador::record(int line, JavaCallback callback, Make&& make) 
     try {
         try {
             recorded.record([&](CallbackBatch& batch) {
+                if (batch.owners.empty() || batch.owners.back().get() != this) {
+                    batch.owners.push_back(shared_from_this());
+                }
                 batch.add([&](CallbackBatch& into) {
                     CallbackRecord made{};
                     made.owner = this;

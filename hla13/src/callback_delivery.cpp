@@ -91,9 +91,17 @@ bool MyFederateAmbassador::classOf(CallbackRecord& record, SettleCache& cache, R
     return looked;
 }
 
-void MyFederateAmbassador::settle(CallbackRecord& record, CallbackBatch& batch, SettleCache& cache) noexcept {
+void MyFederateAmbassador::settle(CallbackRecord& record, CallbackBatch& batch, SettleCache& cache,
+                                  RTI::RTIambassador& ticked) noexcept {
     if (record.classLine == 0 && record.nameLine == 0) return;  // a callback without names
     try {
+        if (rtiAmbassador != &ticked) {
+            // Made outside a tick by an RTI ambassador that is no longer
+            // ticked: nothing says it still answers.
+            record.dropped = true;
+            Hla13Rti::callbackDiagnostic(record.line, "its RTI ambassador is no longer the adapter's");
+            return;
+        }
         try {
             RTI::ULong scope = record.handle;  // an interaction's parameters belong to its class
             const bool parameters = record.callback == JavaCallback::ReceiveInteraction;
@@ -142,26 +150,18 @@ void MyFederateAmbassador::settle(CallbackRecord& record, CallbackBatch& batch, 
     }
 }
 
-void settleRecorded(RecordedCallbacks& recorded, const HeldAmbassadors& held) {
-    recorded.settle([&](CallbackBatch& batch) {
-        try {
-            batch.holders.push_back(held);
-        } catch (...) {
-            for (CallbackRecord& record : batch.records) {
-                record.dropped = true;
-                try {
-                    Hla13Rti::callbackDiagnostic(record.line, "no memory");
-                } catch (...) {}
-            }
-            return;
-        }
-        MyFederateAmbassador::SettleCache cache;
-        for (CallbackRecord& record : batch.records) record.owner->settle(record, batch, cache);
-    });
+void settleRecorded(RecordedCallbacks& recorded, RTI::RTIambassador& rti) noexcept {
+    recorded.settle(
+        [&](CallbackBatch& batch) {
+            MyFederateAmbassador::SettleCache cache;
+            for (CallbackRecord& record : batch.records) record.owner->settle(record, batch, cache, rti);
+        },
+        [](CallbackBatch& batch) { batch.dropAll(); });
 }
 
-void deliverRecorded(RecordedCallbacks& recorded) noexcept {
-    recorded.deliver([](const CallbackRecord& record, const CallbackBatch& batch) {
+void deliverRecorded(RecordedCallbacks& recorded, const RecordedCallbacks::Tick& tick) noexcept {
+    recorded.deliver(tick, [](const CallbackBatch& batch, std::size_t index) {
+        const CallbackRecord& record = batch.records[index];
         if (record.dropped) return;
         deliverCallback<Hla13Rti>(record.line, [&](JNIEnv* env) { record.owner->deliver(env, record, batch); });
     });

@@ -24,9 +24,6 @@
 
 class MyFederateAmbassador;
 
-// The value that keeps the federate ambassadors of a tick's records alive.
-using HeldAmbassadors = std::shared_ptr<const Ambassadors<RTI::RTIambassador, MyFederateAmbassador>>;
-
 // The Java callback method a record reaches (one per method, as bound).
 enum class JavaCallback : unsigned char {
     SynchronizationPointRegistrationSucceeded,
@@ -96,9 +93,11 @@ struct RecordEntry {
     const char* name;
 };
 
-// Records in the RTI's order and what they refer to, with the values of the
-// ticks that settled them: a record's federate ambassador lives until its
-// batch is cleared, whichever thread delivers it.
+// Records in the RTI's order and what they refer to. Each record keeps its
+// federate ambassador alive (`owners`, one entry for each run of records of
+// one ambassador) until its batch is cleared, in whatever batch it sits.
+// Offsets into the batch are 32 bits wide: a record that would pass them is
+// refused (std::length_error) instead of wrapping.
 class CallbackBatch {
 public:
     bool empty() const { return records.empty(); }
@@ -108,14 +107,14 @@ public:
         entries.clear();
         bytes.clear();
         texts.clear();
-        holders.clear();
+        owners.clear();
     }
-    void append(CallbackBatch&& later);
-    void forget(const void* owner);
-    template <class F>
-    void each(F&& f) {
-        for (const CallbackRecord& record : records) f(record, *this);
-    }
+    // Frees the storage of each part above a modest reserve (a steady flow's
+    // ticks fit in it); a burst's goes back.
+    void trim() noexcept;
+    // Reports each record, which cannot be queued for want of memory, with its
+    // callback diagnostic line.
+    void dropAll() noexcept;
 
     // Appending one record: make(*this) appends its data and returns it; a
     // throw leaves the batch as it was.
@@ -140,8 +139,12 @@ public:
     std::vector<RecordEntry> entries;
     std::string bytes;          // texts (each with its terminating zero) and values
     std::vector<RtiText> texts;  // the names the RTI handed over, freed with the batch
-    std::vector<HeldAmbassadors> holders;
+    std::vector<std::shared_ptr<MyFederateAmbassador>> owners;
 };
+
+// An offset or length into a batch as its records keep it; std::length_error
+// past 32 bits.
+std::uint32_t batchOffset(std::size_t offset);
 
 template <class Make>
 void CallbackBatch::add(Make&& make) {
@@ -160,22 +163,26 @@ void CallbackBatch::add(Make&& make) {
 template <class Set>
 void CallbackBatch::handlesOf(const Set& set, CallbackRecord& record) {
     const RTI::ULong count = set.size();
-    record.first = static_cast<std::uint32_t>(entries.size());
-    record.count = static_cast<std::uint32_t>(count);
+    record.first = batchOffset(entries.size());
+    record.count = batchOffset(count);
+    batchOffset(entries.size() + count);
     for (RTI::ULong i = 0; i < count; ++i) entries.push_back(RecordEntry{set.getHandle(i), 0, 0, nullptr});
 }
 
 template <class Set>
 void CallbackBatch::pairsOf(const Set& set, CallbackRecord& record) {
     const RTI::ULong count = set.size();
-    record.first = static_cast<std::uint32_t>(entries.size());
-    record.count = static_cast<std::uint32_t>(count);
+    record.first = batchOffset(entries.size());
+    record.count = batchOffset(count);
+    batchOffset(entries.size() + count);
     for (RTI::ULong i = 0; i < count; ++i) {
         RTI::ULong length = 0;
         const char* value = set.getValuePointer(i, length);
-        const auto begin = static_cast<std::uint32_t>(bytes.size());
+        const std::uint32_t begin = batchOffset(bytes.size());
+        const std::uint32_t checkedLength = batchOffset(length);
+        batchOffset(bytes.size() + length);
         if (length > 0) bytes.append(value, length);
-        entries.push_back(RecordEntry{set.getHandle(i), begin, static_cast<std::uint32_t>(length), nullptr});
+        entries.push_back(RecordEntry{set.getHandle(i), begin, checkedLength, nullptr});
     }
 }
 
@@ -186,7 +193,7 @@ class KnownClasses {
 public:
     void discovered(RTI::ObjectHandle instance, RTI::ObjectClassHandle objectClass);
     void forget(RTI::ObjectHandle instance);
-    void clear();
+    void clear() noexcept;
     KeptClass find(RTI::ObjectHandle instance);
 
 private:
@@ -197,12 +204,16 @@ private:
 // The state record's queue of records, with the classes its records keep.
 struct RecordedCallbacks : RecordQueue<CallbackBatch> {
     KnownClasses known;
+
+    // initInstance drops the record's recording (RecordQueue::release) and
+    // the classes kept.
+    void release() noexcept;
 };
 
-// After an RTI tick through `held`, with the record's calls into the RTI
-// held: settles the records that tick made (see MyFederateAmbassador::settle)
-// and has their batch keep `held`.
-void settleRecorded(RecordedCallbacks& recorded, const HeldAmbassadors& held);
+// After an RTI tick of `rti`, with the record's calls into the RTI held:
+// settles the records made since the last settling (see
+// MyFederateAmbassador::settle) and queues them as the calling thread's.
+void settleRecorded(RecordedCallbacks& recorded, RTI::RTIambassador& rti) noexcept;
 
-// Delivers the settled records to Java (RecordQueue::deliver).
-void deliverRecorded(RecordedCallbacks& recorded) noexcept;
+// Delivers the calling thread's settled records to Java (RecordQueue::deliver).
+void deliverRecorded(RecordedCallbacks& recorded, const RecordedCallbacks::Tick& tick) noexcept;

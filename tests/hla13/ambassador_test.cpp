@@ -633,8 +633,10 @@ TEST_F(Ambassador, FailedLookupKeepsTheEarlierJavaException) {
 
 // A callback that comes while no tick runs (on another thread of the RTI,
 // say) is recorded and waits for the next tick, which delivers it on the
-// ticking thread; the records of an ambassador that is destroyed go with it.
-TEST_F(Ambassador, RecordsWaitForTheNextTickAndGoWithTheirAmbassador) {
+// ticking thread. Records keep their federate ambassador alive: one that
+// nothing else holds any more still delivers them, and goes once they are
+// delivered.
+TEST_F(Ambassador, RecordsWaitForTheNextTickAndKeepTheirAmbassador) {
     RecordedCallbacks& recorded = recordOf(kelvoran).recorded;
     std::thread([&] {
         ambassador->reflectAttributeValues(kObject, *attributeValues({{kSpeed, "t"}}), "x");
@@ -646,16 +648,19 @@ TEST_F(Ambassador, RecordsWaitForTheNextTickAndGoWithTheirAmbassador) {
     EXPECT_EQ(javaLines(), (Lines{"reflectAttributeValues(1, {\"Speed\"}, {\"t\"}, [78], 1, 2, null)",
                                   "federationSaved()"}));
 
+    std::weak_ptr<WatchedAmbassador> watched;
     {
-        WatchedAmbassador gone(kt::env(), recorder, rti, recorded);
-        gone.federationRestored();
+        auto gone = std::make_shared<WatchedAmbassador>(kt::env(), recorder, rti, recorded);
+        watched = gone;
+        gone->federationRestored();
         ambassador->federationNotSaved();
-        gone.discoverObjectInstance(kObject, kClass, "x");
-        EXPECT_EQ(recorded.size(), 3u);
+        gone->discoverObjectInstance(kObject, kClass, "x");
     }
-    EXPECT_EQ(recorded.size(), 1u);
+    EXPECT_EQ(recorded.size(), 3u);
+    EXPECT_FALSE(watched.expired()) << "a federate ambassador went before its records";
     tick();
-    EXPECT_EQ(javaLines(), Lines{"federationNotSaved()"});
+    EXPECT_EQ(javaLines(), (Lines{"federationRestored()", "federationNotSaved()", "discoverObjectInstance(1, 2, \"x\")"}));
+    EXPECT_TRUE(watched.expired()) << "a federate ambassador outlived its last record";
 }
 
 using Binding = Hla13Test;
