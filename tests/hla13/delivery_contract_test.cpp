@@ -376,12 +376,16 @@ TEST_F(DeliveryContract, EveryWayOfTickingKeepsTheContract) {
                      }
                  }
              };
+             // Some callbacks take a while, as Java's do, so that ticks meet.
+             seen->act = [](JNIEnv*, const std::string& label) {
+                 if (std::stoi(label.substr(1)) % 50 == 0) std::this_thread::sleep_for(std::chrono::microseconds(100));
+             };
              std::thread first = javaThread(ticking);
              std::thread second = javaThread(ticking);
              std::thread sender([&] {
                  for (int i = 0; i < kSent; ++i) {
                      f.queue(numbered("s", i));
-                     if (i % 64 == 0) std::this_thread::yield();
+                     if (i % 16 == 0) std::this_thread::sleep_for(std::chrono::microseconds(20));
                  }
                  sent = true;
              });
