@@ -98,8 +98,8 @@ protected:
         EXPECT_EQ(standin13::pendingCallbacks(), 0);
         standin13::reset();  // the RTI forgets the ambassador before it goes
         ObjectState& state = recordOf(kelvoran);
-        std::lock_guard<std::mutex> lock(state.connection);
-        state.hold(nullptr);
+        std::unique_lock<std::mutex> lock(state.connection);
+        state.store(lock, nullptr, false);
         Hla13Test::TearDown();
     }
 

@@ -46,12 +46,16 @@ TEST_F(Lifecycle, ConnectWhileJoinedIsRefusedAndChangesNothing) {
     kt::callVoid(kelvoran, "connect", "()V");
     const ObjectState::Held held = state->current();
     ASSERT_TRUE(held);
-    held->engaged() = true;
+    {
+        std::unique_lock<std::mutex> lock(state->connection);
+        state->store(lock, held, true);
+    }
     kt::callVoid(kelvoran, "connect", "()V");
     EXPECT_JAVA_EXCEPTION("FederateAlreadyExecutionMember", "The adapter's federate is joined: resign it before connect");
     EXPECT_EQ(state->current(), held);
     EXPECT_TRUE(held->engaged());
-    held->engaged() = false;
+    std::unique_lock<std::mutex> lock(state->connection);
+    state->store(lock, held, false);
 }
 
 }  // namespace
