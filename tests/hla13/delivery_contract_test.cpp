@@ -16,6 +16,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <iostream>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -456,6 +457,63 @@ TEST_F(DeliveryContract, EveryWayOfTickingKeepsTheContract) {
         expectTheContract(s, count);
         seen->act = nullptr;
     }
+    seen = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// A service called from one thread while another loops over tick(1, 2) with
+// callbacks coming: the lock on RTI calls is taken in arrival order, so the
+// service waits at most about one RTI tick and its settling, never for the
+// ticking thread's loop. Prints the waits it measured (the stand-in's tick
+// ignores the times and returns at once; a real RTI's tick may take up to
+// its maximum, which the service then waits for).
+TEST_F(DeliveryContract, AServiceBesideATickLoopWaitsForOneTickAtMost) {
+    Seen s;
+    seen = &s;
+    std::atomic<bool> stop{false};
+    std::thread ticker = javaThread([&](JNIEnv* env) {
+        while (!stop) {
+            runningTicks.push_back(++tickSerials);
+            env->CallVoidMethod(receiver, tickMethod, 1.0, 2.0);
+            if (env->ExceptionCheck()) env->ExceptionClear();
+            runningTicks.pop_back();
+        }
+    });
+    std::thread sender([&] {
+        for (int i = 0; !stop; ++i) {
+            if (pending() < 100) queue(numbered("s", i));
+            std::this_thread::sleep_for(std::chrono::microseconds(10));
+        }
+    });
+    JNIEnv* env = kt::env();
+    jclass cls = env->GetObjectClass(kelvoran);
+    jmethodID service = env->GetMethodID(cls, "getObjectClassHandle", "(Ljava/lang/String;)I");
+    env->DeleteLocalRef(cls);
+    jstring name = kt::str("HLAobjectRoot.Car");
+    constexpr int kCalls = 5000;
+    std::vector<double> waits;
+    waits.reserve(kCalls);
+    for (int i = 0; i < kCalls; ++i) {
+        const auto begin = std::chrono::steady_clock::now();
+        const jint handle = env->CallIntMethod(kelvoran, service, name);
+        waits.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count());
+        ASSERT_FALSE(env->ExceptionCheck());
+        ASSERT_EQ(handle, static_cast<jint>(kCar));
+    }
+    stop = true;
+    sender.join();
+    ticker.join();
+    while (pending() != 0) tickAs(env);
+    takeMessage(env);
+    std::sort(waits.begin(), waits.end());
+    const double p50 = waits[waits.size() / 2];
+    const double p99 = waits[waits.size() * 99 / 100];
+    std::cout << "service beside a tick(1, 2) loop: " << kCalls << " calls, p50 " << p50 << " us, p99 " << p99
+              << " us, max " << waits.back() << " us, " << s.ranOrder.size() << " callbacks delivered meanwhile\n";
+    EXPECT_LT(waits.back(), 2e6) << "a service waited two seconds beside the tick loop";
     seen = nullptr;
 }
 
