@@ -9,16 +9,20 @@
 
 namespace {
 
-// The storage each part of a batch keeps after its delivery (about what one
-// tick of a steady flow of a few hundred small reflections uses).
+// The storage each part of a batch keeps after its delivery beyond twice
+// what it used (about what one tick of a few hundred small reflections uses).
 constexpr std::size_t kReservedRecords = 1024;
 constexpr std::size_t kReservedEntries = 4096;
 constexpr std::size_t kReservedBytes = 64 * 1024;
 constexpr std::size_t kReservedTexts = 256;
 
 template <class Storage>
-void keepReserve(Storage& storage, std::size_t reserve) noexcept {
-    if (storage.capacity() > reserve) Storage().swap(storage);
+void reuseStorage(Storage& storage, std::size_t reserve) noexcept {
+    if (storage.capacity() > 2 * storage.size() + reserve) {
+        Storage().swap(storage);
+    } else {
+        storage.clear();
+    }
 }
 
 }  // namespace
@@ -42,12 +46,12 @@ TextSpan CallbackBatch::text(const char* text) {
     return TextSpan{begin, static_cast<std::int32_t>(length)};
 }
 
-void CallbackBatch::trim() noexcept {
-    keepReserve(records, kReservedRecords);
-    keepReserve(entries, kReservedEntries);
-    keepReserve(bytes, kReservedBytes);
-    keepReserve(texts, kReservedTexts);
-    keepReserve(owners, kReservedTexts);
+void CallbackBatch::reuse() noexcept {
+    reuseStorage(records, kReservedRecords);
+    reuseStorage(entries, kReservedEntries);
+    reuseStorage(bytes, kReservedBytes);
+    reuseStorage(texts, kReservedTexts);
+    reuseStorage(owners, kReservedTexts);
 }
 
 void CallbackBatch::dropAll() noexcept {

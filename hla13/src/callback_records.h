@@ -109,9 +109,10 @@ public:
         texts.clear();
         owners.clear();
     }
-    // Frees the storage of each part above a modest reserve (a steady flow's
-    // ticks fit in it); a burst's goes back.
-    void trim() noexcept;
+    // clear, keeping the storage of each part that about as many records
+    // again (or a modest reserve) would use and freeing any more: a steady
+    // flow reuses its storage, a burst's goes back once a tick carries fewer.
+    void reuse() noexcept;
     // Reports each record, which cannot be queued for want of memory, with its
     // callback diagnostic line.
     void dropAll() noexcept;

@@ -25,7 +25,7 @@ struct Numbers {
     bool empty() const { return records.empty(); }
     std::size_t size() const { return records.size(); }
     void clear() noexcept { records.clear(); }
-    void trim() noexcept {}
+    void reuse() noexcept { records.clear(); }
 };
 
 using Queue = RecordQueue<Numbers>;

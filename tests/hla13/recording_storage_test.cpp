@@ -1,7 +1,8 @@
 // The memory of the recording: a burst of large reflections in one tick, then
-// resign, initInstance, connect and join, again and again, leaves the C heap
-// where it was (the batch gives its storage back after the burst, and
-// initInstance drops the old record's recording), and so does a steady flow.
+// a few ticks of a small flow, then resign, initInstance, connect and join,
+// again and again, leaves the C heap where it was: the batches give the
+// burst's storage back once ticks carry fewer records, and initInstance drops
+// the old record's recording.
 #include <malloc.h>
 
 #include <string>
@@ -86,7 +87,9 @@ TEST_F(RecordingStorage, BurstsAndInitInstanceCyclesGiveTheHeapBack) {
         SCOPED_TRACE(cycle);
         connectAndJoin(cycle);
         burst(kBurst);
-        EXPECT_LT(heapInUse() - start, kSlack) << "after the burst's delivery";
+        for (int tick = 0; tick < 3; ++tick) burst(1);
+        EXPECT_LT(heapInUse() - start, kSlack) << "after the burst, a few ticks of a small flow";
+        burst(kBurst);
         resignAndRebind();
         EXPECT_LT(heapInUse() - start, kSlack) << "after initInstance";
     }

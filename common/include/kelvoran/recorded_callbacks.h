@@ -33,10 +33,12 @@
 // `Batch` holds records in order and the data they refer to:
 //   bool empty() const;  std::size_t size() const;
 //   void clear() noexcept;   // lets go of its records and what they keep alive
-//   void trim() noexcept;    // gives back storage above a modest reserve
+//   void reuse() noexcept;   // the same, keeping storage for about as many
+//                            // again (and a modest reserve), freeing the rest
 // Storage circulates: the recording batch, the batches queued for delivery
 // and one spare trade places, so a steady flow allocates nothing after its
-// first ticks, and a burst's storage goes back after its delivery.
+// first ticks, and a burst's storage goes back once ticks carry fewer
+// records again.
 //
 // The queue belongs to a state record, which lives until the process ends;
 // callbacks may come on any thread: recording takes the queue's lock.
@@ -225,13 +227,12 @@ private:
     };
 
     // With the lock: batches fully delivered go back as spare storage (one
-    // kept, trimmed), the rest freed.
+    // kept, for about as many records again), the rest freed.
     void reclaim() noexcept {
         for (auto it = queued_.begin(); it != queued_.end();) {
             auto segment = it++;
             if (segment->next != segment->batch.size() || segment->inFlight != 0) continue;
-            segment->batch.clear();
-            segment->batch.trim();
+            segment->batch.reuse();
             if (spare_.empty()) {
                 spare_.splice(spare_.end(), queued_, segment);
             } else {
