@@ -27,7 +27,8 @@ jstring MyFederateAmbassador::javaText(const char* text) {
     return text != nullptr ? newJavaString(text) : nullptr;
 }
 
-// Synchronization points.
+// Synchronization points. Each callback that reaches Java names its
+// recording (what it copies) and its delivery (Java's arguments and method).
 
 namespace {
 
@@ -44,17 +45,32 @@ void nothing(CallbackRecord&, CallbackBatch&) {}
 
 void MyFederateAmbassador::synchronizationPointRegistrationSucceeded(const char* label)
     KELVORAN13_THROWS(RTI::FederateInternalError) {
-    record(__LINE__, JavaCallback::SynchronizationPointRegistrationSucceeded, Labelled{label});
+    record(__LINE__,
+           [](MyFederateAmbassador& self, JNIEnv* env, const CallbackRecord& r, const CallbackBatch& batch) {
+               self.methods.synchronizationPointRegistrationSucceeded.call(env, self.callbackTarget,
+                                                                           javaText(batch.text(r.text)));
+           },
+           Labelled{label});
 }
 
 void MyFederateAmbassador::synchronizationPointRegistrationFailed(const char* label)
     KELVORAN13_THROWS(RTI::FederateInternalError) {
-    record(__LINE__, JavaCallback::SynchronizationPointRegistrationFailed, Labelled{label});
+    record(__LINE__,
+           [](MyFederateAmbassador& self, JNIEnv* env, const CallbackRecord& r, const CallbackBatch& batch) {
+               self.methods.synchronizationPointRegistrationFailed.call(env, self.callbackTarget,
+                                                                        javaText(batch.text(r.text)));
+           },
+           Labelled{label});
 }
 
 void MyFederateAmbassador::announceSynchronizationPoint(const char* label, const char* theTag)
     KELVORAN13_THROWS(RTI::FederateInternalError) {
-    record(__LINE__, JavaCallback::AnnounceSynchronizationPoint,
+    record(__LINE__,
+           [](MyFederateAmbassador& self, JNIEnv* env, const CallbackRecord& r, const CallbackBatch& batch) {
+               jstring javaLabel = javaText(batch.text(r.text));
+               jbyteArray javaTag = getByteArray(env, batch.text(r.otherText));
+               self.methods.announceSynchronizationPoint.call(env, self.callbackTarget, javaLabel, javaTag);
+           },
            [&](CallbackRecord& made, CallbackBatch& batch) {
                made.text = batch.text(label);
                made.otherText = batch.text(theTag);
@@ -62,34 +78,62 @@ void MyFederateAmbassador::announceSynchronizationPoint(const char* label, const
 }
 
 void MyFederateAmbassador::federationSynchronized(const char* label) KELVORAN13_THROWS(RTI::FederateInternalError) {
-    record(__LINE__, JavaCallback::FederationSynchronized, Labelled{label});
+    record(__LINE__,
+           [](MyFederateAmbassador& self, JNIEnv* env, const CallbackRecord& r, const CallbackBatch& batch) {
+               self.methods.federationSynchronized.call(env, self.callbackTarget, javaText(batch.text(r.text)));
+           },
+           Labelled{label});
 }
 
 // Save.
 
 void MyFederateAmbassador::initiateFederateSave(const char* label)
     KELVORAN13_THROWS(RTI::UnableToPerformSave, RTI::FederateInternalError) {
-    record(__LINE__, JavaCallback::InitiateFederateSave, Labelled{label});
+    record(__LINE__,
+           [](MyFederateAmbassador& self, JNIEnv* env, const CallbackRecord& r, const CallbackBatch& batch) {
+               self.methods.initiateFederateSave.call(env, self.callbackTarget, javaText(batch.text(r.text)));
+           },
+           Labelled{label});
 }
 
 void MyFederateAmbassador::federationSaved() KELVORAN13_THROWS(RTI::FederateInternalError) {
-    record(__LINE__, JavaCallback::FederationSaved, nothing);
+    record(__LINE__,
+           [](MyFederateAmbassador& self, JNIEnv* env,
+              const CallbackRecord&, const CallbackBatch&) {
+               self.methods.federationSaved.call(env, self.callbackTarget);
+           },
+           nothing);
 }
 
 void MyFederateAmbassador::federationNotSaved() KELVORAN13_THROWS(RTI::FederateInternalError) {
-    record(__LINE__, JavaCallback::FederationNotSaved, nothing);
+    record(__LINE__,
+           [](MyFederateAmbassador& self, JNIEnv* env,
+              const CallbackRecord&, const CallbackBatch&) {
+               self.methods.federationNotSaved.call(env, self.callbackTarget);
+           },
+           nothing);
 }
 
 // Restore.
 
 void MyFederateAmbassador::requestFederationRestoreSucceeded(const char* label)
     KELVORAN13_THROWS(RTI::FederateInternalError) {
-    record(__LINE__, JavaCallback::RequestFederationRestoreSucceeded, Labelled{label});
+    record(__LINE__,
+           [](MyFederateAmbassador& self, JNIEnv* env, const CallbackRecord& r, const CallbackBatch& batch) {
+               self.methods.requestFederationRestoreSucceeded.call(env, self.callbackTarget,
+                                                                   javaText(batch.text(r.text)));
+           },
+           Labelled{label});
 }
 
 void MyFederateAmbassador::requestFederationRestoreFailed(const char* label, const char* reason)
     KELVORAN13_THROWS(RTI::FederateInternalError) {
-    record(__LINE__, JavaCallback::RequestFederationRestoreFailed,
+    record(__LINE__,
+           [](MyFederateAmbassador& self, JNIEnv* env, const CallbackRecord& r, const CallbackBatch& batch) {
+               jstring javaLabel = javaText(batch.text(r.text));
+               jstring javaReason = javaText(batch.text(r.otherText));
+               self.methods.requestFederationRestoreFailed.call(env, self.callbackTarget, javaLabel, javaReason);
+           },
            [&](CallbackRecord& made, CallbackBatch& batch) {
                made.text = batch.text(label);
                made.otherText = batch.text(reason);
@@ -97,12 +141,21 @@ void MyFederateAmbassador::requestFederationRestoreFailed(const char* label, con
 }
 
 void MyFederateAmbassador::federationRestoreBegun() KELVORAN13_THROWS(RTI::FederateInternalError) {
-    record(__LINE__, JavaCallback::FederationRestoreBegun, nothing);
+    record(__LINE__,
+           [](MyFederateAmbassador& self, JNIEnv* env,
+              const CallbackRecord&, const CallbackBatch&) {
+               self.methods.federationRestoreBegun.call(env, self.callbackTarget);
+           },
+           nothing);
 }
 
 void MyFederateAmbassador::initiateFederateRestore(const char* label, RTI::FederateHandle handle)
     KELVORAN13_THROWS(RTI::SpecifiedSaveLabelDoesNotExist, RTI::CouldNotRestore, RTI::FederateInternalError) {
-    record(__LINE__, JavaCallback::InitiateFederateRestore,
+    record(__LINE__,
+           [](MyFederateAmbassador& self, JNIEnv* env, const CallbackRecord& r, const CallbackBatch& batch) {
+               self.methods.initiateFederateRestore.call(env, self.callbackTarget, javaText(batch.text(r.text)),
+                                                         toJavaHandle(r.handle));
+           },
            [&](CallbackRecord& made, CallbackBatch& batch) {
                made.text = batch.text(label);
                made.handle = handle;
@@ -110,11 +163,21 @@ void MyFederateAmbassador::initiateFederateRestore(const char* label, RTI::Feder
 }
 
 void MyFederateAmbassador::federationRestored() KELVORAN13_THROWS(RTI::FederateInternalError) {
-    record(__LINE__, JavaCallback::FederationRestored, nothing);
+    record(__LINE__,
+           [](MyFederateAmbassador& self, JNIEnv* env,
+              const CallbackRecord&, const CallbackBatch&) {
+               self.methods.federationRestored.call(env, self.callbackTarget);
+           },
+           nothing);
 }
 
 void MyFederateAmbassador::federationNotRestored() KELVORAN13_THROWS(RTI::FederateInternalError) {
-    record(__LINE__, JavaCallback::FederationNotRestored, nothing);
+    record(__LINE__,
+           [](MyFederateAmbassador& self, JNIEnv* env,
+              const CallbackRecord&, const CallbackBatch&) {
+               self.methods.federationNotRestored.call(env, self.callbackTarget);
+           },
+           nothing);
 }
 
 // Declaration management: Java receives none of these.

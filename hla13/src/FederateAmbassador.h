@@ -189,39 +189,33 @@ public:
     // tick), is dropped with the line: nothing says that one still answers.
     struct SettleCache;
     void settle(CallbackRecord& record, CallbackBatch& batch, SettleCache& cache, RTI::RTIambassador& ticked) noexcept;
-    // Makes Java's arguments of a settled record and calls its Java method,
-    // inside the callback frame.
-    void deliver(JNIEnv* env, const CallbackRecord& record, const CallbackBatch& batch);
 
 private:
-    // Records one callback of Java's `callback`: make(record, batch) fills in
-    // what the RTI passed. Nothing escapes to the RTI: whatever make()
+    // Records one callback that `deliver` hands to Java: make(record, batch)
+    // fills in what the RTI passed. Nothing escapes to the RTI: whatever make()
     // throws (the RTI's own exception from reading a set, or no memory) is
     // reported with the callback diagnostic line carrying `line`, and the
     // callback is not recorded.
     template <class Make>
-    void record(int line, JavaCallback callback, Make&& make) noexcept;
+    void record(int line, DeliverRecord deliver, Make&& make) noexcept;
     // The five callbacks that hand Java an instance and the names of an
     // attribute set; `lines` the numbers of their failed class and name lookups.
     struct LookupLines {
         int classLookup;
         int attributeLookup;
     };
-    void attributeSetCallback(int frameLine, const LookupLines& lines, JavaCallback callback,
+    void attributeSetCallback(int frameLine, const LookupLines& lines, DeliverRecord deliver,
                               RTI::ObjectHandle theObject, const RTI::AttributeHandleSet& theAttributes,
                               const char* theTag) noexcept;
     // The three callbacks that reach Java's informAttributeOwnership.
     void ownershipInformation(int frameLine, const LookupLines& lines, RTI::ObjectHandle theObject,
                               RTI::AttributeHandle theAttribute, jboolean ownedByRti, RTI::FederateHandle owner,
                               bool hasOwner) noexcept;
+    // The Java method of reflections and interactions.
+    using ValuesMethod = JavaMethod<void(jint, StringArray, StringArray, jbyteArray, jint, jint, jbyteArray)>;
     // Delivers a reflection or an interaction to Java's `method`.
-    template <class Method>
-    void deliverValues(JNIEnv* env, const CallbackRecord& record, const CallbackBatch& batch, const Method& method);
-    // Delivers an attribute-set callback to Java's `method`: the instance, the
-    // names of its set and `tag` (NoTag, a text, or nullptr for a null tag).
-    template <class Method, class Tag>
-    void deliverNames(JNIEnv* env, const CallbackRecord& record, const CallbackBatch& batch, const Method& method,
-                      Tag tag);
+    void deliverValues(JNIEnv* env, const CallbackRecord& record, const CallbackBatch& batch,
+                       const ValuesMethod& method);
     // The names of a record's attribute set as a Java String[]; null when it
     // cannot be made.
     jobjectArray namesOf(JNIEnv* env, const CallbackRecord& record, const CallbackBatch& batch);
@@ -257,12 +251,10 @@ private:
         JavaMethod<void()> federationRestored{*this, "federationRestored"};
         JavaMethod<void()> federationNotRestored{*this, "federationNotRestored"};
         JavaMethod<void(jint, jint, jstring)> discoverObjectInstance{*this, "discoverObjectInstance"};
-        JavaMethod<void(jint, StringArray, StringArray, jbyteArray, jint, jint, jbyteArray)> reflectAttributeValues{
-            *this, "reflectAttributeValues"};
+        ValuesMethod reflectAttributeValues{*this, "reflectAttributeValues"};
         JavaMethod<void(jint, jbyteArray, jbyteArray)> removeObjectInstance{*this, "removeObjectInstance"};
         JavaMethod<void(jint, StringArray)> provideAttributeValueUpdate{*this, "provideAttributeValueUpdate"};
-        JavaMethod<void(jint, StringArray, StringArray, jbyteArray, jint, jint, jbyteArray)> receiveInteraction{
-            *this, "receiveInteraction"};
+        ValuesMethod receiveInteraction{*this, "receiveInteraction"};
         JavaMethod<void(jint, StringArray, jbyteArray)> requestAttributeOwnershipRelease{
             *this, "requestAttributeOwnershipRelease"};
         JavaMethod<void(jint, StringArray, jbyteArray)> attributeOwnershipAcquisitionNotification{
@@ -276,7 +268,7 @@ private:
 };
 
 template <class Make>
-void MyFederateAmbassador::record(int line, JavaCallback callback, Make&& make) noexcept {
+void MyFederateAmbassador::record(int line, DeliverRecord deliver, Make&& make) noexcept {
     try {
         try {
             recorded.record([&](CallbackBatch& batch) {
@@ -287,7 +279,7 @@ void MyFederateAmbassador::record(int line, JavaCallback callback, Make&& make) 
                     CallbackRecord made{};
                     made.owner = this;
                     made.line = line;
-                    made.callback = callback;
+                    made.deliver = deliver;
                     make(made, into);
                     return made;
                 });

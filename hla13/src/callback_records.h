@@ -24,32 +24,14 @@
 
 class MyFederateAmbassador;
 
-// The Java callback method a record reaches (one per method, as bound).
-enum class JavaCallback : unsigned char {
-    SynchronizationPointRegistrationSucceeded,
-    SynchronizationPointRegistrationFailed,
-    AnnounceSynchronizationPoint,
-    FederationSynchronized,
-    InitiateFederateSave,
-    FederationSaved,
-    FederationNotSaved,
-    RequestFederationRestoreSucceeded,
-    RequestFederationRestoreFailed,
-    FederationRestoreBegun,
-    InitiateFederateRestore,
-    FederationRestored,
-    FederationNotRestored,
-    DiscoverObjectInstance,
-    ReflectAttributeValues,
-    RemoveObjectInstance,
-    ProvideAttributeValueUpdate,
-    ReceiveInteraction,
-    RequestAttributeOwnershipRelease,
-    AttributeOwnershipAcquisitionNotification,
-    RequestAttributeOwnershipAssumption,
-    AttributeOwnershipUnavailable,
-    InformAttributeOwnership,
-};
+class CallbackBatch;
+struct CallbackRecord;
+
+// A record's delivery: Java's arguments from the record, then its Java
+// method, through the federate ambassador that recorded it. Each callback
+// names its own, beside its recording.
+using DeliverRecord = void (*)(MyFederateAmbassador& owner, JNIEnv* env, const CallbackRecord& record,
+                               const CallbackBatch& batch);
 
 // The class that an instance's discovery named (found), taken when a later
 // callback on it is recorded.
@@ -69,7 +51,8 @@ struct CallbackRecord {
     int line;                     // its callback diagnostic line's number
     int classLine;                // the numbers of its failed class and name lookups
     int nameLine;
-    JavaCallback callback;
+    DeliverRecord deliver;
+    bool parameters;  // its entries' names are an interaction's parameters
     jboolean ownedByRti;
     bool hasOwner;  // `other` names the attribute's owner
     bool dropped;  // its settling failed (and wrote its line)

@@ -1,11 +1,13 @@
 // The federate ambassador's object callbacks: discovery, reflections,
 // interactions, removals, update requests, and the object callbacks Java
 // does not receive. Each callback that reaches Java is recorded with copies
-// of what the RTI passed; settling and delivery are in callback_delivery.cpp.
+// of what the RTI passed, beside its delivery; settling is in
+// callback_delivery.cpp.
 #include "FederateAmbassador.h"
 
 #include "conversions.h"
 #include "diagnostic_lines.h"
+#include "handles.h"
 
 namespace {
 
@@ -27,7 +29,12 @@ void receivedValues(CallbackRecord& made, CallbackBatch& batch, RTI::ULong handl
 void MyFederateAmbassador::discoverObjectInstance(RTI::ObjectHandle theObject, RTI::ObjectClassHandle theObjectClass,
                                                   const char* theObjectName)
     KELVORAN13_THROWS(RTI::CouldNotDiscover, RTI::ObjectClassNotKnown, RTI::FederateInternalError) {
-    record(__LINE__, JavaCallback::DiscoverObjectInstance,
+    record(__LINE__,
+           [](MyFederateAmbassador& self, JNIEnv* env, const CallbackRecord& r, const CallbackBatch& batch) {
+               jstring javaName = javaText(batch.text(r.text));
+               self.methods.discoverObjectInstance.call(env, self.callbackTarget, toJavaHandle(r.handle),
+                                                        toJavaHandle(r.other), javaName);
+           },
            [&](CallbackRecord& made, CallbackBatch& batch) {
                made.handle = theObject;
                made.other = theObjectClass;
@@ -52,7 +59,10 @@ void MyFederateAmbassador::reflectAttributeValues(RTI::ObjectHandle theObject,
                                                   const char* theTag)
     KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::FederateOwnsAttributes,
                       RTI::FederateInternalError) {
-    record(__LINE__, JavaCallback::ReflectAttributeValues,
+    record(__LINE__,
+           [](MyFederateAmbassador& self, JNIEnv* env, const CallbackRecord& r, const CallbackBatch& batch) {
+               self.deliverValues(env, r, batch, self.methods.reflectAttributeValues);
+           },
            [&](CallbackRecord& made, CallbackBatch& batch) {
                made.known = recorded.known.find(theObject);
                made.classLine = kReflectClassLookup;
@@ -76,9 +86,13 @@ void MyFederateAmbassador::receiveInteraction(RTI::InteractionClassHandle theInt
                                               const char* theTag)
     KELVORAN13_THROWS(RTI::InteractionClassNotKnown, RTI::InteractionParameterNotKnown,
                       RTI::FederateInternalError) {
-    record(__LINE__, JavaCallback::ReceiveInteraction,
+    record(__LINE__,
+           [](MyFederateAmbassador& self, JNIEnv* env, const CallbackRecord& r, const CallbackBatch& batch) {
+               self.deliverValues(env, r, batch, self.methods.receiveInteraction);
+           },
            [&](CallbackRecord& made, CallbackBatch& batch) {
                made.nameLine = kReceiveParameterLookup;
+               made.parameters = true;
                receivedValues(made, batch, theInteraction, theParameters, theTag);
            });
 }
@@ -94,7 +108,11 @@ void MyFederateAmbassador::removeObjectInstance(RTI::ObjectHandle theObject, con
 // The records before this one took the instance's class already.
 void MyFederateAmbassador::removeObjectInstance(RTI::ObjectHandle theObject, const char* theTag)
     KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::FederateInternalError) {
-    record(__LINE__, JavaCallback::RemoveObjectInstance,
+    record(__LINE__,
+           [](MyFederateAmbassador& self, JNIEnv* env, const CallbackRecord& r, const CallbackBatch& batch) {
+               self.methods.removeObjectInstance.call(env, self.callbackTarget, toJavaHandle(r.handle),
+                                                      getByteArray(env, batch.text(r.text)), nullptr);
+           },
            [&](CallbackRecord& made, CallbackBatch& batch) {
                made.handle = theObject;
                made.text = batch.text(theTag);
@@ -116,8 +134,15 @@ void MyFederateAmbassador::provideAttributeValueUpdate(RTI::ObjectHandle theObje
                                                        const RTI::AttributeHandleSet& theAttributes)
     KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::AttributeNotOwned,
                       RTI::FederateInternalError) {
-    attributeSetCallback(__LINE__, {kProvideClassLookup, kProvideAttributeLookup}, JavaCallback::ProvideAttributeValueUpdate, theObject, theAttributes,
-                         nullptr);
+    attributeSetCallback(
+        __LINE__, {kProvideClassLookup, kProvideAttributeLookup},
+        [](MyFederateAmbassador& self, JNIEnv* env, const CallbackRecord& r, const CallbackBatch& batch) {
+            const jint instance = toJavaHandle(r.handle);
+            jobjectArray names = self.namesOf(env, r, batch);
+            if (names == nullptr) return;
+            self.methods.provideAttributeValueUpdate.call(env, self.callbackTarget, instance, names);
+        },
+        theObject, theAttributes, nullptr);
 }
 
 void MyFederateAmbassador::turnUpdatesOnForObjectInstance(RTI::ObjectHandle, const RTI::AttributeHandleSet&)
@@ -130,11 +155,11 @@ void MyFederateAmbassador::turnUpdatesOffForObjectInstance(RTI::ObjectHandle, co
     ni("turnUpdatesOffForObjectInstance");
 }
 
-void MyFederateAmbassador::attributeSetCallback(int frameLine, const LookupLines& lines, JavaCallback callback,
+void MyFederateAmbassador::attributeSetCallback(int frameLine, const LookupLines& lines, DeliverRecord deliver,
                                                 RTI::ObjectHandle theObject,
                                                 const RTI::AttributeHandleSet& theAttributes,
                                                 const char* theTag) noexcept {
-    record(frameLine, callback, [&](CallbackRecord& made, CallbackBatch& batch) {
+    record(frameLine, deliver, [&](CallbackRecord& made, CallbackBatch& batch) {
         made.handle = theObject;
         made.known = recorded.known.find(theObject);
         made.classLine = lines.classLookup;
