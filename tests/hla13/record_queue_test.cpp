@@ -67,7 +67,7 @@ std::future<void> onAnotherThread(std::function<void()> body) {
 // A's callback runs while B's tick has got its record and waits for the
 // turn; when the callback returns, B delivers on its own thread.
 TEST(RecordQueue, TheTurnPassesWhenTheRunningCallbackReturns) {
-    Queue& queue = *new Queue;
+    static Queue& queue = *new Queue;  // reachable: a failed round leaves a thread in it
     for (int round = 0; round < kRounds; ++round) {
         std::vector<std::string> delivered;
         std::future<void> b;
@@ -98,7 +98,7 @@ TEST(RecordQueue, TheTurnPassesWhenTheRunningCallbackReturns) {
 // while it waits, B's record, next in order, runs on B; A's callback runs
 // again only once B's has returned, and B's tick returns.
 TEST(RecordQueue, ANestedTickLetsAnotherThreadsRecordRunAndResumesAfterIt) {
-    Queue& queue = *new Queue;
+    static Queue& queue = *new Queue;  // reachable: a failed round leaves a thread in it
     for (int round = 0; round < kRounds; ++round) {
         std::vector<std::string> events;
         std::mutex eventsMutex;
@@ -139,7 +139,7 @@ TEST(RecordQueue, ANestedTickLetsAnotherThreadsRecordRunAndResumesAfterIt) {
 // A callback resumes after its nested tick only once the callback running
 // then returns: the resuming thread waits for the turn and is woken.
 TEST(RecordQueue, AResumingCallbackIsWokenWhenTheRunningOneReturns) {
-    Queue& queue = *new Queue;
+    static Queue& queue = *new Queue;  // reachable: a failed round leaves a thread in it
     for (int round = 0; round < kRounds; ++round) {
         std::promise<void> bRuns;
         std::promise<void> aLeaves;
