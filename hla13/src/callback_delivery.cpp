@@ -131,7 +131,7 @@ void settleRecorded(RecordedCallbacks& recorded, RTI::RTIambassador& rti) noexce
             MyFederateAmbassador::SettleCache cache;
             for (CallbackRecord& record : batch.records) record.owner->settle(record, batch, cache, rti);
         },
-        [](CallbackBatch& batch) { batch.dropAll(); });
+        [](const CallbackBatch& batch) { batch.dropAll("no memory"); });
 }
 
 void deliverRecorded(RecordedCallbacks& recorded, const RecordedCallbacks::Tick& tick) noexcept {

@@ -54,16 +54,18 @@ void CallbackBatch::reuse() noexcept {
     reuseStorage(owners, kReservedTexts);
 }
 
-void CallbackBatch::dropAll() noexcept {
+void CallbackBatch::dropAll(const char* reason) const noexcept {
     for (const CallbackRecord& record : records) {
         try {
-            Hla13Rti::callbackDiagnostic(record.line, "no memory");
+            Hla13Rti::callbackDiagnostic(record.line, reason);
         } catch (...) {}
     }
 }
 
 void RecordedCallbacks::release() noexcept {
-    RecordQueue<CallbackBatch>::release();
+    RecordQueue<CallbackBatch>::release([](const CallbackBatch& batch) {
+        batch.dropAll("initInstance let the adapter's record go before a tick got it");
+    });
     known.clear();
 }
 

@@ -96,9 +96,9 @@ public:
     // again (or a modest reserve) would use and freeing any more: a steady
     // flow reuses its storage, a burst's goes back once a tick carries fewer.
     void reuse() noexcept;
-    // Reports each record, which cannot be queued for want of memory, with its
+    // Reports each record, which will not reach Java for `reason`, with its
     // callback diagnostic line.
-    void dropAll() noexcept;
+    void dropAll(const char* reason) const noexcept;
 
     // Appending one record: make(*this) appends its data and returns it; a
     // throw leaves the batch as it was.
@@ -189,8 +189,8 @@ private:
 struct RecordedCallbacks : RecordQueue<CallbackBatch> {
     KnownClasses known;
 
-    // initInstance drops the record's recording (RecordQueue::release) and
-    // the classes kept.
+    // initInstance drops the record's recording (RecordQueue::release: the
+    // callbacks no tick got write their diagnostic line) and the classes kept.
     void release() noexcept;
 };
 

@@ -8,6 +8,7 @@
 #include <standin13/Control.h>
 
 #include <RTI.hh>
+#include <algorithm>
 #include <cstdint>
 #include <fedtime.hh>
 #include <functional>
@@ -661,6 +662,35 @@ TEST_F(Ambassador, RecordsWaitForTheNextTickAndKeepTheirAmbassador) {
     tick();
     EXPECT_EQ(javaLines(), (Lines{"federationRestored()", "federationNotSaved()", "discoverObjectInstance(1, 2, \"x\")"}));
     EXPECT_TRUE(watched.expired()) << "a federate ambassador outlived its last record";
+}
+
+// Callbacks that an RTI made for a resigned federate outside any tick, when
+// initInstance lets the adapter's record go: no tick will come for them, so
+// each writes its diagnostic line and goes, with the federate ambassador
+// and the storage they held.
+TEST_F(Ambassador, InitInstanceDropsTheCallbacksNoTickGotWithTheirLines) {
+    RecordedCallbacks& recorded = recordOf(kelvoran).recorded;
+    kt::callVoid(kelvoran, "resignFederationExecution", "(I)V", jint{RTI::NO_ACTION});
+    EXPECT_NO_JAVA_EXCEPTION();
+    ambassador->federationSaved();
+    ambassador->reflectAttributeValues(kObject, *attributeValues({{kSpeed, "t"}}), "x");
+    ASSERT_EQ(recorded.size(), 2u);
+    CerrCapture cerr;
+    kt::callVoid(kelvoran, "initInstance", "()V");
+    EXPECT_NO_JAVA_EXCEPTION();
+    EXPECT_EQ(recorded.size(), 0u);
+    const std::string lines = cerr.take();
+    const std::string dropped = "initInstance let the adapter's record go before a tick got it\"\n";
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 2) << lines;
+    EXPECT_EQ(lines.rfind("Internal Exception in FederateAmbassador callback (", 0), 0u) << lines;
+    EXPECT_NE(lines.find(dropped), std::string::npos) << lines;
+    EXPECT_EQ(javaLines(), Lines{});
+    ambassador = nullptr;  // gone with its records and the record's ambassadors
+    // An RTI ambassador again, for TearDown's look at the stand-in.
+    kt::callVoid(kelvoran, "connect", "()V");
+    kt::callVoid(kelvoran, "createFederationExecution", "(Ljava/lang/String;Ljava/lang/String;)V",
+                 kt::str("Ambassador"), kt::str("ambassador.fed"));
+    kt::takeException();
 }
 
 using Binding = Hla13Test;

@@ -192,15 +192,19 @@ public:
 
     // The record's recording is dropped (initInstance): the storage kept for
     // later ticks is given back and, unless a tick runs on the queue (whose
-    // records these may be), the records not yet settled go, with what they
-    // keep alive: no tick will come for them. Records queued for a tick still
-    // running stay its.
-    void release() noexcept {
+    // records these may be), the records not yet settled go, reported through
+    // drop(batch), with what they keep alive: no tick will come for them.
+    // Records queued for a tick still running stay its.
+    template <class Drop>
+    void release(Drop&& drop) noexcept {
         Batch dropped;
         std::list<Segment> spare;
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (ticks_ == 0) std::swap(dropped, made_);
-        spare.swap(spare_);
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (ticks_ == 0) std::swap(dropped, made_);
+            spare.swap(spare_);
+        }
+        if (!dropped.empty()) drop(dropped);
     }
 
     // The records not yet delivered.
