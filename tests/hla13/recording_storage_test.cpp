@@ -5,11 +5,14 @@
 // the old record's recording.
 #include <malloc.h>
 
+#include <cstddef>
+#include <stdexcept>
 #include <string>
 
 #include <RTI.hh>
 #include <standin13/Control.h>
 
+#include "callback_records.h"
 #include "fixture.h"
 #include "received_sets.h"
 
@@ -92,6 +95,17 @@ TEST_F(RecordingStorage, BurstsAndInitInstanceCyclesGiveTheHeapBack) {
         burst(kBurst);
         resignAndRebind();
         EXPECT_LT(heapInUse() - start, kSlack) << "after initInstance";
+    }
+}
+
+// Offsets into a batch are 32 bits wide: one that would pass them refuses
+// the record (which the federate ambassador reports with the callback's
+// diagnostic line) instead of wrapping onto other records' bytes.
+TEST(BatchOffsets, AnOffsetPastThirtyTwoBitsIsRefused) {
+    EXPECT_EQ(batchOffset(0), 0u);
+    EXPECT_EQ(batchOffset(0xffffffffu), 0xffffffffu);
+    if (sizeof(std::size_t) > 4) {
+        EXPECT_THROW(batchOffset(static_cast<std::size_t>(0xffffffffu) + 1), std::length_error);
     }
 }
 
