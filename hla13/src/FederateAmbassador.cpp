@@ -32,11 +32,30 @@ jstring MyFederateAmbassador::javaText(const char* text) {
 
 namespace {
 
+// The payload of a callback with a label.
+struct Label {
+    TextSpan label;
+};
+
+// The payload of a callback with a label and a second text (a tag, or the
+// reason a restore failed).
+struct LabelAndText {
+    TextSpan label;
+    TextSpan text;
+};
+
 // Records a callback with a label: the label copied.
 struct Labelled {
     const char* label;
-    void operator()(CallbackRecord& record, CallbackBatch& batch) const { record.text = batch.text(label); }
+    void operator()(CallbackRecord& record, CallbackBatch& batch) const {
+        batch.keep(Label{batch.text(label)}, record);
+    }
 };
+
+// The label of a record of a labelled callback.
+const char* labelOf(const CallbackRecord& record, const CallbackBatch& batch) {
+    return batch.text(batch.payloadOf<Label>(record).label);
+}
 
 // Records a callback that carries nothing.
 void nothing(CallbackRecord&, CallbackBatch&) {}
@@ -48,7 +67,7 @@ void MyFederateAmbassador::synchronizationPointRegistrationSucceeded(const char*
     record(__LINE__,
            [](MyFederateAmbassador& self, JNIEnv* env, const CallbackRecord& r, const CallbackBatch& batch) {
                self.methods.synchronizationPointRegistrationSucceeded.call(env, self.callbackTarget,
-                                                                           javaText(batch.text(r.text)));
+                                                                           javaText(labelOf(r, batch)));
            },
            Labelled{label});
 }
@@ -58,7 +77,7 @@ void MyFederateAmbassador::synchronizationPointRegistrationFailed(const char* la
     record(__LINE__,
            [](MyFederateAmbassador& self, JNIEnv* env, const CallbackRecord& r, const CallbackBatch& batch) {
                self.methods.synchronizationPointRegistrationFailed.call(env, self.callbackTarget,
-                                                                        javaText(batch.text(r.text)));
+                                                                        javaText(labelOf(r, batch)));
            },
            Labelled{label});
 }
@@ -67,20 +86,20 @@ void MyFederateAmbassador::announceSynchronizationPoint(const char* label, const
     KELVORAN13_THROWS(RTI::FederateInternalError) {
     record(__LINE__,
            [](MyFederateAmbassador& self, JNIEnv* env, const CallbackRecord& r, const CallbackBatch& batch) {
-               jstring javaLabel = javaText(batch.text(r.text));
-               jbyteArray javaTag = getByteArray(env, batch.text(r.otherText));
+               const LabelAndText payload = batch.payloadOf<LabelAndText>(r);
+               jstring javaLabel = javaText(batch.text(payload.label));
+               jbyteArray javaTag = getByteArray(env, batch.text(payload.text));
                self.methods.announceSynchronizationPoint.call(env, self.callbackTarget, javaLabel, javaTag);
            },
            [&](CallbackRecord& made, CallbackBatch& batch) {
-               made.text = batch.text(label);
-               made.otherText = batch.text(theTag);
+               batch.keep(LabelAndText{batch.text(label), batch.text(theTag)}, made);
            });
 }
 
 void MyFederateAmbassador::federationSynchronized(const char* label) KELVORAN13_THROWS(RTI::FederateInternalError) {
     record(__LINE__,
            [](MyFederateAmbassador& self, JNIEnv* env, const CallbackRecord& r, const CallbackBatch& batch) {
-               self.methods.federationSynchronized.call(env, self.callbackTarget, javaText(batch.text(r.text)));
+               self.methods.federationSynchronized.call(env, self.callbackTarget, javaText(labelOf(r, batch)));
            },
            Labelled{label});
 }
@@ -91,7 +110,7 @@ void MyFederateAmbassador::initiateFederateSave(const char* label)
     KELVORAN13_THROWS(RTI::UnableToPerformSave, RTI::FederateInternalError) {
     record(__LINE__,
            [](MyFederateAmbassador& self, JNIEnv* env, const CallbackRecord& r, const CallbackBatch& batch) {
-               self.methods.initiateFederateSave.call(env, self.callbackTarget, javaText(batch.text(r.text)));
+               self.methods.initiateFederateSave.call(env, self.callbackTarget, javaText(labelOf(r, batch)));
            },
            Labelled{label});
 }
@@ -121,7 +140,7 @@ void MyFederateAmbassador::requestFederationRestoreSucceeded(const char* label)
     record(__LINE__,
            [](MyFederateAmbassador& self, JNIEnv* env, const CallbackRecord& r, const CallbackBatch& batch) {
                self.methods.requestFederationRestoreSucceeded.call(env, self.callbackTarget,
-                                                                   javaText(batch.text(r.text)));
+                                                                   javaText(labelOf(r, batch)));
            },
            Labelled{label});
 }
@@ -130,13 +149,13 @@ void MyFederateAmbassador::requestFederationRestoreFailed(const char* label, con
     KELVORAN13_THROWS(RTI::FederateInternalError) {
     record(__LINE__,
            [](MyFederateAmbassador& self, JNIEnv* env, const CallbackRecord& r, const CallbackBatch& batch) {
-               jstring javaLabel = javaText(batch.text(r.text));
-               jstring javaReason = javaText(batch.text(r.otherText));
+               const LabelAndText payload = batch.payloadOf<LabelAndText>(r);
+               jstring javaLabel = javaText(batch.text(payload.label));
+               jstring javaReason = javaText(batch.text(payload.text));
                self.methods.requestFederationRestoreFailed.call(env, self.callbackTarget, javaLabel, javaReason);
            },
            [&](CallbackRecord& made, CallbackBatch& batch) {
-               made.text = batch.text(label);
-               made.otherText = batch.text(reason);
+               batch.keep(LabelAndText{batch.text(label), batch.text(reason)}, made);
            });
 }
 
@@ -153,11 +172,11 @@ void MyFederateAmbassador::initiateFederateRestore(const char* label, RTI::Feder
     KELVORAN13_THROWS(RTI::SpecifiedSaveLabelDoesNotExist, RTI::CouldNotRestore, RTI::FederateInternalError) {
     record(__LINE__,
            [](MyFederateAmbassador& self, JNIEnv* env, const CallbackRecord& r, const CallbackBatch& batch) {
-               self.methods.initiateFederateRestore.call(env, self.callbackTarget, javaText(batch.text(r.text)),
+               self.methods.initiateFederateRestore.call(env, self.callbackTarget, javaText(labelOf(r, batch)),
                                                          toJavaHandle(r.handle));
            },
            [&](CallbackRecord& made, CallbackBatch& batch) {
-               made.text = batch.text(label);
+               batch.keep(Label{batch.text(label)}, made);
                made.handle = handle;
            });
 }

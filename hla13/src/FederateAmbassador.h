@@ -200,6 +200,10 @@ private:
     void record(int line, DeliverRecord deliver, Make&& make) noexcept;
     // The five callbacks that hand Java an instance and the names of an
     // attribute set; `lines` the numbers of their failed class and name lookups.
+    // The payload of the attribute-set callbacks: the tag the RTI passed, if any.
+    struct SetTag {
+        TextSpan tag;
+    };
     struct LookupLines {
         int classLookup;
         int attributeLookup;
@@ -213,9 +217,10 @@ private:
                               bool hasOwner) noexcept;
     // The Java method of reflections and interactions.
     using ValuesMethod = JavaMethod<void(jint, StringArray, StringArray, jbyteArray, jint, jint, jbyteArray)>;
-    // Delivers a reflection or an interaction to Java's `method`.
+    // Delivers a reflection or an interaction to Java's `method`, with the
+    // tag, order and transport type of its payload.
     void deliverValues(JNIEnv* env, const CallbackRecord& record, const CallbackBatch& batch,
-                       const ValuesMethod& method);
+                       const ValuesMethod& method, const char* tag, jint orderType, jint transportType);
     // The names of a record's attribute set as a Java String[]; null when it
     // cannot be made.
     jobjectArray namesOf(JNIEnv* env, const CallbackRecord& record, const CallbackBatch& batch);

@@ -146,7 +146,8 @@ void deliverRecorded(RecordedCallbacks& recorded, const RecordedCallbacks::Tick&
 // calls Java's `method` with (handle, names, values, tag, order type,
 // transport type, null).
 void MyFederateAmbassador::deliverValues(JNIEnv* env, const CallbackRecord& r, const CallbackBatch& batch,
-                                         const ValuesMethod& method) {
+                                         const ValuesMethod& method, const char* theTag, jint orderType,
+                                         jint transportType) {
     const jint handle = toJavaHandle(r.handle);
     int count = 0;
     if (!arrayLength(r.line, r.count, count)) return;
@@ -156,8 +157,8 @@ void MyFederateAmbassador::deliverValues(JNIEnv* env, const CallbackRecord& r, c
     if (!fillNamesAndValues<const char*>(env, SettledEntries(batch, r), names, values, nameStrings, settledName)) {
         return;
     }
-    jbyteArray tag = getByteArray(env, batch.text(r.text));
-    method.call(env, callbackTarget, handle, names, values, tag, r.orderType, r.transportType, nullptr);
+    jbyteArray tag = getByteArray(env, theTag);
+    method.call(env, callbackTarget, handle, names, values, tag, orderType, transportType, nullptr);
 }
 
 jobjectArray MyFederateAmbassador::namesOf(JNIEnv* env, const CallbackRecord& r, const CallbackBatch& batch) {

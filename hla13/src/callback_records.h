@@ -7,10 +7,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -46,23 +48,21 @@ struct TextSpan {
     std::int32_t length;
 };
 
+// What every record has: who delivers it and how, its handle, and what
+// settling needs for the names it carries. What else a callback hands Java
+// is the record's payload, a type of the callback's own (defined beside its
+// recording and its delivery), kept in the batch's bytes.
 struct CallbackRecord {
     MyFederateAmbassador* owner;  // the federate ambassador that recorded it and delivers it
-    int line;                     // its callback diagnostic line's number
-    int classLine;                // the numbers of its failed class and name lookups
-    int nameLine;
     DeliverRecord deliver;
+    int line;       // its callback diagnostic line's number
+    int classLine;  // the numbers of its failed class and name lookups
+    int nameLine;
     bool parameters;  // its entries' names are an interaction's parameters
-    jboolean ownedByRti;
-    bool hasOwner;  // `other` names the attribute's owner
-    bool dropped;  // its settling failed (and wrote its line)
+    bool dropped;     // its settling failed (and wrote its line)
     RTI::ULong handle;  // the instance, interaction class or federate
-    RTI::ULong other;   // the discovered class; the owner of an attribute
     KeptClass known;
-    jint orderType;
-    jint transportType;
-    TextSpan text;       // the label, name or tag
-    TextSpan otherText;  // the reason or tag beside a label
+    std::uint32_t payload;  // where its payload lies in the batch's bytes
     // Its handles (and values) in the batch's entries, in the set's order.
     std::uint32_t first;
     std::uint32_t count;
@@ -106,6 +106,15 @@ public:
     void add(Make&& make);
 
     TextSpan text(const char* text);
+    // The record's payload: a trivially copyable value of the callback's own type.
+    template <class Payload>
+    void keep(const Payload& payload, CallbackRecord& record);
+    template <class Payload>
+    Payload payloadOf(const CallbackRecord& record) const {
+        Payload payload;
+        std::memcpy(&payload, bytes.data() + record.payload, sizeof payload);
+        return payload;
+    }
     const char* text(const TextSpan& span) const {
         return span.length < 0 ? nullptr : bytes.data() + span.begin;
     }
@@ -142,6 +151,14 @@ void CallbackBatch::add(Make&& make) {
         bytes.resize(byteCount);
         throw;
     }
+}
+
+template <class Payload>
+void CallbackBatch::keep(const Payload& payload, CallbackRecord& record) {
+    static_assert(std::is_trivially_copyable<Payload>::value, "a payload is copied as bytes");
+    record.payload = batchOffset(bytes.size());
+    batchOffset(bytes.size() + sizeof payload);
+    bytes.append(reinterpret_cast<const char*>(&payload), sizeof payload);
 }
 
 template <class Set>

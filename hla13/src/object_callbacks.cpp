@@ -11,18 +11,35 @@
 
 namespace {
 
+// The payload of a reflection or an interaction: its tag, and its set's
+// order and transport type (which the RTI's set answers only during the
+// callback).
+struct Received {
+    TextSpan tag;
+    jint orderType;
+    jint transportType;
+};
+
 // What a reflection or an interaction hands Java besides its names: its
-// handle, the pairs of its set, its tag, and the set's order and transport
-// type (which the RTI's set answers only during the callback).
+// handle, the pairs of its set and its payload.
 template <class Set>
 void receivedValues(CallbackRecord& made, CallbackBatch& batch, RTI::ULong handle, const Set& set,
                     const char* theTag) {
     made.handle = handle;
-    made.orderType = getFirstOrderType(set);
-    made.transportType = getFirstTransportType(set);
-    made.text = batch.text(theTag);
+    batch.keep(Received{batch.text(theTag), getFirstOrderType(set), getFirstTransportType(set)}, made);
     batch.pairsOf(set, made);
 }
+
+// The payload of a discovery.
+struct Discovery {
+    TextSpan name;
+    RTI::ObjectClassHandle objectClass;
+};
+
+// The payload of a removal.
+struct Removal {
+    TextSpan tag;
+};
 
 }  // namespace
 
@@ -31,14 +48,14 @@ void MyFederateAmbassador::discoverObjectInstance(RTI::ObjectHandle theObject, R
     KELVORAN13_THROWS(RTI::CouldNotDiscover, RTI::ObjectClassNotKnown, RTI::FederateInternalError) {
     record(__LINE__,
            [](MyFederateAmbassador& self, JNIEnv* env, const CallbackRecord& r, const CallbackBatch& batch) {
-               jstring javaName = javaText(batch.text(r.text));
+               const Discovery payload = batch.payloadOf<Discovery>(r);
+               jstring javaName = javaText(batch.text(payload.name));
                self.methods.discoverObjectInstance.call(env, self.callbackTarget, toJavaHandle(r.handle),
-                                                        toJavaHandle(r.other), javaName);
+                                                        toJavaHandle(payload.objectClass), javaName);
            },
            [&](CallbackRecord& made, CallbackBatch& batch) {
                made.handle = theObject;
-               made.other = theObjectClass;
-               made.text = batch.text(theObjectName);
+               batch.keep(Discovery{batch.text(theObjectName), theObjectClass}, made);
                recorded.known.discovered(theObject, theObjectClass);
            });
 }
@@ -61,7 +78,9 @@ void MyFederateAmbassador::reflectAttributeValues(RTI::ObjectHandle theObject,
                       RTI::FederateInternalError) {
     record(__LINE__,
            [](MyFederateAmbassador& self, JNIEnv* env, const CallbackRecord& r, const CallbackBatch& batch) {
-               self.deliverValues(env, r, batch, self.methods.reflectAttributeValues);
+               const Received payload = batch.payloadOf<Received>(r);
+               self.deliverValues(env, r, batch, self.methods.reflectAttributeValues, batch.text(payload.tag),
+                                  payload.orderType, payload.transportType);
            },
            [&](CallbackRecord& made, CallbackBatch& batch) {
                made.known = recorded.known.find(theObject);
@@ -88,7 +107,9 @@ void MyFederateAmbassador::receiveInteraction(RTI::InteractionClassHandle theInt
                       RTI::FederateInternalError) {
     record(__LINE__,
            [](MyFederateAmbassador& self, JNIEnv* env, const CallbackRecord& r, const CallbackBatch& batch) {
-               self.deliverValues(env, r, batch, self.methods.receiveInteraction);
+               const Received payload = batch.payloadOf<Received>(r);
+               self.deliverValues(env, r, batch, self.methods.receiveInteraction, batch.text(payload.tag),
+                                  payload.orderType, payload.transportType);
            },
            [&](CallbackRecord& made, CallbackBatch& batch) {
                made.nameLine = kReceiveParameterLookup;
@@ -111,11 +132,12 @@ void MyFederateAmbassador::removeObjectInstance(RTI::ObjectHandle theObject, con
     record(__LINE__,
            [](MyFederateAmbassador& self, JNIEnv* env, const CallbackRecord& r, const CallbackBatch& batch) {
                self.methods.removeObjectInstance.call(env, self.callbackTarget, toJavaHandle(r.handle),
-                                                      getByteArray(env, batch.text(r.text)), nullptr);
+                                                      getByteArray(env, batch.text(batch.payloadOf<Removal>(r).tag)),
+                                                      nullptr);
            },
            [&](CallbackRecord& made, CallbackBatch& batch) {
                made.handle = theObject;
-               made.text = batch.text(theTag);
+               batch.keep(Removal{batch.text(theTag)}, made);
                recorded.known.forget(theObject);
            });
 }
@@ -164,7 +186,7 @@ void MyFederateAmbassador::attributeSetCallback(int frameLine, const LookupLines
         made.known = recorded.known.find(theObject);
         made.classLine = lines.classLookup;
         made.nameLine = lines.attributeLookup;
-        made.text = batch.text(theTag);
+        batch.keep(SetTag{batch.text(theTag)}, made);
         batch.handlesOf(theAttributes, made);
     });
 }

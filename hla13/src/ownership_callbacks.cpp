@@ -12,6 +12,13 @@ namespace {
 // The owner handed to Java when no federate owns the attribute.
 constexpr jint kNoOwner = -1;
 
+// The payload of the three callbacks that reach informAttributeOwnership.
+struct Ownership {
+    RTI::FederateHandle owner;
+    bool hasOwner;  // `owner` names the attribute's owner
+    jboolean ownedByRti;
+};
+
 }  // namespace
 
 void MyFederateAmbassador::requestAttributeOwnershipAssumption(RTI::ObjectHandle theObject,
@@ -26,7 +33,7 @@ void MyFederateAmbassador::requestAttributeOwnershipAssumption(RTI::ObjectHandle
             jobjectArray names = self.namesOf(env, r, batch);
             if (names == nullptr) return;
             self.methods.requestAttributeOwnershipAssumption.call(env, self.callbackTarget, instance, names,
-                                                 getByteArray(env, batch.text(r.text)));
+                                                 getByteArray(env, batch.text(batch.payloadOf<SetTag>(r).tag)));
         },
                          theObject, offeredAttributes, theTag);
 }
@@ -80,7 +87,7 @@ void MyFederateAmbassador::requestAttributeOwnershipRelease(RTI::ObjectHandle th
             jobjectArray names = self.namesOf(env, r, batch);
             if (names == nullptr) return;
             self.methods.requestAttributeOwnershipRelease.call(env, self.callbackTarget, instance, names,
-                                                 getByteArray(env, batch.text(r.text)));
+                                                 getByteArray(env, batch.text(batch.payloadOf<SetTag>(r).tag)));
         },
                          theObject, candidateAttributes, theTag);
 }
@@ -119,10 +126,11 @@ void MyFederateAmbassador::ownershipInformation(int frameLine, const LookupLines
     const DeliverRecord deliver = [](MyFederateAmbassador& self, JNIEnv* env, const CallbackRecord& r,
                                      const CallbackBatch& batch) {
         const jint instance = toJavaHandle(r.handle);
-        const jint owner = r.hasOwner ? toJavaHandle(r.other) : kNoOwner;
+        const Ownership payload = batch.payloadOf<Ownership>(r);
+        const jint owner = payload.hasOwner ? toJavaHandle(payload.owner) : kNoOwner;
         jstring javaName = newNameString(env, batch.entriesOf(r)->name);
         if (javaName == nullptr) return;
-        self.methods.informAttributeOwnership.call(env, self.callbackTarget, instance, javaName, r.ownedByRti,
+        self.methods.informAttributeOwnership.call(env, self.callbackTarget, instance, javaName, payload.ownedByRti,
                                                    owner);
     };
     record(frameLine, deliver, [&](CallbackRecord& made, CallbackBatch& batch) {
@@ -130,9 +138,7 @@ void MyFederateAmbassador::ownershipInformation(int frameLine, const LookupLines
         made.known = recorded.known.find(theObject);
         made.classLine = lines.classLookup;
         made.nameLine = lines.attributeLookup;
-        made.ownedByRti = ownedByRti;
-        made.other = owner;
-        made.hasOwner = hasOwner;
+        batch.keep(Ownership{owner, hasOwner, ownedByRti}, made);
         made.first = static_cast<std::uint32_t>(batch.entries.size());
         made.count = 1;
         batch.entries.push_back(RecordEntry{theAttribute, 0, 0, nullptr});
