@@ -1,8 +1,8 @@
-// The records of the HLA 1.3 federate ambassador's callbacks: one typed
-// record per callback that reaches Java, with what the RTI passed copied
-// into storage that the batch shares (texts, handles and values, the names
-// settled for it), and the queue they pass through
-// (kelvoran/recorded_callbacks.h).
+// The records of the HLA 1.3 federate ambassador's callbacks: one record per
+// callback that reaches Java (a common part, and a payload of the callback's
+// own type), with what the RTI passed copied into storage that the batch
+// shares (texts, handles and values, the names settled for it), and the
+// queue they pass through (kelvoran/recorded_callbacks.h).
 #pragma once
 
 #include <cstddef>
