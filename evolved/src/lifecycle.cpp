@@ -44,7 +44,7 @@ KELVORAN_NATIVE(void, connect)(JNIEnv* env, jobject self, jobject callbacks, job
         if (!designator.valid) return;
 
         const auto turn = takeTurn(state);
-        std::lock_guard<std::mutex> lock(state.connection);
+        std::unique_lock<std::mutex> lock(state.connection);
         if (state.current() && state.current()->engaged()) {
             throwJavaException("AlreadyConnected", "The adapter is connected already: disconnect it first");
             return;
@@ -56,19 +56,20 @@ KELVORAN_NATIVE(void, connect)(JNIEnv* env, jobject self, jobject callbacks, job
         }
         auto federate = std::make_shared<MyFederateAmbassador>(env, callbacks, rti.get());
         const auto held = std::make_shared<const ObjectState::Ambassadors>(std::move(rti), federate);
-        state.hold(held);
+        state.store(lock, held, false);
         held->rti().connect(*federate, rti1516e::HLA_EVOKED, designator.c_str());
-        held->engaged() = true;
+        state.store(lock, held, true);
     });
 }
 
 KELVORAN_NATIVE(void, disconnect)(JNIEnv* env, jobject self) {
     guard<DisconnectClauses>([&] {
         ObjectState& state = requireObjectState<ObjectState>(env, self);
-        const ObjectState::Held held = requireAmbassadors(state);
         const auto turn = takeTurn(state);
+        std::unique_lock<std::mutex> lock(state.connection);
+        const ObjectState::Held held = requireAmbassadors(state);
         held->rti().disconnect();
-        held->engaged() = false;
+        state.store(lock, held, false);
     });
 }
 

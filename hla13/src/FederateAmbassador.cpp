@@ -18,8 +18,8 @@ MyFederateAmbassador::MyFederateAmbassador(JNIEnv* env, jobject target, RTI::RTI
 }
 
 // Destroyed once its RTI ambassador can no longer call it
-// (kelvoran/ambassadors.h). Its records not yet delivered go from the queue.
-MyFederateAmbassador::~MyFederateAmbassador() { recorded.forget(this); }
+// (kelvoran/ambassadors.h) and its last record has been delivered or dropped.
+MyFederateAmbassador::~MyFederateAmbassador() = default;
 
 void MyFederateAmbassador::ni(const char* /*name*/) noexcept {}
 
@@ -27,15 +27,35 @@ jstring MyFederateAmbassador::javaText(const char* text) {
     return text != nullptr ? newJavaString(text) : nullptr;
 }
 
-// Synchronization points.
+// Synchronization points. Each callback that reaches Java names its
+// recording (what it copies) and its delivery (Java's arguments and method).
 
 namespace {
+
+// The payload of a callback with a label.
+struct Label {
+    TextSpan label;
+};
+
+// The payload of a callback with a label and a second text (a tag, or the
+// reason a restore failed).
+struct LabelAndText {
+    TextSpan label;
+    TextSpan text;
+};
 
 // Records a callback with a label: the label copied.
 struct Labelled {
     const char* label;
-    void operator()(CallbackRecord& record, CallbackBatch& batch) const { record.text = batch.text(label); }
+    void operator()(CallbackRecord& record, CallbackBatch& batch) const {
+        batch.keep(Label{batch.text(label)}, record);
+    }
 };
+
+// The label of a record of a labelled callback.
+const char* labelOf(const CallbackRecord& record, const CallbackBatch& batch) {
+    return batch.text(batch.payloadOf<Label>(record).label);
+}
 
 // Records a callback that carries nothing.
 void nothing(CallbackRecord&, CallbackBatch&) {}
@@ -44,77 +64,139 @@ void nothing(CallbackRecord&, CallbackBatch&) {}
 
 void MyFederateAmbassador::synchronizationPointRegistrationSucceeded(const char* label)
     KELVORAN13_THROWS(RTI::FederateInternalError) {
-    record(__LINE__, JavaCallback::SynchronizationPointRegistrationSucceeded, Labelled{label});
+    record(__LINE__,
+           [](MyFederateAmbassador& self, JNIEnv* env, const CallbackRecord& r, const CallbackBatch& batch) {
+               self.methods.synchronizationPointRegistrationSucceeded.call(env, self.callbackTarget,
+                                                                           javaText(labelOf(r, batch)));
+           },
+           Labelled{label});
 }
 
 void MyFederateAmbassador::synchronizationPointRegistrationFailed(const char* label)
     KELVORAN13_THROWS(RTI::FederateInternalError) {
-    record(__LINE__, JavaCallback::SynchronizationPointRegistrationFailed, Labelled{label});
+    record(__LINE__,
+           [](MyFederateAmbassador& self, JNIEnv* env, const CallbackRecord& r, const CallbackBatch& batch) {
+               self.methods.synchronizationPointRegistrationFailed.call(env, self.callbackTarget,
+                                                                        javaText(labelOf(r, batch)));
+           },
+           Labelled{label});
 }
 
 void MyFederateAmbassador::announceSynchronizationPoint(const char* label, const char* theTag)
     KELVORAN13_THROWS(RTI::FederateInternalError) {
-    record(__LINE__, JavaCallback::AnnounceSynchronizationPoint,
+    record(__LINE__,
+           [](MyFederateAmbassador& self, JNIEnv* env, const CallbackRecord& r, const CallbackBatch& batch) {
+               const LabelAndText payload = batch.payloadOf<LabelAndText>(r);
+               jstring javaLabel = javaText(batch.text(payload.label));
+               jbyteArray javaTag = getByteArray(env, batch.text(payload.text));
+               self.methods.announceSynchronizationPoint.call(env, self.callbackTarget, javaLabel, javaTag);
+           },
            [&](CallbackRecord& made, CallbackBatch& batch) {
-               made.text = batch.text(label);
-               made.otherText = batch.text(theTag);
+               batch.keep(LabelAndText{batch.text(label), batch.text(theTag)}, made);
            });
 }
 
 void MyFederateAmbassador::federationSynchronized(const char* label) KELVORAN13_THROWS(RTI::FederateInternalError) {
-    record(__LINE__, JavaCallback::FederationSynchronized, Labelled{label});
+    record(__LINE__,
+           [](MyFederateAmbassador& self, JNIEnv* env, const CallbackRecord& r, const CallbackBatch& batch) {
+               self.methods.federationSynchronized.call(env, self.callbackTarget, javaText(labelOf(r, batch)));
+           },
+           Labelled{label});
 }
 
 // Save.
 
 void MyFederateAmbassador::initiateFederateSave(const char* label)
     KELVORAN13_THROWS(RTI::UnableToPerformSave, RTI::FederateInternalError) {
-    record(__LINE__, JavaCallback::InitiateFederateSave, Labelled{label});
+    record(__LINE__,
+           [](MyFederateAmbassador& self, JNIEnv* env, const CallbackRecord& r, const CallbackBatch& batch) {
+               self.methods.initiateFederateSave.call(env, self.callbackTarget, javaText(labelOf(r, batch)));
+           },
+           Labelled{label});
 }
 
 void MyFederateAmbassador::federationSaved() KELVORAN13_THROWS(RTI::FederateInternalError) {
-    record(__LINE__, JavaCallback::FederationSaved, nothing);
+    record(__LINE__,
+           [](MyFederateAmbassador& self, JNIEnv* env,
+              const CallbackRecord&, const CallbackBatch&) {
+               self.methods.federationSaved.call(env, self.callbackTarget);
+           },
+           nothing);
 }
 
 void MyFederateAmbassador::federationNotSaved() KELVORAN13_THROWS(RTI::FederateInternalError) {
-    record(__LINE__, JavaCallback::FederationNotSaved, nothing);
+    record(__LINE__,
+           [](MyFederateAmbassador& self, JNIEnv* env,
+              const CallbackRecord&, const CallbackBatch&) {
+               self.methods.federationNotSaved.call(env, self.callbackTarget);
+           },
+           nothing);
 }
 
 // Restore.
 
 void MyFederateAmbassador::requestFederationRestoreSucceeded(const char* label)
     KELVORAN13_THROWS(RTI::FederateInternalError) {
-    record(__LINE__, JavaCallback::RequestFederationRestoreSucceeded, Labelled{label});
+    record(__LINE__,
+           [](MyFederateAmbassador& self, JNIEnv* env, const CallbackRecord& r, const CallbackBatch& batch) {
+               self.methods.requestFederationRestoreSucceeded.call(env, self.callbackTarget,
+                                                                   javaText(labelOf(r, batch)));
+           },
+           Labelled{label});
 }
 
 void MyFederateAmbassador::requestFederationRestoreFailed(const char* label, const char* reason)
     KELVORAN13_THROWS(RTI::FederateInternalError) {
-    record(__LINE__, JavaCallback::RequestFederationRestoreFailed,
+    record(__LINE__,
+           [](MyFederateAmbassador& self, JNIEnv* env, const CallbackRecord& r, const CallbackBatch& batch) {
+               const LabelAndText payload = batch.payloadOf<LabelAndText>(r);
+               jstring javaLabel = javaText(batch.text(payload.label));
+               jstring javaReason = javaText(batch.text(payload.text));
+               self.methods.requestFederationRestoreFailed.call(env, self.callbackTarget, javaLabel, javaReason);
+           },
            [&](CallbackRecord& made, CallbackBatch& batch) {
-               made.text = batch.text(label);
-               made.otherText = batch.text(reason);
+               batch.keep(LabelAndText{batch.text(label), batch.text(reason)}, made);
            });
 }
 
 void MyFederateAmbassador::federationRestoreBegun() KELVORAN13_THROWS(RTI::FederateInternalError) {
-    record(__LINE__, JavaCallback::FederationRestoreBegun, nothing);
+    record(__LINE__,
+           [](MyFederateAmbassador& self, JNIEnv* env,
+              const CallbackRecord&, const CallbackBatch&) {
+               self.methods.federationRestoreBegun.call(env, self.callbackTarget);
+           },
+           nothing);
 }
 
 void MyFederateAmbassador::initiateFederateRestore(const char* label, RTI::FederateHandle handle)
     KELVORAN13_THROWS(RTI::SpecifiedSaveLabelDoesNotExist, RTI::CouldNotRestore, RTI::FederateInternalError) {
-    record(__LINE__, JavaCallback::InitiateFederateRestore,
+    record(__LINE__,
+           [](MyFederateAmbassador& self, JNIEnv* env, const CallbackRecord& r, const CallbackBatch& batch) {
+               self.methods.initiateFederateRestore.call(env, self.callbackTarget, javaText(labelOf(r, batch)),
+                                                         toJavaHandle(r.handle));
+           },
            [&](CallbackRecord& made, CallbackBatch& batch) {
-               made.text = batch.text(label);
+               batch.keep(Label{batch.text(label)}, made);
                made.handle = handle;
            });
 }
 
 void MyFederateAmbassador::federationRestored() KELVORAN13_THROWS(RTI::FederateInternalError) {
-    record(__LINE__, JavaCallback::FederationRestored, nothing);
+    record(__LINE__,
+           [](MyFederateAmbassador& self, JNIEnv* env,
+              const CallbackRecord&, const CallbackBatch&) {
+               self.methods.federationRestored.call(env, self.callbackTarget);
+           },
+           nothing);
 }
 
 void MyFederateAmbassador::federationNotRestored() KELVORAN13_THROWS(RTI::FederateInternalError) {
-    record(__LINE__, JavaCallback::FederationNotRestored, nothing);
+    record(__LINE__,
+           [](MyFederateAmbassador& self, JNIEnv* env,
+              const CallbackRecord&, const CallbackBatch&) {
+               self.methods.federationNotRestored.call(env, self.callbackTarget);
+           },
+           nothing);
 }
 
 // Declaration management: Java receives none of these.

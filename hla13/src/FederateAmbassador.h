@@ -12,6 +12,7 @@
 #pragma once
 
 #include <exception>
+#include <memory>
 #include <string>
 
 #include <jni.h>
@@ -32,7 +33,8 @@
 #define KELVORAN13_THROWS(...)
 #endif
 
-class MyFederateAmbassador : public RTI::FederateAmbassador {
+class MyFederateAmbassador : public RTI::FederateAmbassador,
+                             public std::enable_shared_from_this<MyFederateAmbassador> {
 public:
     // Whether `target` (not null) has all twenty-three callback methods; when
     // one is missing the VM's NoSuchMethodError is pending and nothing must be
@@ -46,8 +48,7 @@ public:
     // which outlives this object.
     MyFederateAmbassador(JNIEnv* env, jobject target, RTI::RTIambassador* rtiAmbassador,
                          RecordedCallbacks& recorded);
-    // Takes this ambassador's records out of the queue: none is delivered
-    // after it has gone.
+    // Its records keep it alive (CallbackBatch::owners): none is left when it goes.
     ~MyFederateAmbassador() override;
 
     MyFederateAmbassador(const MyFederateAmbassador&) = delete;
@@ -183,41 +184,43 @@ public:
     // longer knows the instance; each name once per settling (`cache`). A
     // failed lookup writes the callback diagnostic line with the record's
     // lookup number and marks the record dropped.
+    // A record whose RTI ambassador is not `ticked`, the one whose tick
+    // settles it (an RTI ambassador replaced since it called outside its
+    // tick), is dropped with the line: nothing says that one still answers.
     struct SettleCache;
-    void settle(CallbackRecord& record, CallbackBatch& batch, SettleCache& cache) noexcept;
-    // Makes Java's arguments of a settled record and calls its Java method,
-    // inside the callback frame.
-    void deliver(JNIEnv* env, const CallbackRecord& record, const CallbackBatch& batch);
+    void settle(CallbackRecord& record, CallbackBatch& batch, SettleCache& cache, RTI::RTIambassador& ticked) noexcept;
 
 private:
-    // Records one callback of Java's `callback`: make(record, batch) fills in
-    // what the RTI passed. Nothing escapes to the RTI: whatever make()
+    // Records one callback that `deliver` hands to Java: make(record, batch)
+    // fills in what the RTI passed. Nothing escapes to the RTI: whatever make()
     // throws (the RTI's own exception from reading a set, or no memory) is
     // reported with the callback diagnostic line carrying `line`, and the
     // callback is not recorded.
     template <class Make>
-    void record(int line, JavaCallback callback, Make&& make) noexcept;
+    void record(int line, DeliverRecord deliver, Make&& make) noexcept;
     // The five callbacks that hand Java an instance and the names of an
     // attribute set; `lines` the numbers of their failed class and name lookups.
+    // The payload of the attribute-set callbacks: the tag the RTI passed, if any.
+    struct SetTag {
+        TextSpan tag;
+    };
     struct LookupLines {
         int classLookup;
         int attributeLookup;
     };
-    void attributeSetCallback(int frameLine, const LookupLines& lines, JavaCallback callback,
+    void attributeSetCallback(int frameLine, const LookupLines& lines, DeliverRecord deliver,
                               RTI::ObjectHandle theObject, const RTI::AttributeHandleSet& theAttributes,
                               const char* theTag) noexcept;
     // The three callbacks that reach Java's informAttributeOwnership.
     void ownershipInformation(int frameLine, const LookupLines& lines, RTI::ObjectHandle theObject,
                               RTI::AttributeHandle theAttribute, jboolean ownedByRti, RTI::FederateHandle owner,
                               bool hasOwner) noexcept;
-    // Delivers a reflection or an interaction to Java's `method`.
-    template <class Method>
-    void deliverValues(JNIEnv* env, const CallbackRecord& record, const CallbackBatch& batch, const Method& method);
-    // Delivers an attribute-set callback to Java's `method`: the instance, the
-    // names of its set and `tag` (NoTag, a text, or nullptr for a null tag).
-    template <class Method, class Tag>
-    void deliverNames(JNIEnv* env, const CallbackRecord& record, const CallbackBatch& batch, const Method& method,
-                      Tag tag);
+    // The Java method of reflections and interactions.
+    using ValuesMethod = JavaMethod<void(jint, StringArray, StringArray, jbyteArray, jint, jint, jbyteArray)>;
+    // Delivers a reflection or an interaction to Java's `method`, with the
+    // tag, order and transport type of its payload.
+    void deliverValues(JNIEnv* env, const CallbackRecord& record, const CallbackBatch& batch,
+                       const ValuesMethod& method, const char* tag, jint orderType, jint transportType);
     // The names of a record's attribute set as a Java String[]; null when it
     // cannot be made.
     jobjectArray namesOf(JNIEnv* env, const CallbackRecord& record, const CallbackBatch& batch);
@@ -253,12 +256,10 @@ private:
         JavaMethod<void()> federationRestored{*this, "federationRestored"};
         JavaMethod<void()> federationNotRestored{*this, "federationNotRestored"};
         JavaMethod<void(jint, jint, jstring)> discoverObjectInstance{*this, "discoverObjectInstance"};
-        JavaMethod<void(jint, StringArray, StringArray, jbyteArray, jint, jint, jbyteArray)> reflectAttributeValues{
-            *this, "reflectAttributeValues"};
+        ValuesMethod reflectAttributeValues{*this, "reflectAttributeValues"};
         JavaMethod<void(jint, jbyteArray, jbyteArray)> removeObjectInstance{*this, "removeObjectInstance"};
         JavaMethod<void(jint, StringArray)> provideAttributeValueUpdate{*this, "provideAttributeValueUpdate"};
-        JavaMethod<void(jint, StringArray, StringArray, jbyteArray, jint, jint, jbyteArray)> receiveInteraction{
-            *this, "receiveInteraction"};
+        ValuesMethod receiveInteraction{*this, "receiveInteraction"};
         JavaMethod<void(jint, StringArray, jbyteArray)> requestAttributeOwnershipRelease{
             *this, "requestAttributeOwnershipRelease"};
         JavaMethod<void(jint, StringArray, jbyteArray)> attributeOwnershipAcquisitionNotification{
@@ -272,15 +273,18 @@ private:
 };
 
 template <class Make>
-void MyFederateAmbassador::record(int line, JavaCallback callback, Make&& make) noexcept {
+void MyFederateAmbassador::record(int line, DeliverRecord deliver, Make&& make) noexcept {
     try {
         try {
             recorded.record([&](CallbackBatch& batch) {
+                if (batch.owners.empty() || batch.owners.back().get() != this) {
+                    batch.owners.push_back(shared_from_this());
+                }
                 batch.add([&](CallbackBatch& into) {
                     CallbackRecord made{};
                     made.owner = this;
                     made.line = line;
-                    made.callback = callback;
+                    made.deliver = deliver;
                     make(made, into);
                     return made;
                 });

@@ -1,46 +1,72 @@
 // The batch's storage and the kept classes (callback_records.h).
 #include "callback_records.h"
 
-#include <algorithm>
 #include <cstring>
+#include <limits>
+#include <stdexcept>
+
+#include "generation.h"
+
+namespace {
+
+// The storage each part of a batch keeps after its delivery beyond twice
+// what it used (about what one tick of a few hundred small reflections uses).
+constexpr std::size_t kReservedRecords = 1024;
+constexpr std::size_t kReservedEntries = 4096;
+constexpr std::size_t kReservedBytes = 64 * 1024;
+constexpr std::size_t kReservedTexts = 256;
+
+template <class Storage>
+void reuseStorage(Storage& storage, std::size_t reserve) noexcept {
+    if (storage.capacity() > 2 * storage.size() + reserve) {
+        Storage().swap(storage);
+    } else {
+        storage.clear();
+    }
+}
+
+}  // namespace
+
+std::uint32_t batchOffset(std::size_t offset) {
+    if (offset > std::numeric_limits<std::uint32_t>::max()) {
+        throw std::length_error("the callback's data would pass 4 GiB in one batch");
+    }
+    return static_cast<std::uint32_t>(offset);
+}
 
 TextSpan CallbackBatch::text(const char* text) {
     if (text == nullptr) return TextSpan{0, -1};
     const std::size_t length = std::strlen(text);
-    const auto begin = static_cast<std::uint32_t>(bytes.size());
+    const std::uint32_t begin = batchOffset(bytes.size());
+    if (length > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
+        throw std::length_error("the callback's text is longer than 2 GiB");
+    }
+    batchOffset(bytes.size() + length + 1);
     bytes.append(text, length + 1);  // with its terminating zero
     return TextSpan{begin, static_cast<std::int32_t>(length)};
 }
 
-void CallbackBatch::append(CallbackBatch&& later) {
-    const auto entryBase = static_cast<std::uint32_t>(entries.size());
-    const auto byteBase = static_cast<std::uint32_t>(bytes.size());
-    records.reserve(records.size() + later.records.size());
-    entries.reserve(entries.size() + later.entries.size());
-    bytes.reserve(bytes.size() + later.bytes.size());
-    texts.reserve(texts.size() + later.texts.size());
-    holders.reserve(holders.size() + later.holders.size());
-    for (RecordEntry entry : later.entries) {
-        entry.valueBegin += byteBase;
-        entries.push_back(entry);
-    }
-    bytes.append(later.bytes);
-    for (RtiText& text : later.texts) texts.push_back(std::move(text));  // the names' addresses stay
-    for (HeldAmbassadors& held : later.holders) holders.push_back(std::move(held));
-    for (CallbackRecord record : later.records) {
-        record.first += entryBase;
-        if (record.text.length >= 0) record.text.begin += byteBase;
-        if (record.otherText.length >= 0) record.otherText.begin += byteBase;
-        records.push_back(record);
-    }
-    later.clear();
+void CallbackBatch::reuse() noexcept {
+    reuseStorage(records, kReservedRecords);
+    reuseStorage(entries, kReservedEntries);
+    reuseStorage(bytes, kReservedBytes);
+    reuseStorage(texts, kReservedTexts);
+    reuseStorage(owners, kReservedTexts);
 }
 
-// Their entries and bytes stay until the batch is cleared.
-void CallbackBatch::forget(const void* owner) {
-    records.erase(std::remove_if(records.begin(), records.end(),
-                                 [owner](const CallbackRecord& record) { return record.owner == owner; }),
-                  records.end());
+void CallbackBatch::dropAll(const char* reason) const noexcept {
+    for (const CallbackRecord& record : records) {
+        try {
+            Hla13Rti::callbackDiagnostic(record.line, reason);
+        } catch (...) {}
+    }
+}
+
+void RecordedCallbacks::release() noexcept {
+    RecordQueue<CallbackBatch>::release([](const CallbackBatch& batch) {
+        batch.dropAll("initInstance let the adapter's record go before a tick got it");
+    });
+    known.clear();
 }
 
 void KnownClasses::discovered(RTI::ObjectHandle instance, RTI::ObjectClassHandle objectClass) {
@@ -53,9 +79,10 @@ void KnownClasses::forget(RTI::ObjectHandle instance) {
     classes_.erase(instance);
 }
 
-void KnownClasses::clear() {
+void KnownClasses::clear() noexcept {
+    std::unordered_map<RTI::ObjectHandle, RTI::ObjectClassHandle> dropped;
     std::lock_guard<std::mutex> lock(mutex_);
-    classes_.clear();
+    classes_.swap(dropped);
 }
 
 KeptClass KnownClasses::find(RTI::ObjectHandle instance) {

@@ -1,16 +1,18 @@
-// The records of the HLA 1.3 federate ambassador's callbacks: one typed
-// record per callback that reaches Java, with what the RTI passed copied
-// into storage that the batch shares (texts, handles and values, the names
-// settled for it), and the queue they pass through
-// (kelvoran/recorded_callbacks.h).
+// The records of the HLA 1.3 federate ambassador's callbacks: one record per
+// callback that reaches Java (a common part, and a payload of the callback's
+// own type), with what the RTI passed copied into storage that the batch
+// shares (texts, handles and values, the names settled for it), and the
+// queue they pass through (kelvoran/recorded_callbacks.h).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -24,35 +26,14 @@
 
 class MyFederateAmbassador;
 
-// The value that keeps the federate ambassadors of a tick's records alive.
-using HeldAmbassadors = std::shared_ptr<const Ambassadors<RTI::RTIambassador, MyFederateAmbassador>>;
+class CallbackBatch;
+struct CallbackRecord;
 
-// The Java callback method a record reaches (one per method, as bound).
-enum class JavaCallback : unsigned char {
-    SynchronizationPointRegistrationSucceeded,
-    SynchronizationPointRegistrationFailed,
-    AnnounceSynchronizationPoint,
-    FederationSynchronized,
-    InitiateFederateSave,
-    FederationSaved,
-    FederationNotSaved,
-    RequestFederationRestoreSucceeded,
-    RequestFederationRestoreFailed,
-    FederationRestoreBegun,
-    InitiateFederateRestore,
-    FederationRestored,
-    FederationNotRestored,
-    DiscoverObjectInstance,
-    ReflectAttributeValues,
-    RemoveObjectInstance,
-    ProvideAttributeValueUpdate,
-    ReceiveInteraction,
-    RequestAttributeOwnershipRelease,
-    AttributeOwnershipAcquisitionNotification,
-    RequestAttributeOwnershipAssumption,
-    AttributeOwnershipUnavailable,
-    InformAttributeOwnership,
-};
+// A record's delivery: Java's arguments from the record, then its Java
+// method, through the federate ambassador that recorded it. Each callback
+// names its own, beside its recording.
+using DeliverRecord = void (*)(MyFederateAmbassador& owner, JNIEnv* env, const CallbackRecord& record,
+                               const CallbackBatch& batch);
 
 // The class that an instance's discovery named (found), taken when a later
 // callback on it is recorded.
@@ -67,22 +48,21 @@ struct TextSpan {
     std::int32_t length;
 };
 
+// What every record has: who delivers it and how, its handle, and what
+// settling needs for the names it carries. What else a callback hands Java
+// is the record's payload, a type of the callback's own (defined beside its
+// recording and its delivery), kept in the batch's bytes.
 struct CallbackRecord {
     MyFederateAmbassador* owner;  // the federate ambassador that recorded it and delivers it
-    int line;                     // its callback diagnostic line's number
-    int classLine;                // the numbers of its failed class and name lookups
+    DeliverRecord deliver;
+    int line;       // its callback diagnostic line's number
+    int classLine;  // the numbers of its failed class and name lookups
     int nameLine;
-    JavaCallback callback;
-    jboolean ownedByRti;
-    bool hasOwner;  // `other` names the attribute's owner
-    bool dropped;  // its settling failed (and wrote its line)
+    bool parameters;  // its entries' names are an interaction's parameters
+    bool dropped;     // its settling failed (and wrote its line)
     RTI::ULong handle;  // the instance, interaction class or federate
-    RTI::ULong other;   // the discovered class; the owner of an attribute
     KeptClass known;
-    jint orderType;
-    jint transportType;
-    TextSpan text;       // the label, name or tag
-    TextSpan otherText;  // the reason or tag beside a label
+    std::uint32_t payload;  // where its payload lies in the batch's bytes
     // Its handles (and values) in the batch's entries, in the set's order.
     std::uint32_t first;
     std::uint32_t count;
@@ -96,9 +76,11 @@ struct RecordEntry {
     const char* name;
 };
 
-// Records in the RTI's order and what they refer to, with the values of the
-// ticks that settled them: a record's federate ambassador lives until its
-// batch is cleared, whichever thread delivers it.
+// Records in the RTI's order and what they refer to. Each record keeps its
+// federate ambassador alive (`owners`, one entry for each run of records of
+// one ambassador) until its batch is cleared, in whatever batch it sits.
+// Offsets into the batch are 32 bits wide: a record that would pass them is
+// refused (std::length_error) instead of wrapping.
 class CallbackBatch {
 public:
     bool empty() const { return records.empty(); }
@@ -108,14 +90,15 @@ public:
         entries.clear();
         bytes.clear();
         texts.clear();
-        holders.clear();
+        owners.clear();
     }
-    void append(CallbackBatch&& later);
-    void forget(const void* owner);
-    template <class F>
-    void each(F&& f) {
-        for (const CallbackRecord& record : records) f(record, *this);
-    }
+    // clear, keeping the storage of each part that about as many records
+    // again (or a modest reserve) would use and freeing any more: a steady
+    // flow reuses its storage, a burst's goes back once a tick carries fewer.
+    void reuse() noexcept;
+    // Reports each record, which will not reach Java for `reason`, with its
+    // callback diagnostic line.
+    void dropAll(const char* reason) const noexcept;
 
     // Appending one record: make(*this) appends its data and returns it; a
     // throw leaves the batch as it was.
@@ -123,6 +106,15 @@ public:
     void add(Make&& make);
 
     TextSpan text(const char* text);
+    // The record's payload: a trivially copyable value of the callback's own type.
+    template <class Payload>
+    void keep(const Payload& payload, CallbackRecord& record);
+    template <class Payload>
+    Payload payloadOf(const CallbackRecord& record) const {
+        Payload payload;
+        std::memcpy(&payload, bytes.data() + record.payload, sizeof payload);
+        return payload;
+    }
     const char* text(const TextSpan& span) const {
         return span.length < 0 ? nullptr : bytes.data() + span.begin;
     }
@@ -140,8 +132,12 @@ public:
     std::vector<RecordEntry> entries;
     std::string bytes;          // texts (each with its terminating zero) and values
     std::vector<RtiText> texts;  // the names the RTI handed over, freed with the batch
-    std::vector<HeldAmbassadors> holders;
+    std::vector<std::shared_ptr<MyFederateAmbassador>> owners;
 };
+
+// An offset or length into a batch as its records keep it; std::length_error
+// past 32 bits.
+std::uint32_t batchOffset(std::size_t offset);
 
 template <class Make>
 void CallbackBatch::add(Make&& make) {
@@ -157,25 +153,37 @@ void CallbackBatch::add(Make&& make) {
     }
 }
 
+template <class Payload>
+void CallbackBatch::keep(const Payload& payload, CallbackRecord& record) {
+    static_assert(std::is_trivially_copyable<Payload>::value, "a payload is copied as bytes");
+    record.payload = batchOffset(bytes.size());
+    batchOffset(bytes.size() + sizeof payload);
+    bytes.append(reinterpret_cast<const char*>(&payload), sizeof payload);
+}
+
 template <class Set>
 void CallbackBatch::handlesOf(const Set& set, CallbackRecord& record) {
     const RTI::ULong count = set.size();
-    record.first = static_cast<std::uint32_t>(entries.size());
-    record.count = static_cast<std::uint32_t>(count);
+    record.first = batchOffset(entries.size());
+    record.count = batchOffset(count);
+    batchOffset(entries.size() + count);
     for (RTI::ULong i = 0; i < count; ++i) entries.push_back(RecordEntry{set.getHandle(i), 0, 0, nullptr});
 }
 
 template <class Set>
 void CallbackBatch::pairsOf(const Set& set, CallbackRecord& record) {
     const RTI::ULong count = set.size();
-    record.first = static_cast<std::uint32_t>(entries.size());
-    record.count = static_cast<std::uint32_t>(count);
+    record.first = batchOffset(entries.size());
+    record.count = batchOffset(count);
+    batchOffset(entries.size() + count);
     for (RTI::ULong i = 0; i < count; ++i) {
         RTI::ULong length = 0;
         const char* value = set.getValuePointer(i, length);
-        const auto begin = static_cast<std::uint32_t>(bytes.size());
+        const std::uint32_t begin = batchOffset(bytes.size());
+        const std::uint32_t checkedLength = batchOffset(length);
+        batchOffset(bytes.size() + length);
         if (length > 0) bytes.append(value, length);
-        entries.push_back(RecordEntry{set.getHandle(i), begin, static_cast<std::uint32_t>(length), nullptr});
+        entries.push_back(RecordEntry{set.getHandle(i), begin, checkedLength, nullptr});
     }
 }
 
@@ -186,7 +194,7 @@ class KnownClasses {
 public:
     void discovered(RTI::ObjectHandle instance, RTI::ObjectClassHandle objectClass);
     void forget(RTI::ObjectHandle instance);
-    void clear();
+    void clear() noexcept;
     KeptClass find(RTI::ObjectHandle instance);
 
 private:
@@ -197,12 +205,16 @@ private:
 // The state record's queue of records, with the classes its records keep.
 struct RecordedCallbacks : RecordQueue<CallbackBatch> {
     KnownClasses known;
+
+    // initInstance drops the record's recording (RecordQueue::release: the
+    // callbacks no tick got write their diagnostic line) and the classes kept.
+    void release() noexcept;
 };
 
-// After an RTI tick through `held`, with the record's calls into the RTI
-// held: settles the records that tick made (see MyFederateAmbassador::settle)
-// and has their batch keep `held`.
-void settleRecorded(RecordedCallbacks& recorded, const HeldAmbassadors& held);
+// After an RTI tick of `rti`, with the record's calls into the RTI held:
+// settles the records made since the last settling (see
+// MyFederateAmbassador::settle) and queues them as the calling thread's.
+void settleRecorded(RecordedCallbacks& recorded, RTI::RTIambassador& rti) noexcept;
 
-// Delivers the settled records to Java (RecordQueue::deliver).
-void deliverRecorded(RecordedCallbacks& recorded) noexcept;
+// Delivers the calling thread's settled records to Java (RecordQueue::deliver).
+void deliverRecorded(RecordedCallbacks& recorded, const RecordedCallbacks::Tick& tick) noexcept;

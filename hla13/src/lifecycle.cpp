@@ -28,20 +28,25 @@ KELVORAN_NATIVE(void, connect)(JNIEnv* env, jobject self) {
 // RTI ambassador through which no federate ever joined is not ticked: the RTI
 // has no callbacks for it. During the RTI's tick the federate ambassador only
 // records the callbacks; after each RTI tick, still holding the record's
-// calls into the RTI, their names are looked up (settled), and then they are
-// delivered to Java in the RTI's order, also when the RTI's tick threw after
+// calls into the RTI, their names are looked up (settled) and they are
+// queued as this thread's; then this thread delivers them to Java, in the
+// RTI's order, one callback of the adapter running at a time
+// (kelvoran/recorded_callbacks.h), also when the RTI's tick threw after
 // recording some (its exception is raised after them, and replaces a Java
-// exception they left). One thread at a time delivers: a tick that finds a
-// delivery running (another thread's, or its own caller's when a Java
-// callback ticks) leaves its records to that delivery, behind the records
-// before them. A Java exception raised by a callback does not stop the
-// delivery of the later ones; the newest reaches the caller when tick
-// returns. A caught exception ends the loop.
+// exception they left). A tick from inside a callback delivers too: the rest
+// of its thread's earlier records first, then its own. A Java exception
+// raised by a callback does not stop the delivery of the later ones; the
+// newest reaches the caller when tick returns. A caught exception ends the
+// loop.
 KELVORAN_NATIVE(void, tick)(JNIEnv* env, jobject self, jdouble minimum, jdouble maximum) {
     guard<TickClauses>([&] {
         ObjectState& state = requireObjectState<ObjectState>(env, self);
         const ObjectState::Held held = requireAmbassadors(state);
-        if (held->federate() == nullptr) return;
+        const RecordedCallbacks::Tick tick(state.recorded);
+        if (held->federate() == nullptr) {
+            deliverRecorded(state.recorded, tick);  // what this thread's outer ticks left
+            return;
+        }
         RTI::Boolean pending = RTI::RTI_FALSE;
         do {
             try {
@@ -49,15 +54,15 @@ KELVORAN_NATIVE(void, tick)(JNIEnv* env, jobject self, jdouble minimum, jdouble 
                 try {
                     pending = held->rti().tick(minimum, maximum);
                 } catch (...) {
-                    settleRecorded(state.recorded, held);
+                    settleRecorded(state.recorded, held->rti());
                     throw;
                 }
-                settleRecorded(state.recorded, held);
+                settleRecorded(state.recorded, held->rti());
             } catch (...) {
-                deliverRecorded(state.recorded);
+                deliverRecorded(state.recorded, tick);
                 throw;
             }
-            deliverRecorded(state.recorded);
+            deliverRecorded(state.recorded, tick);
         } while (pending != RTI::RTI_FALSE && state.current() == held);
     });
 }

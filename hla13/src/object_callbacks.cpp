@@ -1,37 +1,61 @@
 // The federate ambassador's object callbacks: discovery, reflections,
 // interactions, removals, update requests, and the object callbacks Java
 // does not receive. Each callback that reaches Java is recorded with copies
-// of what the RTI passed; settling and delivery are in callback_delivery.cpp.
+// of what the RTI passed, beside its delivery; settling is in
+// callback_delivery.cpp.
 #include "FederateAmbassador.h"
 
 #include "conversions.h"
 #include "diagnostic_lines.h"
+#include "handles.h"
 
 namespace {
 
+// The payload of a reflection or an interaction: its tag, and its set's
+// order and transport type (which the RTI's set answers only during the
+// callback).
+struct Received {
+    TextSpan tag;
+    jint orderType;
+    jint transportType;
+};
+
 // What a reflection or an interaction hands Java besides its names: its
-// handle, the pairs of its set, its tag, and the set's order and transport
-// type (which the RTI's set answers only during the callback).
+// handle, the pairs of its set and its payload.
 template <class Set>
 void receivedValues(CallbackRecord& made, CallbackBatch& batch, RTI::ULong handle, const Set& set,
                     const char* theTag) {
     made.handle = handle;
-    made.orderType = getFirstOrderType(set);
-    made.transportType = getFirstTransportType(set);
-    made.text = batch.text(theTag);
+    batch.keep(Received{batch.text(theTag), getFirstOrderType(set), getFirstTransportType(set)}, made);
     batch.pairsOf(set, made);
 }
+
+// The payload of a discovery.
+struct Discovery {
+    TextSpan name;
+    RTI::ObjectClassHandle objectClass;
+};
+
+// The payload of a removal.
+struct Removal {
+    TextSpan tag;
+};
 
 }  // namespace
 
 void MyFederateAmbassador::discoverObjectInstance(RTI::ObjectHandle theObject, RTI::ObjectClassHandle theObjectClass,
                                                   const char* theObjectName)
     KELVORAN13_THROWS(RTI::CouldNotDiscover, RTI::ObjectClassNotKnown, RTI::FederateInternalError) {
-    record(__LINE__, JavaCallback::DiscoverObjectInstance,
+    record(__LINE__,
+           [](MyFederateAmbassador& self, JNIEnv* env, const CallbackRecord& r, const CallbackBatch& batch) {
+               const Discovery payload = batch.payloadOf<Discovery>(r);
+               jstring javaName = javaText(batch.text(payload.name));
+               self.methods.discoverObjectInstance.call(env, self.callbackTarget, toJavaHandle(r.handle),
+                                                        toJavaHandle(payload.objectClass), javaName);
+           },
            [&](CallbackRecord& made, CallbackBatch& batch) {
                made.handle = theObject;
-               made.other = theObjectClass;
-               made.text = batch.text(theObjectName);
+               batch.keep(Discovery{batch.text(theObjectName), theObjectClass}, made);
                recorded.known.discovered(theObject, theObjectClass);
            });
 }
@@ -52,7 +76,12 @@ void MyFederateAmbassador::reflectAttributeValues(RTI::ObjectHandle theObject,
                                                   const char* theTag)
     KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::FederateOwnsAttributes,
                       RTI::FederateInternalError) {
-    record(__LINE__, JavaCallback::ReflectAttributeValues,
+    record(__LINE__,
+           [](MyFederateAmbassador& self, JNIEnv* env, const CallbackRecord& r, const CallbackBatch& batch) {
+               const Received payload = batch.payloadOf<Received>(r);
+               self.deliverValues(env, r, batch, self.methods.reflectAttributeValues, batch.text(payload.tag),
+                                  payload.orderType, payload.transportType);
+           },
            [&](CallbackRecord& made, CallbackBatch& batch) {
                made.known = recorded.known.find(theObject);
                made.classLine = kReflectClassLookup;
@@ -76,9 +105,15 @@ void MyFederateAmbassador::receiveInteraction(RTI::InteractionClassHandle theInt
                                               const char* theTag)
     KELVORAN13_THROWS(RTI::InteractionClassNotKnown, RTI::InteractionParameterNotKnown,
                       RTI::FederateInternalError) {
-    record(__LINE__, JavaCallback::ReceiveInteraction,
+    record(__LINE__,
+           [](MyFederateAmbassador& self, JNIEnv* env, const CallbackRecord& r, const CallbackBatch& batch) {
+               const Received payload = batch.payloadOf<Received>(r);
+               self.deliverValues(env, r, batch, self.methods.receiveInteraction, batch.text(payload.tag),
+                                  payload.orderType, payload.transportType);
+           },
            [&](CallbackRecord& made, CallbackBatch& batch) {
                made.nameLine = kReceiveParameterLookup;
+               made.parameters = true;
                receivedValues(made, batch, theInteraction, theParameters, theTag);
            });
 }
@@ -94,10 +129,15 @@ void MyFederateAmbassador::removeObjectInstance(RTI::ObjectHandle theObject, con
 // The records before this one took the instance's class already.
 void MyFederateAmbassador::removeObjectInstance(RTI::ObjectHandle theObject, const char* theTag)
     KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::FederateInternalError) {
-    record(__LINE__, JavaCallback::RemoveObjectInstance,
+    record(__LINE__,
+           [](MyFederateAmbassador& self, JNIEnv* env, const CallbackRecord& r, const CallbackBatch& batch) {
+               self.methods.removeObjectInstance.call(env, self.callbackTarget, toJavaHandle(r.handle),
+                                                      getByteArray(env, batch.text(batch.payloadOf<Removal>(r).tag)),
+                                                      nullptr);
+           },
            [&](CallbackRecord& made, CallbackBatch& batch) {
                made.handle = theObject;
-               made.text = batch.text(theTag);
+               batch.keep(Removal{batch.text(theTag)}, made);
                recorded.known.forget(theObject);
            });
 }
@@ -116,8 +156,15 @@ void MyFederateAmbassador::provideAttributeValueUpdate(RTI::ObjectHandle theObje
                                                        const RTI::AttributeHandleSet& theAttributes)
     KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::AttributeNotOwned,
                       RTI::FederateInternalError) {
-    attributeSetCallback(__LINE__, {kProvideClassLookup, kProvideAttributeLookup}, JavaCallback::ProvideAttributeValueUpdate, theObject, theAttributes,
-                         nullptr);
+    attributeSetCallback(
+        __LINE__, {kProvideClassLookup, kProvideAttributeLookup},
+        [](MyFederateAmbassador& self, JNIEnv* env, const CallbackRecord& r, const CallbackBatch& batch) {
+            const jint instance = toJavaHandle(r.handle);
+            jobjectArray names = self.namesOf(env, r, batch);
+            if (names == nullptr) return;
+            self.methods.provideAttributeValueUpdate.call(env, self.callbackTarget, instance, names);
+        },
+        theObject, theAttributes, nullptr);
 }
 
 void MyFederateAmbassador::turnUpdatesOnForObjectInstance(RTI::ObjectHandle, const RTI::AttributeHandleSet&)
@@ -130,16 +177,16 @@ void MyFederateAmbassador::turnUpdatesOffForObjectInstance(RTI::ObjectHandle, co
     ni("turnUpdatesOffForObjectInstance");
 }
 
-void MyFederateAmbassador::attributeSetCallback(int frameLine, const LookupLines& lines, JavaCallback callback,
+void MyFederateAmbassador::attributeSetCallback(int frameLine, const LookupLines& lines, DeliverRecord deliver,
                                                 RTI::ObjectHandle theObject,
                                                 const RTI::AttributeHandleSet& theAttributes,
                                                 const char* theTag) noexcept {
-    record(frameLine, callback, [&](CallbackRecord& made, CallbackBatch& batch) {
+    record(frameLine, deliver, [&](CallbackRecord& made, CallbackBatch& batch) {
         made.handle = theObject;
         made.known = recorded.known.find(theObject);
         made.classLine = lines.classLookup;
         made.nameLine = lines.attributeLookup;
-        made.text = batch.text(theTag);
+        batch.keep(SetTag{batch.text(theTag)}, made);
         batch.handlesOf(theAttributes, made);
     });
 }

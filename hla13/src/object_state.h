@@ -33,6 +33,15 @@ struct ObjectState : AmbassadorRecord<RTI::RTIambassador, MyFederateAmbassador> 
     Turns rtiCalls;
 };
 
+// initInstance on an object already bound to `state`: as in every library
+// (releaseRecord, kelvoran/ambassadors.h), and when the record is let go its
+// recording goes too (RecordedCallbacks::release).
+inline bool releaseRecord(ObjectState& state) {
+    if (!::releaseRecord<ObjectState>(state)) return false;
+    state.recorded.release();
+    return true;
+}
+
 // What serviceNative holds around a native's RTI call.
 inline std::unique_lock<Turns> lockRtiCalls(ObjectState& state) {
     return std::unique_lock<Turns>(state.rtiCalls);

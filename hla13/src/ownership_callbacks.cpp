@@ -2,7 +2,24 @@
 // callbacks are (object_callbacks.cpp); attributes reach Java as their names.
 #include "FederateAmbassador.h"
 
+#include "conversions.h"
 #include "diagnostic_lines.h"
+#include "handles.h"
+#include "kelvoran/callback_frame.h"
+
+namespace {
+
+// The owner handed to Java when no federate owns the attribute.
+constexpr jint kNoOwner = -1;
+
+// The payload of the three callbacks that reach informAttributeOwnership.
+struct Ownership {
+    RTI::FederateHandle owner;
+    bool hasOwner;  // `owner` names the attribute's owner
+    jboolean ownedByRti;
+};
+
+}  // namespace
 
 void MyFederateAmbassador::requestAttributeOwnershipAssumption(RTI::ObjectHandle theObject,
                                                                const RTI::AttributeHandleSet& offeredAttributes,
@@ -10,7 +27,15 @@ void MyFederateAmbassador::requestAttributeOwnershipAssumption(RTI::ObjectHandle
     KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::AttributeAlreadyOwned,
                       RTI::AttributeNotPublished, RTI::FederateInternalError) {
     attributeSetCallback(__LINE__, {kAssumptionClassLookup, kAssumptionAttributeLookup},
-                         JavaCallback::RequestAttributeOwnershipAssumption, theObject, offeredAttributes, theTag);
+                         [](MyFederateAmbassador& self, JNIEnv* env,
+                            const CallbackRecord& r, const CallbackBatch& batch) {
+            const jint instance = toJavaHandle(r.handle);
+            jobjectArray names = self.namesOf(env, r, batch);
+            if (names == nullptr) return;
+            self.methods.requestAttributeOwnershipAssumption.call(env, self.callbackTarget, instance, names,
+                                                 getByteArray(env, batch.text(batch.payloadOf<SetTag>(r).tag)));
+        },
+                         theObject, offeredAttributes, theTag);
 }
 
 void MyFederateAmbassador::attributeOwnershipDivestitureNotification(RTI::ObjectHandle, const RTI::AttributeHandleSet&)
@@ -23,9 +48,17 @@ void MyFederateAmbassador::attributeOwnershipAcquisitionNotification(RTI::Object
                                                                      const RTI::AttributeHandleSet& securedAttributes)
     KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::AttributeAcquisitionWasNotRequested,
                       RTI::AttributeAlreadyOwned, RTI::AttributeNotPublished, RTI::FederateInternalError) {
+    // The RTI gives this notification no tag; Java's tag is null.
     attributeSetCallback(__LINE__, {kAcquisitionClassLookup, kAcquisitionAttributeLookup},
-                         JavaCallback::AttributeOwnershipAcquisitionNotification, theObject, securedAttributes,
-                         nullptr);
+                         [](MyFederateAmbassador& self, JNIEnv* env,
+                            const CallbackRecord& r, const CallbackBatch& batch) {
+            const jint instance = toJavaHandle(r.handle);
+            jobjectArray names = self.namesOf(env, r, batch);
+            if (names == nullptr) return;
+            self.methods.attributeOwnershipAcquisitionNotification.call(env, self.callbackTarget,
+                                                                        instance, names, nullptr);
+        },
+                         theObject, securedAttributes, nullptr);
 }
 
 void MyFederateAmbassador::attributeOwnershipUnavailable(RTI::ObjectHandle theObject,
@@ -33,7 +66,14 @@ void MyFederateAmbassador::attributeOwnershipUnavailable(RTI::ObjectHandle theOb
     KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::AttributeNotDefined, RTI::AttributeAlreadyOwned,
                       RTI::AttributeAcquisitionWasNotRequested, RTI::FederateInternalError) {
     attributeSetCallback(__LINE__, {kUnavailableClassLookup, kUnavailableAttributeLookup},
-                         JavaCallback::AttributeOwnershipUnavailable, theObject, theAttributes, nullptr);
+                         [](MyFederateAmbassador& self, JNIEnv* env,
+                            const CallbackRecord& r, const CallbackBatch& batch) {
+            const jint instance = toJavaHandle(r.handle);
+            jobjectArray names = self.namesOf(env, r, batch);
+            if (names == nullptr) return;
+            self.methods.attributeOwnershipUnavailable.call(env, self.callbackTarget, instance, names);
+        },
+                         theObject, theAttributes, nullptr);
 }
 
 void MyFederateAmbassador::requestAttributeOwnershipRelease(RTI::ObjectHandle theObject,
@@ -41,7 +81,15 @@ void MyFederateAmbassador::requestAttributeOwnershipRelease(RTI::ObjectHandle th
                                                             const char* theTag)
     KELVORAN13_THROWS(RTI::ObjectNotKnown, RTI::AttributeNotKnown, RTI::AttributeNotOwned, RTI::FederateInternalError) {
     attributeSetCallback(__LINE__, {kReleaseClassLookup, kReleaseAttributeLookup},
-                         JavaCallback::RequestAttributeOwnershipRelease, theObject, candidateAttributes, theTag);
+                         [](MyFederateAmbassador& self, JNIEnv* env,
+                            const CallbackRecord& r, const CallbackBatch& batch) {
+            const jint instance = toJavaHandle(r.handle);
+            jobjectArray names = self.namesOf(env, r, batch);
+            if (names == nullptr) return;
+            self.methods.requestAttributeOwnershipRelease.call(env, self.callbackTarget, instance, names,
+                                                 getByteArray(env, batch.text(batch.payloadOf<SetTag>(r).tag)));
+        },
+                         theObject, candidateAttributes, theTag);
 }
 
 void MyFederateAmbassador::confirmAttributeOwnershipAcquisitionCancellation(RTI::ObjectHandle,
@@ -75,14 +123,22 @@ void MyFederateAmbassador::attributeOwnedByRTI(RTI::ObjectHandle theObject, RTI:
 void MyFederateAmbassador::ownershipInformation(int frameLine, const LookupLines& lines, RTI::ObjectHandle theObject,
                                                 RTI::AttributeHandle theAttribute, jboolean ownedByRti,
                                                 RTI::FederateHandle owner, bool hasOwner) noexcept {
-    record(frameLine, JavaCallback::InformAttributeOwnership, [&](CallbackRecord& made, CallbackBatch& batch) {
+    const DeliverRecord deliver = [](MyFederateAmbassador& self, JNIEnv* env, const CallbackRecord& r,
+                                     const CallbackBatch& batch) {
+        const jint instance = toJavaHandle(r.handle);
+        const Ownership payload = batch.payloadOf<Ownership>(r);
+        const jint owner = payload.hasOwner ? toJavaHandle(payload.owner) : kNoOwner;
+        jstring javaName = newNameString(env, batch.entriesOf(r)->name);
+        if (javaName == nullptr) return;
+        self.methods.informAttributeOwnership.call(env, self.callbackTarget, instance, javaName, payload.ownedByRti,
+                                                   owner);
+    };
+    record(frameLine, deliver, [&](CallbackRecord& made, CallbackBatch& batch) {
         made.handle = theObject;
         made.known = recorded.known.find(theObject);
         made.classLine = lines.classLookup;
         made.nameLine = lines.attributeLookup;
-        made.ownedByRti = ownedByRti;
-        made.other = owner;
-        made.hasOwner = hasOwner;
+        batch.keep(Ownership{owner, hasOwner, ownedByRti}, made);
         made.first = static_cast<std::uint32_t>(batch.entries.size());
         made.count = 1;
         batch.entries.push_back(RecordEntry{theAttribute, 0, 0, nullptr});

@@ -8,6 +8,7 @@
 #include <standin13/Control.h>
 
 #include <RTI.hh>
+#include <algorithm>
 #include <cstdint>
 #include <fedtime.hh>
 #include <functional>
@@ -99,8 +100,8 @@ protected:
         EXPECT_EQ(standin13::pendingCallbacks(), 0);
         standin13::reset();  // the RTI forgets the ambassador before it goes
         ObjectState& state = recordOf(kelvoran);
-        std::lock_guard<std::mutex> lock(state.connection);
-        state.hold(nullptr);
+        std::unique_lock<std::mutex> lock(state.connection);
+        state.store(lock, nullptr, false);
         Hla13Test::TearDown();
     }
 
@@ -637,8 +638,10 @@ TEST_F(Ambassador, FailedLookupKeepsTheEarlierJavaException) {
 
 // A callback that comes while no tick runs (on another thread of the RTI,
 // say) is recorded and waits for the next tick, which delivers it on the
-// ticking thread; the records of an ambassador that is destroyed go with it.
-TEST_F(Ambassador, RecordsWaitForTheNextTickAndGoWithTheirAmbassador) {
+// ticking thread. Records keep their federate ambassador alive: one that
+// nothing else holds any more still delivers them, and goes once they are
+// delivered.
+TEST_F(Ambassador, RecordsWaitForTheNextTickAndKeepTheirAmbassador) {
     RecordedCallbacks& recorded = recordOf(kelvoran).recorded;
     std::thread([&] {
         ambassador->reflectAttributeValues(kObject, *attributeValues({{kSpeed, "t"}}), "x");
@@ -650,16 +653,48 @@ TEST_F(Ambassador, RecordsWaitForTheNextTickAndGoWithTheirAmbassador) {
     EXPECT_EQ(javaLines(), (Lines{"reflectAttributeValues(1, {\"Speed\"}, {\"t\"}, [78], 1, 2, null)",
                                   "federationSaved()"}));
 
+    std::weak_ptr<WatchedAmbassador> watched;
     {
-        WatchedAmbassador gone(kt::env(), recorder, rti, recorded);
-        gone.federationRestored();
+        auto gone = std::make_shared<WatchedAmbassador>(kt::env(), recorder, rti, recorded);
+        watched = gone;
+        gone->federationRestored();
         ambassador->federationNotSaved();
-        gone.discoverObjectInstance(kObject, kClass, "x");
-        EXPECT_EQ(recorded.size(), 3u);
+        gone->discoverObjectInstance(kObject, kClass, "x");
     }
-    EXPECT_EQ(recorded.size(), 1u);
+    EXPECT_EQ(recorded.size(), 3u);
+    EXPECT_FALSE(watched.expired()) << "a federate ambassador went before its records";
     tick();
-    EXPECT_EQ(javaLines(), Lines{"federationNotSaved()"});
+    EXPECT_EQ(javaLines(), (Lines{"federationRestored()", "federationNotSaved()", "discoverObjectInstance(1, 2, \"x\")"}));
+    EXPECT_TRUE(watched.expired()) << "a federate ambassador outlived its last record";
+}
+
+// Callbacks that an RTI made for a resigned federate outside any tick, when
+// initInstance lets the adapter's record go: no tick will come for them, so
+// each writes its diagnostic line and goes, with the federate ambassador
+// and the storage they held.
+TEST_F(Ambassador, InitInstanceDropsTheCallbacksNoTickGotWithTheirLines) {
+    RecordedCallbacks& recorded = recordOf(kelvoran).recorded;
+    kt::callVoid(kelvoran, "resignFederationExecution", "(I)V", jint{RTI::NO_ACTION});
+    EXPECT_NO_JAVA_EXCEPTION();
+    ambassador->federationSaved();
+    ambassador->reflectAttributeValues(kObject, *attributeValues({{kSpeed, "t"}}), "x");
+    ASSERT_EQ(recorded.size(), 2u);
+    CerrCapture cerr;
+    kt::callVoid(kelvoran, "initInstance", "()V");
+    EXPECT_NO_JAVA_EXCEPTION();
+    EXPECT_EQ(recorded.size(), 0u);
+    const std::string lines = cerr.take();
+    const std::string dropped = "initInstance let the adapter's record go before a tick got it\"\n";
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 2) << lines;
+    EXPECT_EQ(lines.rfind("Internal Exception in FederateAmbassador callback (", 0), 0u) << lines;
+    EXPECT_NE(lines.find(dropped), std::string::npos) << lines;
+    EXPECT_EQ(javaLines(), Lines{});
+    ambassador = nullptr;  // gone with its records and the record's ambassadors
+    // An RTI ambassador again, for TearDown's look at the stand-in.
+    kt::callVoid(kelvoran, "connect", "()V");
+    kt::callVoid(kelvoran, "createFederationExecution", "(Ljava/lang/String;Ljava/lang/String;)V",
+                 kt::str("Ambassador"), kt::str("ambassador.fed"));
+    kt::takeException();
 }
 
 using Binding = Hla13Test;

@@ -241,12 +241,12 @@ TEST_F(FederateLife, AmbassadorsReplacedFromACallbackGoWhenTickReturns) {
     kt::env()->DeleteLocalRef(replacingClass);
 }
 
-// A tick from a callback leaves its records to the delivery that runs the
-// callback. Those records keep the ambassadors they were made through until
-// they are delivered, also when the callback then lets the adapter's
-// ambassadors go (resign, initInstance): the new federate's two
-// synchronization callbacks reach its callback object.
-TEST_F(FederateLife, RecordsLeftToARunningDeliveryKeepTheirAmbassadors) {
+// A callback that resigns, connects and joins anew, then ticks from inside
+// the callback and lets the adapter's ambassadors go (resign, initInstance):
+// its tick delivers the new federate's two synchronization callbacks to that
+// federate's callback object before it returns, whatever the callback does
+// afterwards.
+TEST_F(FederateLife, ATickFromACallbackDeliversToTheFederateJoinedThere) {
     JNIEnv* env = kt::env();
     jobject replacing = kt::newObject("kelvoran/test/hla13/ReplacingCallbacks");
     jclass replacingClass = env->GetObjectClass(replacing);

@@ -265,8 +265,8 @@ TEST_F(StrictRti, AReflectionBeforeItsInstancesRemovalKeepsItsNames) {
 }
 
 // A Java callback that ticks again: the nested tick ticks the RTI and
-// returns at once, leaving every record to the outer tick's delivery, which
-// goes on in the RTI's order.
+// delivers the rest of the outer tick's records, in the RTI's order, before
+// it returns into the callback.
 TEST_F(StrictRti, ANestedTickKeepsTheOrder) {
     answer();
     const RTI::ObjectHandle o = instance;
@@ -275,9 +275,9 @@ TEST_F(StrictRti, ANestedTickKeepsTheOrder) {
     queue([](RTI::FederateAmbassador& a) { a.federationRestored(); });
     tick();
     EXPECT_NO_JAVA_EXCEPTION();
-    EXPECT_EQ(javaLines(), (Lines{"federationSaved()", "ticked()",
+    EXPECT_EQ(javaLines(), (Lines{"federationSaved()",
                                   "reflectAttributeValues(" + std::to_string(o) + ", {\"Speed\"}, {\"1\"}, [74], 1, 2, null)",
-                                  "federationRestored()"}));
+                                  "federationRestored()", "ticked()"}));
     EXPECT_EQ(standin13::calls("tick").size(), 2u);
 }
 
@@ -412,9 +412,10 @@ TEST_F(StrictRti, NameNativesFreeTheRtisTexts) {
 }
 
 // Every delivery of one RTI tick's many records ticks again: each nested
-// tick ticks the RTI and returns, leaving the records to the outer delivery,
-// so the stack does not grow with the records and each reaches Java once,
-// in the RTI's order.
+// tick ticks the RTI and delivers the next record, down to the deepest
+// level that delivers; deeper ticks only tick the RTI, so the stack does not
+// grow with the records and each reaches Java once, in the RTI's order, one
+// at a time.
 TEST_F(StrictRti, ATickFromEveryDeliveryDropsNothing) {
     callFromCallbacks("tickFrom");
     for (int i = 0; i < kNestedRecords; ++i) {

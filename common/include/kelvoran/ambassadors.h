@@ -14,10 +14,13 @@
 // The state record holds the current value; natives, tick included, copy it
 // (requireAmbassadors) and hold it for the length of their call, and the last
 // holder frees what it owns. connect, join, resign and initInstance replace
-// the record's value one at a time, under the record's `connection` lock.
+// the record's value one at a time, under the record's `connection` lock,
+// through its one storing operation (AmbassadorRecord::store); a value and
+// what its RTI ambassador's owner keeps change nowhere else.
 #pragma once
 
 #include <atomic>
+#include <cassert>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -38,6 +41,9 @@ struct DeleteRtiAmbassador {
         }
     }
 };
+
+template <class RtiAmbassador, class FederateAmbassador>
+class AmbassadorRecord;
 
 template <class RtiAmbassador, class FederateAmbassador>
 class Ambassadors {
@@ -61,7 +67,7 @@ public:
     // Whether a federate depends on the RTI ambassador: connected through it
     // (HLA Evolved) or joined through it (DLC, HLA 1.3). While it is set,
     // nothing replaces the record's value.
-    std::atomic<bool>& engaged() const { return owner_->engaged; }
+    bool engaged() const { return owner_->engaged.load(); }
 
     // The value after a join through the same RTI ambassador with `federate`,
     // which the RTI accepted or refused.
@@ -76,13 +82,17 @@ public:
         return next;
     }
 
-    // Makes the RTI ambassador's owner keep what this value was handed.
-    void keepGiven() const noexcept {
+private:
+    friend class AmbassadorRecord<RtiAmbassador, FederateAmbassador>;
+
+    // Makes the RTI ambassador's owner keep what this value was handed and
+    // note whether a federate is engaged through it (AmbassadorRecord::store).
+    void keepGiven(bool engaged) const noexcept {
         owner_->joined = joined_;
         owner_->refused = refused_;
+        owner_->engaged.store(engaged);
     }
 
-private:
     struct Owner {
         // Declared before `rti`, so they are destroyed after it.
         std::shared_ptr<Federate> joined;
@@ -108,10 +118,15 @@ public:
     // The record's value now; null before connect and after initInstance.
     Held current() const { return std::atomic_load(&current_); }
 
-    // With `connection` held: makes `next` the record's value. The value it
-    // replaces goes with its last holder.
-    void hold(Held next) noexcept {
-        if (next) next->keepGiven();
+    // The one way to store: with `connection` held by `lock`, makes `next`
+    // the record's value (null: none), its RTI ambassador's owner keeping the
+    // federate ambassadors `next` was handed, and notes whether a federate is
+    // `engaged` through that RTI ambassador. The value it replaces goes with
+    // its last holder.
+    void store(const std::unique_lock<std::mutex>& lock, Held next, bool engaged) noexcept {
+        assert(lock.owns_lock() && lock.mutex() == &connection);
+        (void)lock;
+        if (next) next->keepGiven(engaged);
         std::atomic_store(&current_, std::move(next));
     }
 
@@ -181,9 +196,9 @@ template <class Record>
 bool releaseRecord(Record& state) {
     const auto turn = takeTurn(state);
     (void)turn;
-    std::lock_guard<std::mutex> lock(state.connection);
+    std::unique_lock<std::mutex> lock(state.connection);
     if (refuseReplacing(state, "initInstance")) return false;
-    state.hold(nullptr);
+    state.store(lock, nullptr, false);
     return true;
 }
 
@@ -192,14 +207,14 @@ bool releaseRecord(Record& state) {
 // unless a federate is joined through the record's one.
 template <class Record, class Make>
 void connectRtiAmbassador(Record& state, Make&& make) {
-    std::lock_guard<std::mutex> lock(state.connection);
+    std::unique_lock<std::mutex> lock(state.connection);
     if (refuseReplacing(state, "connect")) return;
     typename Record::Ambassadors::OwnedRti rti(make());
     if (!rti) {
         throwInternalJavaException("The RTI ambassador factory gave no RTI ambassador");
         return;
     }
-    state.hold(std::make_shared<const typename Record::Ambassadors>(std::move(rti), nullptr));
+    state.store(lock, std::make_shared<const typename Record::Ambassadors>(std::move(rti), nullptr), false);
 }
 
 // The join of a library whose join makes the federate ambassador: with no
@@ -210,7 +225,7 @@ void connectRtiAmbassador(Record& state, Make&& make) {
 template <class Record, class Make, class Join>
 auto joinWith(Record& state, Make&& make, Join&& join)
     -> decltype(join(std::declval<typename Record::Rti&>(), std::declval<typename Record::Federate&>())) {
-    std::lock_guard<std::mutex> lock(state.connection);
+    std::unique_lock<std::mutex> lock(state.connection);
     if (refuseReplacing(state, "joining again")) throw JavaExceptionPending{};
     const typename Record::Held held = requireAmbassadors(state);
     std::shared_ptr<typename Record::Federate> federate(make(held->rti()));
@@ -218,11 +233,10 @@ auto joinWith(Record& state, Make&& make, Join&& join)
     const typename Record::Held refused = held->afterJoin(federate, false);
     try {
         auto result = join(held->rti(), *federate);
-        state.hold(accepted);
-        held->engaged() = true;
+        state.store(lock, accepted, true);
         return result;
     } catch (...) {
-        state.hold(refused);
+        state.store(lock, refused, false);
         throw;
     }
 }
@@ -234,13 +248,13 @@ auto joinWith(Record& state, Make&& make, Join&& join)
 // reaches the caller all the same. Any other refusal leaves it joined.
 template <class NotMember, class Record, class Resign>
 void resignWith(Record& state, Resign&& resign) {
-    std::lock_guard<std::mutex> lock(state.connection);
+    std::unique_lock<std::mutex> lock(state.connection);
     const typename Record::Held held = requireAmbassadors(state);
     try {
         resign(held->rti());
     } catch (const NotMember&) {
-        held->engaged() = false;
+        state.store(lock, held, false);
         throw;
     }
-    held->engaged() = false;
+    state.store(lock, held, false);
 }

@@ -1,33 +1,58 @@
 // Callbacks recorded while the RTI's tick runs and delivered to Java after it
-// returns. An RTI may refuse every call of its RTI ambassador while one of
-// its federate-ambassador callbacks runs (the name lookups included), so a
+// returns, each on the thread whose tick got it, before that tick returns.
+//
+// An RTI may refuse every call of its RTI ambassador while one of its
+// federate-ambassador callbacks runs (the name lookups included), so a
 // federate ambassador that needs the RTI to build Java's arguments only
 // records what the RTI passed, with copies of it. After each RTI tick, still
 // holding the record's lock on calls into the RTI, the tick settles the
-// records that tick made (looks their names up); then one thread at a time
-// delivers the settled records to Java, in the order the RTI made them.
+// records made since the last settling (looks their names up) and queues
+// them as its thread's. The RTI's ticks take that lock in turn, so the queue
+// holds the records in the RTI's order.
+//
+// Delivery, one callback running at a time per queue:
+// - A tick of thread T delivers the records queued as T's, in the queue's
+//   order, and returns once none of T's is left. A record is started only
+//   when every record before it has started and no callback runs: a tick
+//   whose next record follows another thread's waits for that thread to
+//   start those first.
+// - A tick entered from a callback of this queue on the same thread (a
+//   nested tick) lets that callback count as waiting, not running, while it
+//   ticks and delivers: the rest of its thread's earlier records first,
+//   then its own; before it returns into the callback it waits until no
+//   other callback runs. So a nested tick never deadlocks with another
+//   thread's tick, and a loop of ticks inside a callback ends.
+// - Ticks nested deeper than kDeliveringDepth only tick the RTI: their
+//   records are their thread's, which the tick at that depth delivers when
+//   the callback that ticked returns. So the stack stays bounded, whatever
+//   the number of records that tick from their callbacks.
+// - Whatever a tick leaves undelivered is its own thread's, held by a tick
+//   of that thread still running, which delivers it: no thread waits for
+//   records whose tick has returned.
 //
 // `Batch` holds records in order and the data they refer to:
 //   bool empty() const;  std::size_t size() const;
-//   void clear();                      // also lets go of its records' owners
-//   void append(Batch&& later);        // later's records behind this one's
-//   void forget(const void* owner);    // drops the records of `owner`
-//   template <class F> void each(F&& f);  // f(record, batch) in order
-// Batches are swapped, never copied: the four below pass their storage on,
-// so a steady flow of records allocates nothing.
+//   void clear() noexcept;   // lets go of its records and what they keep alive
+//   void reuse() noexcept;   // the same, keeping storage for about as many
+//                            // again (and a modest reserve), freeing the rest
+// Storage circulates: the recording batch, the batches queued for delivery
+// and one spare trade places, so a steady flow allocates nothing after its
+// first ticks, and a burst's storage goes back once ticks carry fewer
+// records again.
 //
-// The queue belongs to the state record (which lives until the process
-// ends); each federate ambassador records into its record's queue and, when
-// it is destroyed, takes its records out of it. A batch being settled or
-// delivered keeps its records' owners alive until it is cleared. Callbacks
-// may come on any thread: recording takes the queue's lock for the record's
-// append.
+// The queue belongs to a state record, which lives until the process ends;
+// callbacks may come on any thread: recording takes the queue's lock.
 #pragma once
 
-#include <atomic>
+#include <condition_variable>
 #include <cstddef>
+#include <list>
 #include <mutex>
+#include <thread>
 #include <utility>
+
+// How deep ticks nest in callbacks and still deliver.
+constexpr unsigned kDeliveringDepth = 16;
 
 template <class Batch>
 class RecordQueue {
@@ -35,6 +60,57 @@ public:
     RecordQueue() = default;
     RecordQueue(const RecordQueue&) = delete;
     RecordQueue& operator=(const RecordQueue&) = delete;
+
+    // One tick of the calling thread on this queue, from its start to its
+    // return (see the nesting rules above). Made on the tick's stack.
+    class Tick {
+    public:
+        explicit Tick(RecordQueue& queue) : queue_(queue), outer_(innermost()) {
+            for (Tick* tick = outer_; tick != nullptr; tick = tick->outer_) {
+                if (&tick->queue_ == &queue_) {
+                    depth_ = tick->depth_ + 1;
+                    break;
+                }
+            }
+            innermost() = this;
+            std::lock_guard<std::mutex> lock(queue_.mutex_);
+            ++queue_.ticks_;
+            // Too deep, the callback that ticks goes on running.
+            if (delivers() && queue_.running_ == std::this_thread::get_id()) {
+                queue_.running_ = std::thread::id();
+                resumes_ = true;
+                queue_.turnPassed_.notify_all();
+            }
+        }
+        // Back into the callback that ticked: it runs again once no other does.
+        ~Tick() {
+            innermost() = outer_;
+            std::unique_lock<std::mutex> lock(queue_.mutex_);
+            --queue_.ticks_;
+            if (!resumes_) return;
+            ++queue_.waiting_;
+            queue_.turnPassed_.wait(lock, [this] { return queue_.running_ == std::thread::id(); });
+            --queue_.waiting_;
+            queue_.running_ = std::this_thread::get_id();
+        }
+        Tick(const Tick&) = delete;
+        Tick& operator=(const Tick&) = delete;
+
+        // Whether this tick delivers (it is not nested too deep).
+        bool delivers() const { return depth_ <= kDeliveringDepth; }
+        unsigned depth() const { return depth_; }
+
+    private:
+        static Tick*& innermost() {
+            static thread_local Tick* tick = nullptr;
+            return tick;
+        }
+
+        RecordQueue& queue_;
+        Tick* outer_;
+        unsigned depth_ = 1;
+        bool resumes_ = false;
+    };
 
     // Appends one record through add(batch), which appends it whole or throws
     // and leaves the batch as it was.
@@ -45,79 +121,137 @@ public:
     }
 
     // With the record's calls into the RTI serialised by the caller: hands
-    // the records made since the last settle to settle(batch), which looks up
-    // what they need while the RTI answers and throws nothing, and queues
-    // them for delivery behind those settled before. Throws only
-    // std::bad_alloc, having dropped those records.
-    template <class Settle>
-    void settle(Settle&& settle) {
+    // the records made since the last settling to settle(batch), which looks
+    // up what they need while the RTI answers, and queues them as the calling
+    // thread's. Both settle and drop throw nothing; drop(batch) reports
+    // records that cannot be queued for want of memory.
+    template <class Settle, class Drop>
+    void settle(Settle&& settle, Drop&& drop) noexcept {
         {
             std::lock_guard<std::mutex> lock(mutex_);
             if (made_.empty()) return;
-            std::swap(made_, settling_);
-        }
-        settle(settling_);
-        std::unique_lock<std::mutex> lock(mutex_);
-        if (ready_.empty()) {
-            std::swap(ready_, settling_);
-            return;
-        }
-        try {
-            ready_.append(std::move(settling_));
-        } catch (...) {
-            lock.unlock();      // what the batch kept may go, and forget its records
-            settling_.clear();  // no memory: the caller reports it
-            throw;
-        }
-    }
-
-    // Delivers the settled records, front first, through one(record, batch),
-    // unless a delivery runs already: on this thread (a Java callback that
-    // ticks: the outer loop takes the new records in their turn, with no
-    // recursion) or on another one (whose loop takes them). So one thread at
-    // a time delivers, and every record is delivered once, in order.
-    template <class One>
-    void deliver(One&& one) noexcept {
-        for (;;) {
-            bool idle = false;
-            if (!delivering_.compare_exchange_strong(idle, true)) return;
-            for (;;) {
-                {
-                    std::lock_guard<std::mutex> lock(mutex_);
-                    if (made_.empty()) std::swap(made_, taken_);  // the storage delivered from records next
-                    if (ready_.empty()) break;
-                    std::swap(ready_, taken_);
+            if (spare_.empty()) {
+                try {
+                    spare_.emplace_back();
+                } catch (...) {
+                    drop(made_);
+                    made_.clear();
+                    return;
                 }
-                taken_.each(one);
-                taken_.clear();
             }
-            delivering_.store(false);
-            // Records settled after the last look, while this thread let go,
-            // are this loop's still: the thread that settled them saw it busy.
-            std::lock_guard<std::mutex> lock(mutex_);
-            if (ready_.empty()) return;
+            settling_.splice(settling_.end(), spare_, spare_.begin());
+            Segment& taken = settling_.front();
+            std::swap(taken.batch, made_);
+            taken.thread = std::this_thread::get_id();
+            taken.next = 0;
+            taken.inFlight = 0;
+        }
+        settle(settling_.front().batch);
+        std::lock_guard<std::mutex> lock(mutex_);
+        queued_.splice(queued_.end(), settling_);
+    }
+
+    // Delivers the records queued as the calling thread's through
+    // one(batch, index), in order, as the rules above say; returns once none
+    // is left. Nothing for a tick nested too deep. `one` throws nothing.
+    template <class One>
+    void deliver(const Tick& tick, One&& one) noexcept {
+        if (!tick.delivers()) return;
+        const std::thread::id me = std::this_thread::get_id();
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            Segment* next = nullptr;
+            bool mine = false;
+            for (Segment& segment : queued_) {
+                if (segment.next == segment.batch.size()) continue;
+                if (next == nullptr) next = &segment;
+                if (segment.thread == me) {
+                    mine = true;
+                    break;
+                }
+            }
+            if (!mine) return;
+            if (next->thread != me || running_ != std::thread::id()) {
+                ++waiting_;
+                turnPassed_.wait(lock);
+                --waiting_;
+                continue;
+            }
+            running_ = me;
+            const std::size_t index = next->next++;
+            ++next->inFlight;
+            lock.unlock();
+            one(next->batch, index);
+            lock.lock();
+            --next->inFlight;
+            running_ = std::thread::id();
+            reclaim();
+            turnPassed_.notify_all();
         }
     }
 
-    // Drops every record of `owner`, which is going away; no batch being
-    // settled or delivered holds any, since such a batch keeps its owner.
-    void forget(const void* owner) noexcept {
-        std::lock_guard<std::mutex> lock(mutex_);
-        made_.forget(owner);
-        ready_.forget(owner);
+    // The record's recording is dropped (initInstance): the storage kept for
+    // later ticks is given back and, unless a tick runs on the queue (whose
+    // records these may be), the records not yet settled go, reported through
+    // drop(batch), with what they keep alive: no tick will come for them.
+    // Records queued for a tick still running stay its.
+    template <class Drop>
+    void release(Drop&& drop) noexcept {
+        Batch dropped;
+        std::list<Segment> spare;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (ticks_ == 0) std::swap(dropped, made_);
+            spare.swap(spare_);
+        }
+        if (!dropped.empty()) drop(dropped);
     }
 
     // The records not yet delivered.
     std::size_t size() {
         std::lock_guard<std::mutex> lock(mutex_);
-        return made_.size() + ready_.size();
+        std::size_t count = made_.size();
+        for (const Segment& segment : queued_) count += segment.batch.size() - segment.next;
+        return count;
+    }
+
+    // The ticks now waiting in deliver for their turn (for tests).
+    std::size_t waiting() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return waiting_;
     }
 
 private:
+    // One settling's records, delivered by the tick of `thread`.
+    struct Segment {
+        Batch batch;
+        std::thread::id thread;
+        std::size_t next = 0;      // the first record not yet started
+        unsigned inFlight = 0;     // records started and not yet returned
+    };
+
+    // With the lock: batches fully delivered go back as spare storage (one
+    // kept, for about as many records again), the rest freed.
+    void reclaim() noexcept {
+        for (auto it = queued_.begin(); it != queued_.end();) {
+            auto segment = it++;
+            if (segment->next != segment->batch.size() || segment->inFlight != 0) continue;
+            segment->batch.reuse();
+            if (spare_.empty()) {
+                spare_.splice(spare_.end(), queued_, segment);
+            } else {
+                queued_.erase(segment);
+            }
+        }
+    }
+
     std::mutex mutex_;
-    Batch made_;      // recorded, not settled (the lock)
-    Batch settling_;  // being settled (the caller's lock on calls into the RTI)
-    Batch ready_;     // settled, not yet taken for delivery (the lock)
-    Batch taken_;     // being delivered (the thread that set delivering_)
-    std::atomic<bool> delivering_{false};
+    std::condition_variable turnPassed_;
+    Batch made_;                 // recorded, not settled
+    std::list<Segment> settling_;  // being settled (the caller's lock on calls into the RTI)
+    std::list<Segment> queued_;    // settled, in the RTI's order, until delivered
+    std::list<Segment> spare_;     // storage for the next settling
+    std::thread::id running_;      // the thread whose callback runs now
+    std::size_t ticks_ = 0;     // ticks running on the queue
+    std::size_t waiting_ = 0;   // of them, those waiting for their turn
 };

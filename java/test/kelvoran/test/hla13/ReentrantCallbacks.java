@@ -7,8 +7,9 @@ import krelvo.orvane.impl.hlaNgCpp.Kelvoran;
 /**
  * An answering callback object that also calls its adapter from inside its
  * callbacks in two more ways and counts the callbacks that began while
- * another one ran: after tickFrom, every synchronizationPointRegistrationSucceeded ticks the adapter
- * after recording; after resignFrom, federationSaved resigns the federate
+ * another one ran (a callback inside its own tick waits and does not count as
+ * running): after tickFrom, every synchronizationPointRegistrationSucceeded
+ * ticks the adapter after recording; after resignFrom, federationSaved resigns the federate
  * (NO_ACTION) and records "resigned()", or "failed(className, message)" when
  * the native threw.
  */
@@ -38,7 +39,12 @@ public class ReentrantCallbacks extends AnsweringCallbacks {
             super.synchronizationPointRegistrationSucceeded(label);
             Kelvoran adapter = ticking;
             if (adapter != null) {
-                adapter.tick(0.0, 0.0);
+                leave();
+                try {
+                    adapter.tick(0.0, 0.0);
+                } finally {
+                    enter();
+                }
             }
         } finally {
             leave();
