@@ -82,6 +82,20 @@ void callVoidOn(JNIEnv* env, jobject adapter, const char* method, const char* si
     env->DeleteLocalRef(cls);
 }
 
+NativeCall evokingTick() {
+    return {"evokeMultipleCallbacks",
+            [](JNIEnv* env, jobject adapter) { callVoidOn(env, adapter, "tick", "(DD)V", 0.0, 0.0); }};
+}
+
+NativeCall objectClassHandleOf(const char* name) {
+    return {"getObjectClassHandle", [name](JNIEnv* env, jobject adapter) {
+                jclass cls = env->GetObjectClass(adapter);
+                env->CallObjectMethod(adapter, env->GetMethodID(cls, "getObjectClassHandle", "(Ljava/lang/String;)[B"),
+                                      env->NewStringUTF(name));
+                env->DeleteLocalRef(cls);
+            }};
+}
+
 void expectWaitsOrRunsBeside(WhileInside whileInside, const std::function<std::vector<std::string>()>& log,
                              jobject adapter, const NativeCall& inside, const NativeCall& other, bool waits) {
     JNIEnv* testEnv = env();

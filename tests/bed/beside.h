@@ -44,6 +44,21 @@ struct NativeCall {
     std::function<void(JNIEnv*, jobject)> make;
 };
 
+// A DLC or HLA Evolved adapter's tick, which reaches the RTI's evokeMultipleCallbacks.
+NativeCall evokingTick();
+// A DLC or HLA Evolved adapter's getObjectClassHandle of `name`, a service that needs no turn.
+NativeCall objectClassHandleOf(const char* name);
+
+// The services of every call a stand-in logged (its calls(), whose records have `service`).
+template <class Log>
+std::function<std::vector<std::string>()> servicesOf(Log log) {
+    return [log] {
+        std::vector<std::string> services;
+        for (const auto& call : log()) services.push_back(call.service);
+        return services;
+    };
+}
+
 // Makes `inside` on the test's thread on `adapter` and, from the stand-in's
 // hook while it is inside the RTI, `other` on another thread on the same
 // adapter. Expects the other call to have waited for the first (`waits`) or

@@ -24,9 +24,7 @@ struct Row {
 void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
 
 const Row kRows[] = {
-    {"Tick",
-     true,
-     {"evokeMultipleCallbacks", [](JNIEnv* env, jobject k) { kt::callVoidOn(env, k, "tick", "(DD)V", 0.0, 0.0); }}},
+    {"Tick", true, kt::evokingTick()},
     {"Resign",
      true,
      {"resignFederationExecution",
@@ -40,15 +38,7 @@ const Row kRows[] = {
           kt::callVoidOn(env, k, "createFederationExecution", "(Ljava/lang/String;Ljava/lang/String;)V",
                          env->NewStringUTF("Other"), env->NewStringUTF("fom.xml"));
       }}},
-    {"ServiceRunsBeside",
-     false,
-     {"getObjectClassHandle",
-      [](JNIEnv* env, jobject k) {
-          jclass cls = env->GetObjectClass(k);
-          env->CallObjectMethod(k, env->GetMethodID(cls, "getObjectClassHandle", "(Ljava/lang/String;)[B"),
-                                env->NewStringUTF("HLAobjectRoot.Car"));
-          env->DeleteLocalRef(cls);
-      }}},
+    {"ServiceRunsBeside", false, kt::objectClassHandleOf("HLAobjectRoot.Car")},
 };
 
 class EvokeTurns : public DlcTest, public ::testing::WithParamInterface<Row> {
@@ -67,16 +57,8 @@ protected:
 
 TEST_P(EvokeTurns, AnotherThreadsCallWaitsOrRunsBeside) {
     const Row& row = GetParam();
-    const kt::NativeCall tick{"evokeMultipleCallbacks",
-                              [](JNIEnv* env, jobject k) { kt::callVoidOn(env, k, "tick", "(DD)V", 0.0, 0.0); }};
-    kt::expectWaitsOrRunsBeside(
-        standin1516::whileInside,
-        [] {
-            std::vector<std::string> services;
-            for (const auto& call : standin1516::calls()) services.push_back(call.service);
-            return services;
-        },
-        kelvoran, tick, row.call, row.waits);
+    kt::expectWaitsOrRunsBeside(standin1516::whileInside, kt::servicesOf([] { return standin1516::calls(); }), kelvoran,
+                                kt::evokingTick(), row.call, row.waits);
     EXPECT_EQ(standin1516::leftovers(), "");
 }
 

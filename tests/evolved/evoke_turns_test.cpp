@@ -26,9 +26,7 @@ void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
 const char* const kCreate = "(Ljava/lang/String;[Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
 
 const Row kRows[] = {
-    {"Tick",
-     true,
-     {"evokeMultipleCallbacks", [](JNIEnv* env, jobject k) { kt::callVoidOn(env, k, "tick", "(DD)V", 0.0, 0.0); }}},
+    {"Tick", true, kt::evokingTick()},
     {"Resign",
      true,
      {"resignFederationExecution",
@@ -52,15 +50,7 @@ const Row kRows[] = {
           kt::callVoidOn(env, k, "disconnect", "()V");
           env->ExceptionClear();
       }}},
-    {"ServiceRunsBeside",
-     false,
-     {"getObjectClassHandle",
-      [](JNIEnv* env, jobject k) {
-          jclass cls = env->GetObjectClass(k);
-          env->CallObjectMethod(k, env->GetMethodID(cls, "getObjectClassHandle", "(Ljava/lang/String;)[B"),
-                                env->NewStringUTF("HLAobjectRoot.Car"));
-          env->DeleteLocalRef(cls);
-      }}},
+    {"ServiceRunsBeside", false, kt::objectClassHandleOf("HLAobjectRoot.Car")},
 };
 
 class EvokeTurns : public AdapterTest, public ::testing::WithParamInterface<Row> {
@@ -80,16 +70,8 @@ protected:
 
 TEST_P(EvokeTurns, AnotherThreadsCallWaitsOrRunsBeside) {
     const Row& row = GetParam();
-    const kt::NativeCall tick{"evokeMultipleCallbacks",
-                              [](JNIEnv* env, jobject k) { kt::callVoidOn(env, k, "tick", "(DD)V", 0.0, 0.0); }};
-    kt::expectWaitsOrRunsBeside(
-        standin1516e::whileInside,
-        [] {
-            std::vector<std::string> services;
-            for (const auto& call : standin1516e::calls()) services.push_back(call.service);
-            return services;
-        },
-        kelvoran, tick, row.call, row.waits);
+    kt::expectWaitsOrRunsBeside(standin1516e::whileInside, kt::servicesOf([] { return standin1516e::calls(); }),
+                                kelvoran, kt::evokingTick(), row.call, row.waits);
     EXPECT_EQ(standin1516e::leftovers(), "");
 }
 

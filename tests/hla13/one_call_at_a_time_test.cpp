@@ -72,14 +72,8 @@ protected:
 
 TEST_P(OneCallAtATime, AnotherThreadsCallWaitsOutsideTheRti) {
     const Row& row = GetParam();
-    kt::expectWaitsOrRunsBeside(
-        standin13::whileInside,
-        [] {
-            std::vector<std::string> services;
-            for (const auto& call : standin13::calls()) services.push_back(call.service);
-            return services;
-        },
-        kelvoran, row.inside, row.other, true);
+    kt::expectWaitsOrRunsBeside(standin13::whileInside, kt::servicesOf([] { return standin13::calls(); }), kelvoran,
+                                row.inside, row.other, true);
     EXPECT_EQ(standin13::leftovers(), "");
 }
 
