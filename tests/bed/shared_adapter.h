@@ -90,9 +90,10 @@ public:
     virtual ~SharedAdapterRows() = default;
 
 protected:
-    // The receiving adapter joined, and a sender joined, publishing Car's
-    // Speed and Message (or subscribing it), whose Car instance the receiver
-    // has discovered; both recorders drained.
+    // The receiving adapter joined with `recorder`, and a sender joined with
+    // `senderRecorder`, publishing Car's Speed (`instance` registered, and
+    // discovered by the receiver) and ready to receive Message (`message`)
+    // from the receiver; nothing left in either recorder.
     struct Stream {
         jobject receiver = nullptr, recorder = nullptr, sender = nullptr, senderRecorder = nullptr;
         jbyteArray instance = nullptr, message = nullptr;
@@ -101,9 +102,8 @@ protected:
     // The adapter, not joined, that tickWhileCycling joins (with `announced`,
     // or connected with them) to "Threads" and resigns.
     virtual jobject cycledAdapter(jobject announced) = 0;
-    // The adapter joined to "Threads", with `callbacks` (out: a new
-    // SharedAdapter$Cycling) as its callbacks, each join with the name
-    // "cycling" and any number.
+    // The adapter joined to "Threads" with `callbacks` (out: a new
+    // SharedAdapter$Cycling, made for kCycles points) as its callbacks.
     virtual jobject joinedCycling(jobject& callbacks) = 0;
     // What the library's callbacks saw besides the points, after the
     // callbacks cycled; nothing by default.
