@@ -109,6 +109,29 @@ protected:
     // callbacks cycled; nothing by default.
     virtual void checkCycling(jobject /*callbacks*/) {}
 
+    // For stream(): with s.receiver and s.sender joined, the sender publishes
+    // Car's Speed and registers `instance`, the receiver subscribes Speed and
+    // publishes Message (`message`), which the sender subscribes; then the
+    // receiver ticks once (the discovery).
+    void publishAndRegister(Stream& s) {
+        jbyteArray car = handle(s.receiver, "getObjectClassHandle", "HLAobjectRoot.Car");
+        s.message = handle(s.receiver, "getInteractionClassHandle", "HLAinteractionRoot.Message");
+        jobjectArray speed = strings({"Speed"});
+        callVoid(s.sender, "publishObjectClass0", "([B[Ljava/lang/Object;)V", car, speed);
+        callVoid(s.receiver, "subscribeObjectClassAttributes0", "([B[Ljava/lang/Object;Z)V", car, speed, JNI_FALSE);
+        callVoid(s.receiver, "publishInteractionClass", "([B)V", s.message);
+        callVoid(s.sender, "subscribeInteractionClass", "([BZ)V", s.message, JNI_FALSE);
+        EXPECT_NO_JAVA_EXCEPTION();
+        s.instance = static_cast<jbyteArray>(
+            callObject(s.sender, "registerObjectInstance", "([BLjava/lang/String;)[B", car, nullptr));
+        EXPECT_NO_JAVA_EXCEPTION();
+        tick(s.receiver);
+    }
+    jbyteArray handle(jobject k, const char* method, const char* name) {
+        auto h = static_cast<jbyteArray>(callObject(k, method, "(Ljava/lang/String;)[B", str(name)));
+        EXPECT_NO_JAVA_EXCEPTION();
+        return h;
+    }
     void tick(jobject k) {
         callVoid(k, "tick", "(DD)V", 0.0, 0.0);
         EXPECT_NO_JAVA_EXCEPTION();

@@ -47,15 +47,9 @@ protected:
                        kt::str("shared"), kt::str("Threads"), callbacks);
         EXPECT_NO_JAVA_EXCEPTION();
     }
-    jbyteArray handle(jobject k, const char* method, const char* name) {
-        auto h = static_cast<jbyteArray>(kt::callObject(k, method, "(Ljava/lang/String;)[B", kt::str(name)));
-        EXPECT_NO_JAVA_EXCEPTION();
-        return h;
-    }
 
-    // The receiving adapter (the fixture's) joined with a recorder, and a
-    // sender joined, publishing Car's Speed and Message, whose Car instance
-    // the receiver has discovered.
+    // The fixture's adapter receives, joined with a new recorder; the sender,
+    // a second adapter, is joined with its own.
     Stream stream() override {
         Stream s;
         s.receiver = kelvoran;
@@ -64,18 +58,7 @@ protected:
         join(kelvoran, s.recorder);
         s.sender = connectedAdapter();
         join(s.sender, s.senderRecorder);
-        jbyteArray car = handle(kelvoran, "getObjectClassHandle", "HLAobjectRoot.Car");
-        s.message = handle(kelvoran, "getInteractionClassHandle", "HLAinteractionRoot.Message");
-        jobjectArray speed = kt::strings({"Speed"});
-        kt::callVoid(s.sender, "publishObjectClass0", "([B[Ljava/lang/Object;)V", car, speed);
-        kt::callVoid(kelvoran, "subscribeObjectClassAttributes0", "([B[Ljava/lang/Object;Z)V", car, speed, JNI_FALSE);
-        kt::callVoid(kelvoran, "publishInteractionClass", "([B)V", s.message);
-        kt::callVoid(s.sender, "subscribeInteractionClass", "([BZ)V", s.message, JNI_FALSE);
-        EXPECT_NO_JAVA_EXCEPTION();
-        s.instance = static_cast<jbyteArray>(
-            kt::callObject(s.sender, "registerObjectInstance", "([BLjava/lang/String;)[B", car, nullptr));
-        EXPECT_NO_JAVA_EXCEPTION();
-        tick(kelvoran);
+        publishAndRegister(s);
         kt::drain(s.recorder);
         return s;
     }

@@ -52,15 +52,10 @@ protected:
                        kt::str("shared"), kt::str("Threads"), kt::strings({}));
         EXPECT_NO_JAVA_EXCEPTION();
     }
-    jbyteArray handle(jobject k, const char* method, const char* name) {
-        auto h = static_cast<jbyteArray>(kt::callObject(k, method, "(Ljava/lang/String;)[B", kt::str(name)));
-        EXPECT_NO_JAVA_EXCEPTION();
-        return h;
-    }
 
-    // The receiving adapter (the fixture's, with its recorder) joined, and a
-    // sender joined, publishing Car's Speed and subscribing Message, whose Car
-    // instance the receiver has discovered.
+    // The fixture's adapter receives, with its recorder; the sender, a second
+    // adapter, is connected with its own and ticks once, so that neither
+    // recorder holds anything when the row starts.
     Stream stream() override {
         Stream s;
         connect();
@@ -71,18 +66,7 @@ protected:
         s.senderRecorder = kt::newObject("kelvoran/test/RecordingCallbacks");
         s.sender = connectedAdapter(s.senderRecorder);
         join(s.sender, "sender");
-        jbyteArray car = handle(kelvoran, "getObjectClassHandle", "HLAobjectRoot.Car");
-        s.message = handle(kelvoran, "getInteractionClassHandle", "HLAinteractionRoot.Message");
-        jobjectArray speed = kt::strings({"Speed"});
-        kt::callVoid(s.sender, "publishObjectClass0", "([B[Ljava/lang/Object;)V", car, speed);
-        kt::callVoid(kelvoran, "subscribeObjectClassAttributes0", "([B[Ljava/lang/Object;Z)V", car, speed, JNI_FALSE);
-        kt::callVoid(kelvoran, "publishInteractionClass", "([B)V", s.message);
-        kt::callVoid(s.sender, "subscribeInteractionClass", "([BZ)V", s.message, JNI_FALSE);
-        EXPECT_NO_JAVA_EXCEPTION();
-        s.instance = static_cast<jbyteArray>(
-            kt::callObject(s.sender, "registerObjectInstance", "([BLjava/lang/String;)[B", car, nullptr));
-        EXPECT_NO_JAVA_EXCEPTION();
-        tick(kelvoran);
+        publishAndRegister(s);
         tick(s.sender);
         kt::drain(recorder);
         kt::drain(s.senderRecorder);
