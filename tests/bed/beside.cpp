@@ -1,8 +1,13 @@
 #include "beside.h"
 
+#include <algorithm>
 #include <condition_variable>
+#include <cstdarg>
+#include <cstddef>
 #include <mutex>
 #include <thread>
+
+#include <gtest/gtest.h>
 
 #include "jvm.h"
 
@@ -66,6 +71,53 @@ Beside callBeside(WhileInside whileInside, const std::string& service, const std
     inside();
     if (thread.joinable()) thread.join();
     return result;
+}
+
+void callVoidOn(JNIEnv* env, jobject adapter, const char* method, const char* signature, ...) {
+    jclass cls = env->GetObjectClass(adapter);
+    va_list arguments;
+    va_start(arguments, signature);
+    env->CallVoidMethodV(adapter, env->GetMethodID(cls, method, signature), arguments);
+    va_end(arguments);
+    env->DeleteLocalRef(cls);
+}
+
+NativeCall evokingTick() {
+    return {"evokeMultipleCallbacks",
+            [](JNIEnv* env, jobject adapter) { callVoidOn(env, adapter, "tick", "(DD)V", 0.0, 0.0); }};
+}
+
+NativeCall objectClassHandleOf(const char* name) {
+    return {"getObjectClassHandle", [name](JNIEnv* env, jobject adapter) {
+                jclass cls = env->GetObjectClass(adapter);
+                env->CallObjectMethod(adapter, env->GetMethodID(cls, "getObjectClassHandle", "(Ljava/lang/String;)[B"),
+                                      env->NewStringUTF(name));
+                env->DeleteLocalRef(cls);
+            }};
+}
+
+void expectWaitsOrRunsBeside(WhileInside whileInside, const std::function<std::vector<std::string>()>& log,
+                             jobject adapter, const NativeCall& inside, const NativeCall& other, bool waits) {
+    JNIEnv* testEnv = env();
+    jobject shared = testEnv->NewGlobalRef(adapter);
+    const std::size_t before = log().size();
+    const Beside beside = callBeside(
+        whileInside, inside.service, [&] { inside.make(testEnv, adapter); },
+        [&](JNIEnv* otherEnv) { other.make(otherEnv, shared); });
+    EXPECT_NO_JAVA_EXCEPTION();
+    testEnv->DeleteGlobalRef(shared);
+
+    EXPECT_TRUE(beside.hooked);
+    EXPECT_EQ(beside.returnedWhileInside, !waits)
+        << other.service << (waits ? " returned while " : " waited while ") << inside.service
+        << " was inside the RTI";
+    EXPECT_EQ(beside.threw, "");
+    const std::vector<std::string> services = log();
+    const auto from = static_cast<std::ptrdiff_t>(std::min(before, services.size()));
+    const std::vector<std::string> order(services.begin() + from, services.end());
+    const std::vector<std::string> insideFirst = {inside.service, other.service};
+    const std::vector<std::string> otherFirst = {other.service, inside.service};
+    EXPECT_EQ(order, waits ? insideFirst : otherFirst);
 }
 
 }  // namespace kt

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <jni.h>
 
@@ -31,5 +32,40 @@ struct Beside {
 Beside callBeside(WhileInside whileInside, const std::string& service, const std::function<void()>& inside,
                   const std::function<void(JNIEnv*)>& other,
                   std::chrono::milliseconds ample = std::chrono::milliseconds(500));
+
+// A call of a native of `adapter` on the thread of `env` (another thread's:
+// not the test's environment), leaving any Java exception pending.
+void callVoidOn(JNIEnv* env, jobject adapter, const char* method, const char* signature, ...);
+
+// A native call of an adapter, made on whichever thread runs it, and the
+// RTI service it reaches, as the stand-in logs it.
+struct NativeCall {
+    const char* service;
+    std::function<void(JNIEnv*, jobject)> make;
+};
+
+// A DLC or HLA Evolved adapter's tick, which reaches the RTI's evokeMultipleCallbacks.
+NativeCall evokingTick();
+// A DLC or HLA Evolved adapter's getObjectClassHandle of `name`, a service that needs no turn.
+NativeCall objectClassHandleOf(const char* name);
+
+// The services of every call a stand-in logged (its calls(), whose records have `service`).
+template <class Log>
+std::function<std::vector<std::string>()> servicesOf(Log log) {
+    return [log] {
+        std::vector<std::string> services;
+        for (const auto& call : log()) services.push_back(call.service);
+        return services;
+    };
+}
+
+// Makes `inside` on the test's thread on `adapter` and, from the stand-in's
+// hook while it is inside the RTI, `other` on another thread on the same
+// adapter. Expects the other call to have waited for the first (`waits`) or
+// to have run beside it, by when it returned and by the order in which the
+// stand-in logged the two services (`log`: every service it logged so far),
+// and to have thrown nothing.
+void expectWaitsOrRunsBeside(WhileInside whileInside, const std::function<std::vector<std::string>()>& log,
+                             jobject adapter, const NativeCall& inside, const NativeCall& other, bool waits);
 
 }  // namespace kt

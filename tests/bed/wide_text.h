@@ -3,13 +3,21 @@
 // characters the RTI must receive (each byte of the text's modified UTF-8
 // form: 0x00 to 0x7F as themselves, 0x80 to 0xFF as U+FF80 to U+FFFF) and
 // the text that comes back to Java from those characters (the same bytes,
-// so the same Java text), as the recording callbacks render it.
+// so the same Java text), as the recording callbacks render it; the check
+// of one case through a synchronization point's label.
 #pragma once
 
+#include <cctype>
 #include <cstdio>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+#include <jni.h>
+
+#include "jvm.h"
 
 namespace kt {
 
@@ -85,6 +93,35 @@ inline std::string rendered(const std::u16string& java) {
         }
     }
     return out + "\"";
+}
+
+// A case's name as a test name: each character that is not a letter or a digit as '_'.
+inline std::string wideTextCaseName(const ::testing::TestParamInfo<WideTextCase>& c) {
+    std::string name;
+    for (const char ch : std::string(c.param.name)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+    return name;
+}
+
+// A synchronization point's label: registered through `adapter`, joined
+// with `recorder` as its callbacks, it must be received by the RTI as
+// characters (`registered`: the labels of every registration the stand-in
+// logged), and handed back by it in synchronizationPointRegistrationSucceeded
+// as the same bytes.
+inline void expectLabelCrossesAndComesBack(jobject adapter, jobject recorder, const std::u16string& java,
+                                           const std::function<std::vector<std::wstring>()>& registered) {
+    callVoid(adapter, "registerFederationSynchronizationPoint0", "(Ljava/lang/String;[[B[B)V", str16(java), nullptr,
+             bytes({}));
+    EXPECT_NO_JAVA_EXCEPTION();
+    const std::vector<std::wstring> labels = registered();
+    ASSERT_EQ(labels.size(), 1u);
+    const std::wstring& received = labels[0];
+    EXPECT_TRUE(onlyByteCharacters(received));
+    EXPECT_EQ(received, rtiText(java));
+    callVoid(adapter, "tick", "(DD)V", 0.0, 0.0);
+    EXPECT_NO_JAVA_EXCEPTION();
+    const std::vector<std::string> lines = drain(recorder);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "synchronizationPointRegistrationSucceeded(" + rendered(java) + ")");
 }
 
 }  // namespace kt

@@ -5,7 +5,6 @@
 // evoke). A call that got in beside the evoke where the RTI cannot take it
 // is recorded by the stand-in (leftovers).
 
-#include <cstdarg>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -18,41 +17,28 @@ namespace {
 
 struct Row {
     const char* name;
-    const char* service;  // the RTI service the other thread's native reaches
     bool waits;           // whether it waits for the evoke
-    std::function<void(JNIEnv*, jobject)> call;
+    kt::NativeCall call;  // made on another thread while the evoke is inside the RTI
 };
 
 void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
 
-void callVoid(JNIEnv* env, jobject adapter, const char* method, const char* signature, ...) {
-    jclass cls = env->GetObjectClass(adapter);
-    va_list arguments;
-    va_start(arguments, signature);
-    env->CallVoidMethodV(adapter, env->GetMethodID(cls, method, signature), arguments);
-    va_end(arguments);
-    env->DeleteLocalRef(cls);
-}
-
 const Row kRows[] = {
-    {"Tick", "evokeMultipleCallbacks", true,
-     [](JNIEnv* env, jobject k) { callVoid(env, k, "tick", "(DD)V", 0.0, 0.0); }},
-    {"Resign", "resignFederationExecution", true,
-     [](JNIEnv* env, jobject k) {
-         callVoid(env, k, "resignFederationExecution", "(I)V", static_cast<jint>(rti1516::NO_ACTION));
-     }},
-    {"Create", "createFederationExecution", true,
-     [](JNIEnv* env, jobject k) {
-         callVoid(env, k, "createFederationExecution", "(Ljava/lang/String;Ljava/lang/String;)V",
-                  env->NewStringUTF("Other"), env->NewStringUTF("fom.xml"));
-     }},
-    {"ServiceRunsBeside", "getObjectClassHandle", false,
-     [](JNIEnv* env, jobject k) {
-         jclass cls = env->GetObjectClass(k);
-         env->CallObjectMethod(k, env->GetMethodID(cls, "getObjectClassHandle", "(Ljava/lang/String;)[B"),
-                               env->NewStringUTF("HLAobjectRoot.Car"));
-         env->DeleteLocalRef(cls);
-     }},
+    {"Tick", true, kt::evokingTick()},
+    {"Resign",
+     true,
+     {"resignFederationExecution",
+      [](JNIEnv* env, jobject k) {
+          kt::callVoidOn(env, k, "resignFederationExecution", "(I)V", static_cast<jint>(rti1516::NO_ACTION));
+      }}},
+    {"Create",
+     true,
+     {"createFederationExecution",
+      [](JNIEnv* env, jobject k) {
+          kt::callVoidOn(env, k, "createFederationExecution", "(Ljava/lang/String;Ljava/lang/String;)V",
+                         env->NewStringUTF("Other"), env->NewStringUTF("fom.xml"));
+      }}},
+    {"ServiceRunsBeside", false, kt::objectClassHandleOf("HLAobjectRoot.Car")},
 };
 
 class EvokeTurns : public DlcTest, public ::testing::WithParamInterface<Row> {
@@ -71,24 +57,8 @@ protected:
 
 TEST_P(EvokeTurns, AnotherThreadsCallWaitsOrRunsBeside) {
     const Row& row = GetParam();
-    JNIEnv* env = kt::env();
-    jobject adapter = env->NewGlobalRef(kelvoran);
-    const std::size_t before = standin1516::calls().size();
-    const kt::Beside beside = kt::callBeside(
-        standin1516::whileInside, "evokeMultipleCallbacks", [&] { kt::callVoid(kelvoran, "tick", "(DD)V", 0.0, 0.0); },
-        [&](JNIEnv* otherEnv) { row.call(otherEnv, adapter); });
-    EXPECT_NO_JAVA_EXCEPTION();
-    env->DeleteGlobalRef(adapter);
-
-    EXPECT_TRUE(beside.hooked);
-    EXPECT_EQ(beside.returnedWhileInside, !row.waits);
-    EXPECT_EQ(beside.threw, "");
-    std::vector<std::string> order;
-    const auto calls = standin1516::calls();
-    for (std::size_t i = before; i < calls.size(); ++i) order.push_back(calls[i].service);
-    const std::vector<std::string> evokeFirst = {"evokeMultipleCallbacks", row.service};
-    const std::vector<std::string> otherFirst = {row.service, "evokeMultipleCallbacks"};
-    EXPECT_EQ(order, row.waits ? evokeFirst : otherFirst);
+    kt::expectWaitsOrRunsBeside(standin1516::whileInside, kt::servicesOf([] { return standin1516::calls(); }), kelvoran,
+                                kt::evokingTick(), row.call, row.waits);
     EXPECT_EQ(standin1516::leftovers(), "");
 }
 

@@ -3,10 +3,11 @@
 // "Speed", "Herbie"), never by handle; a FOM module or MIM of another
 // interface generation refused by its root element. The DLC and HLA 1.3
 // tests hold the same rows with the same texts.
-#include <functional>
 #include <string>
+#include <vector>
 
 #include "fixture.h"
+#include "refusal_texts.h"
 
 namespace {
 
@@ -66,31 +67,14 @@ TEST_F(RefusalTexts, NameWhatTheFederateNamesAndRefuseModulesOfAnotherGeneration
     jobject other = kt::newKelvoran();
     kt::callVoid(other, "initInstance", "()V");
     connect(other);
-    struct Row {
-        const char* what;
-        std::function<void()> call;
-        const char* exception;
-        const char* text;
-    };
-    const Row rows[] = {
-        {"an update of an attribute not published", [&] { update("Speed", nullptr); }, "AttributeNotOwned",
-         "the federate does not own the attribute Speed of the object instance Herbie"},
-        {"an attribute the class lacks", [&] { update("Colour", nullptr); }, "NameNotFound",
-         "no attribute named Colour in the object class HLAobjectRoot.Car"},
-        {"a registration of a class not published",
+    std::vector<kt::RefusalRow> rows = kt::namingRefusals(
+        {[&](const char* attribute) { update(attribute, nullptr); }, [&](const char* parameter) { send(parameter); },
          [&] {
              kt::callObject(kelvoran, "registerObjectInstance", "([BLjava/lang/String;)[B", classHandle("Plane"),
                             nullptr);
-         },
-         "ObjectClassNotPublished", "the federate does not publish the object class HLAobjectRoot.Plane"},
-        {"an interaction not published", [&] { send("Text"); }, "InteractionClassNotPublished",
-         "the federate does not publish the interaction class HLAinteractionRoot.Message"},
-        {"a parameter the class lacks", [&] { send("Volume"); }, "NameNotFound",
-         "no parameter named Volume in the interaction class HLAinteractionRoot.Message"},
-        {"a time of nine bytes", [&] { update("Name", kt::bytes({0x10, 0, 0, 0, 0, 0, 0, 0, 0})); },
-         "RTIinternalError",
-         "CouldNotDecode: expected 8 bytes for the logical time (HLAfloat64Time: the IEEE 754 double, big-endian), "
-         "got 9"},
+         }});
+    rows.push_back(kt::nineByteTimeRefusal([&](jbyteArray time) { update("Name", time); }));
+    const std::vector<kt::RefusalRow> generations = {
         {"a DLC FDD as FOM module", [&] { create("Other", "Cars-1516.xml", ""); }, "ErrorReadingFDD",
          "the module Cars-1516.xml is an IEEE 1516-2000 FDD, not an HLA Evolved (IEEE 1516-2010) module"},
         {"an HLA 1.3 FED file as FOM module", [&] { create("Other", "Cars.fed", ""); }, "ErrorReadingFDD",
@@ -105,11 +89,8 @@ TEST_F(RefusalTexts, NameWhatTheFederateNamesAndRefuseModulesOfAnotherGeneration
          "ErrorReadingFDD",
          "the module Cars-1516.xml is an IEEE 1516-2000 FDD, not an HLA Evolved (IEEE 1516-2010) module"},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.what);
-        row.call();
-        EXPECT_JAVA_EXCEPTION(row.exception, row.text);
-    }
+    rows.insert(rows.end(), generations.begin(), generations.end());
+    kt::expectRefusals(rows);
     // A module of the interface's own form, and one whose root the stand-in
     // does not recognise, are taken.
     create("Own", "Cars.xml", "Cars.xml");

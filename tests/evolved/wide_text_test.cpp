@@ -4,7 +4,6 @@
 // and what the RTI hands back with those characters reaches Java as the same
 // bytes (bed/wide_text.h).
 
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -33,28 +32,14 @@ protected:
 // A synchronization point's label: received by the RTI, and handed back by
 // it in synchronizationPointRegistrationSucceeded.
 TEST_P(WideText, LabelsCrossAsCharactersAndComeBackAsTheSameBytes) {
-    const std::u16string& java = GetParam().java;
-    kt::callVoid(kelvoran, "registerFederationSynchronizationPoint0", "(Ljava/lang/String;[[B[B)V", kt::str16(java),
-                 nullptr, kt::bytes({}));
-    EXPECT_NO_JAVA_EXCEPTION();
-    const auto calls = standin1516e::calls("registerFederationSynchronizationPoint");
-    ASSERT_EQ(calls.size(), 1u);
-    const std::wstring received = calls[0].args.at(0);
-    EXPECT_TRUE(kt::onlyByteCharacters(received));
-    EXPECT_EQ(received, kt::rtiText(java));
-    kt::callVoid(kelvoran, "tick", "(DD)V", 0.0, 0.0);
-    EXPECT_NO_JAVA_EXCEPTION();
-    const std::vector<std::string> lines = kt::drain(recorder);
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines[0], "synchronizationPointRegistrationSucceeded(" + kt::rendered(java) + ")");
+    kt::expectLabelCrossesAndComesBack(kelvoran, recorder, GetParam().java, [] {
+        std::vector<std::wstring> labels;
+        for (const auto& call : standin1516e::calls("registerFederationSynchronizationPoint"))
+            labels.push_back(call.args.at(0));
+        return labels;
+    });
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WideText, ::testing::ValuesIn(kt::wideTextCases()),
-                         [](const ::testing::TestParamInfo<kt::WideTextCase>& c) {
-                             std::string name;
-                             for (const char ch : std::string(c.param.name))
-                                 name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, WideText, ::testing::ValuesIn(kt::wideTextCases()), kt::wideTextCaseName);
 
 }  // namespace

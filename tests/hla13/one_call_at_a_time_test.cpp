@@ -19,15 +19,9 @@ namespace {
 
 const char* const kJoin = "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/Object;)I";
 
-// A native call of the adapter, made on whichever thread runs it.
-struct NativeCall {
-    const char* service;  // the RTI service it reaches, as the stand-in logs it
-    std::function<void(JNIEnv*, jobject)> make;
-};
-
 // A native of the adapter that looks up a handle by name; it reaches the RTI
 // service of its own name.
-NativeCall lookup(const char* native, const char* name) {
+kt::NativeCall lookup(const char* native, const char* name) {
     return {native, [native, name](JNIEnv* env, jobject adapter) {
                 jclass cls = env->GetObjectClass(adapter);
                 env->CallIntMethod(adapter, env->GetMethodID(cls, native, "(Ljava/lang/String;)I"),
@@ -36,7 +30,7 @@ NativeCall lookup(const char* native, const char* name) {
             }};
 }
 
-NativeCall tickCall() {
+kt::NativeCall tickCall() {
     return {"tick", [](JNIEnv* env, jobject adapter) {
                 jclass cls = env->GetObjectClass(adapter);
                 env->CallVoidMethod(adapter, env->GetMethodID(cls, "tick", "(DD)V"), 0.0, 0.0);
@@ -46,8 +40,8 @@ NativeCall tickCall() {
 
 struct Row {
     const char* name;
-    NativeCall inside;  // made on the test's thread; the hook runs while it is inside the RTI
-    NativeCall other;   // made on another thread from the hook
+    kt::NativeCall inside;  // made on the test's thread; the hook runs while it is inside the RTI
+    kt::NativeCall other;   // made on another thread from the hook
 };
 
 void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
@@ -78,23 +72,8 @@ protected:
 
 TEST_P(OneCallAtATime, AnotherThreadsCallWaitsOutsideTheRti) {
     const Row& row = GetParam();
-    JNIEnv* env = kt::env();
-    jobject adapter = env->NewGlobalRef(kelvoran);
-    const std::size_t before = standin13::calls().size();
-    const kt::Beside beside = kt::callBeside(
-        standin13::whileInside, row.inside.service, [&] { row.inside.make(env, kelvoran); },
-        [&](JNIEnv* otherEnv) { row.other.make(otherEnv, adapter); });
-    EXPECT_NO_JAVA_EXCEPTION();
-    env->DeleteGlobalRef(adapter);
-
-    EXPECT_TRUE(beside.hooked);
-    EXPECT_FALSE(beside.returnedWhileInside)
-        << row.other.service << " returned while " << row.inside.service << " was inside the RTI";
-    EXPECT_EQ(beside.threw, "");
-    std::vector<std::string> order;
-    const auto calls = standin13::calls();
-    for (std::size_t i = before; i < calls.size(); ++i) order.push_back(calls[i].service);
-    EXPECT_EQ(order, (std::vector<std::string>{row.inside.service, row.other.service}));
+    kt::expectWaitsOrRunsBeside(standin13::whileInside, kt::servicesOf([] { return standin13::calls(); }), kelvoran,
+                                row.inside, row.other, true);
     EXPECT_EQ(standin13::leftovers(), "");
 }
 

@@ -4,12 +4,13 @@
 // IEEE 1516 generation given as FED file refused by its root element
 // (the RTI's ErrorReadingFED, ErrorReadingFDD in Java).
 #include <cstdarg>
-#include <functional>
 #include <string>
+#include <vector>
 
 #include <standin13/Control.h>
 
 #include "fixture.h"
+#include "refusal_texts.h"
 
 namespace {
 
@@ -66,34 +67,17 @@ protected:
 
 TEST_F(Hla13RefusalTexts, NameWhatTheFederateNamesAndRefuseModelsOfAnotherGeneration) {
     joinTexts();
-    struct Row {
-        const char* what;
-        std::function<void()> call;
-        const char* exception;
-        const char* text;
-    };
-    const Row rows[] = {
-        {"an update of an attribute not published", [&] { update("Speed"); }, "AttributeNotOwned",
-         "the federate does not own the attribute Speed of the object instance Herbie"},
-        {"an attribute the class lacks", [&] { update("Colour"); }, "NameNotFound",
-         "no attribute named Colour in the object class HLAobjectRoot.Car"},
-        {"a parameter the class lacks", [&] { send("Volume"); }, "NameNotFound",
-         "no parameter named Volume in the interaction class HLAinteractionRoot.Message"},
-        {"a registration of a class not published",
-         [&] { callInt("registerObjectInstance", "(ILjava/lang/String;)I", classHandle("Plane"), nullptr); },
-         "ObjectClassNotPublished", "the federate does not publish the object class HLAobjectRoot.Plane"},
-        {"an interaction not published", [&] { send("Text"); }, "InteractionClassNotPublished",
-         "the federate does not publish the interaction class HLAinteractionRoot.Message"},
+    std::vector<kt::RefusalRow> rows = kt::namingRefusals(
+        {[&](const char* attribute) { update(attribute); }, [&](const char* parameter) { send(parameter); },
+         [&] { callInt("registerObjectInstance", "(ILjava/lang/String;)I", classHandle("Plane"), nullptr); }});
+    const std::vector<kt::RefusalRow> generations = {
         {"an HLA Evolved module as FED file", [&] { create("Other", "Cars.xml"); }, "ErrorReadingFDD",
          "the module Cars.xml is an HLA Evolved (IEEE 1516-2010) module, not an HLA 1.3 FED file"},
         {"a DLC FDD as FED file", [&] { create("Other", "Cars-1516.xml"); }, "ErrorReadingFDD",
          "the module Cars-1516.xml is an IEEE 1516-2000 FDD, not an HLA 1.3 FED file"},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.what);
-        row.call();
-        EXPECT_JAVA_EXCEPTION(row.exception, row.text);
-    }
+    rows.insert(rows.end(), generations.begin(), generations.end());
+    kt::expectRefusals(rows);
     // A FED file, and a file whose root the stand-in does not recognise, are taken.
     create("Own", "Cars.fed");
     EXPECT_NO_JAVA_EXCEPTION();

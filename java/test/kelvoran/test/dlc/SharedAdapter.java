@@ -1,120 +1,76 @@
 package kelvoran.test.dlc;
 
-import java.util.ArrayList;
-import java.util.List;
-import java.util.concurrent.CountDownLatch;
-
+import kelvoran.test.SharedAdapterDriver;
 import krelvo.orvane.api.exceptions.FederateNotExecutionMember;
 import krelvo.orvane.impl.hlaDlcCpp.Kelvoran;
 
 /**
- * One adapter used by two threads at once, in the patterns of a Java program
- * with a ticking thread. Each method runs its loops (ticking) until its work
- * is done, and returns what any of its threads threw, one line each; empty
- * when nothing.
+ * One DLC adapter used by two threads at once: the patterns of
+ * kelvoran.test.SharedAdapterDriver on this library's calls (joined with the
+ * callbacks, ticks refused while not joined), and the callbacks its tests use.
  */
 public final class SharedAdapter {
+    private static final Calls DRIVER = new Calls();
+
     private SharedAdapter() {
     }
 
-    /** A body that may throw. */
-    private interface Body {
-        void run() throws Exception;
-    }
-
-    /**
-     * Loops that run until every work body has ended, and the work bodies,
-     * which start once every loop has run its body once.
-     */
-    private static final class Threads {
-        private final List<String> thrown = new ArrayList<>();
-        private final List<Thread> loops = new ArrayList<>();
-        private final List<Thread> work = new ArrayList<>();
-        private final List<Body> loopBodies = new ArrayList<>();
-        private volatile boolean done;
-
-        Threads loop(Body body) {
-            loopBodies.add(body);
-            return this;
+    /** The adapter's calls that the patterns make. */
+    private static final class Calls extends SharedAdapterDriver<Kelvoran> {
+        @Override
+        protected void tick(Kelvoran adapter) {
+            adapter.tick(0.0, 0.0);
         }
 
-        Threads work(Body body) {
-            work.add(new Thread(() -> {
-                try {
-                    body.run();
-                } catch (Throwable t) {
-                    note(t);
-                }
-            }));
-            return this;
-        }
-
-        String[] run() throws InterruptedException {
-            final CountDownLatch looping = new CountDownLatch(loopBodies.size());
-            for (final Body body : loopBodies) {
-                loops.add(new Thread(() -> {
-                    try {
-                        try {
-                            body.run();
-                        } finally {
-                            looping.countDown();
-                        }
-                        while (!done) {
-                            body.run();
-                        }
-                    } catch (Throwable t) {
-                        note(t);
-                    }
-                }));
-            }
-            for (Thread t : loops) {
-                t.start();
-            }
-            looping.await();
-            for (Thread t : work) {
-                t.start();
-            }
-            for (Thread t : work) {
-                t.join();
-            }
-            done = true;
-            for (Thread t : loops) {
-                t.join();
-            }
-            synchronized (thrown) {
-                return thrown.toArray(new String[0]);
+        @Override
+        protected void tickAcrossJoins(Kelvoran adapter) {
+            try {
+                adapter.tick(0.0, 0.0);
+            } catch (FederateNotExecutionMember e) {
+                Thread.yield();  // between a resign and the next join
             }
         }
 
-        private void note(Throwable t) {
-            synchronized (thrown) {
-                thrown.add(t.getClass().getName() + ": " + t.getMessage());
-            }
+        @Override
+        protected void join(Kelvoran adapter, int cycle, String federation,
+                SharedAdapterDriver.Announcing callbacks) {
+            adapter.joinFederationExecution("cycling", federation, callbacks);
+        }
+
+        @Override
+        protected void resign(Kelvoran adapter, int resignAction) {
+            adapter.resignFederationExecution(resignAction);
+        }
+
+        @Override
+        protected void registerPoint(Kelvoran adapter, String label) {
+            adapter.registerFederationSynchronizationPoint0(label, null, new byte[] {1});
+        }
+
+        @Override
+        protected void update(Kelvoran sender, byte[] instance, String[] names, byte[][] values) {
+            sender.updateAttributeValues0(instance, names, values, new byte[] {1}, null);
+        }
+
+        @Override
+        protected void sendInteraction(Kelvoran sender, byte[] interaction, String[] names, byte[][] values) {
+            sender.sendInteraction0(interaction, names, values, new byte[] {2}, null);
         }
     }
 
     /** Recording callbacks that count the announced synchronization points. */
-    public static class Announced extends RecordingCallbacks {
-        private int announced;
+    public static class Announced extends RecordingCallbacks implements SharedAdapterDriver.Announcing {
+        private final SharedAdapterDriver.Announcements announcements = new SharedAdapterDriver.Announcements();
 
         @Override
         public void announceSynchronizationPoint(String label, byte[] tag) {
             super.announceSynchronizationPoint(label, tag);
-            synchronized (this) {
-                ++announced;
-                notifyAll();
-            }
+            announcements.announced();
         }
 
-        /** Waits until `count` points are announced, at most ten seconds. */
-        public synchronized void awaitAnnounced(int count) throws InterruptedException {
-            long end = System.currentTimeMillis() + 10000;
-            while (announced < count && System.currentTimeMillis() < end) {
-                wait(10);
-            }
-            if (announced < count) {
-                throw new IllegalStateException(announced + " of " + count + " points announced");
-            }
+        @Override
+        public void awaitAnnounced(int count) throws InterruptedException {
+            announcements.await(count);
         }
     }
 
@@ -149,86 +105,27 @@ public final class SharedAdapter {
         }
     }
 
-    private static void send(Kelvoran sender, byte[] instance, String attribute, int count) throws Exception {
-        String[] names = {attribute};
-        for (int i = 0; i < count; i++) {
-            byte[][] values = {Integer.toString(i).getBytes("US-ASCII")};
-            sender.updateAttributeValues0(instance, names, values, new byte[] {1}, null);
-        }
+    /** SharedAdapterDriver.twoTickers. */
+    public static String[] twoTickers(Kelvoran receiver, Kelvoran sender, byte[] instance, String attribute,
+            int count) throws InterruptedException {
+        return DRIVER.twoTickers(receiver, sender, instance, attribute, count);
     }
 
-    /**
-     * Two threads tick `receiver` while a third sends `count` updates of
-     * `attribute` of `instance` through `sender`, the value of update i being
-     * the decimal text of i.
-     */
-    public static String[] twoTickers(final Kelvoran receiver, final Kelvoran sender, final byte[] instance,
-            final String attribute, final int count) throws InterruptedException {
-        return new Threads()
-                .loop(() -> receiver.tick(0.0, 0.0))
-                .loop(() -> receiver.tick(0.0, 0.0))
-                .work(() -> send(sender, instance, attribute, count))
-                .run();
+    /** SharedAdapterDriver.tickWhileCycling, `adapter` joined with `callbacks` each time. */
+    public static String[] tickWhileCycling(Kelvoran adapter, String federation, Announced callbacks,
+            int resignAction, int cycles) throws InterruptedException {
+        return DRIVER.tickWhileCycling(adapter, federation, callbacks, resignAction, cycles);
     }
 
-    /**
-     * One thread ticks `adapter` while another, `cycles` times, joins it to
-     * `federation` with `callbacks`, registers the point "p<i>", waits for its
-     * announcement and resigns.
-     */
-    public static String[] tickWhileCycling(final Kelvoran adapter, final String federation,
-            final Announced callbacks, final int resignAction, final int cycles) throws InterruptedException {
-        return new Threads()
-                .loop(() -> {
-                    try {
-                        adapter.tick(0.0, 0.0);
-                    } catch (FederateNotExecutionMember e) {
-                        Thread.yield();  // between a resign and the next join
-                    }
-                })
-                .work(() -> {
-                    for (int i = 0; i < cycles; i++) {
-                        adapter.joinFederationExecution("cycling", federation, callbacks);
-                        adapter.registerFederationSynchronizationPoint0("p" + i, null, new byte[] {1});
-                        callbacks.awaitAnnounced(i + 1);
-                        adapter.resignFederationExecution(resignAction);
-                    }
-                })
-                .run();
+    /** SharedAdapterDriver.tickWhileServices. */
+    public static String[] tickWhileServices(Kelvoran receiver, Kelvoran sender, byte[] instance, String attribute,
+            byte[] interaction, String parameter, int count) throws InterruptedException {
+        return DRIVER.tickWhileServices(receiver, sender, instance, attribute, interaction, parameter, count);
     }
 
-    /**
-     * One thread ticks `receiver` while `sender` sends it `count` updates as
-     * twoTickers does and, on a third thread, `receiver` sends `sender` `count`
-     * interactions of `interaction` with the one parameter `parameter`, the
-     * value of interaction i being the decimal text of i.
-     */
-    public static String[] tickWhileServices(final Kelvoran receiver, final Kelvoran sender, final byte[] instance,
-            final String attribute, final byte[] interaction, final String parameter, final int count)
+    /** SharedAdapterDriver.tickWhileCallbacksCycle, `adapter` joined with `callbacks`. */
+    public static String[] tickWhileCallbacksCycle(Kelvoran adapter, Cycling callbacks, int cycles)
             throws InterruptedException {
-        return new Threads()
-                .loop(() -> receiver.tick(0.0, 0.0))
-                .work(() -> send(sender, instance, attribute, count))
-                .work(() -> {
-                    String[] names = {parameter};
-                    for (int i = 0; i < count; i++) {
-                        byte[][] values = {Integer.toString(i).getBytes("US-ASCII")};
-                        receiver.sendInteraction0(interaction, names, values, new byte[] {2}, null);
-                    }
-                })
-                .run();
-    }
-
-    /**
-     * Two threads tick `adapter`, joined with `callbacks`, which registered
-     * "p0", until `callbacks` have seen `cycles` points announced.
-     */
-    public static String[] tickWhileCallbacksCycle(final Kelvoran adapter, final Cycling callbacks,
-            final int cycles) throws InterruptedException {
-        return new Threads()
-                .loop(() -> adapter.tick(0.0, 0.0))
-                .loop(() -> adapter.tick(0.0, 0.0))
-                .work(() -> callbacks.awaitAnnounced(cycles))
-                .run();
+        return DRIVER.tickWhileCallbacksCycle(adapter, callbacks, cycles);
     }
 }
