@@ -10,17 +10,25 @@ import java.util.Set;
 import krelvo.orvane.impl.hlaDlcCpp.Kelvoran;
 
 /**
- * A first pair of IEEE 1516 DLC federates in one JVM, through libKelvoranDLC:
+ * A first pair of IEEE 1516 DLC federates, through libKelvoranDLC:
  * the Sender registers a car, updates it, sends a message and deletes the
  * car; the Receiver prints what its callbacks receive.
  *
  * <pre>
- * java -cp kelvoran-java.jar:. kelvoran.first.Dlc /path/to/libKelvoranDLC.so [--module PATH] [--federation NAME]
+ * java -cp kelvoran-java.jar:. kelvoran.first.Dlc /path/to/libKelvoranDLC.so \
+ *     [--role both|sender|receiver] [--module PATH] [--federation NAME]
  * </pre>
  *
  * The options default to the FDD Cars-1516.xml and the federation First. The
  * interface's connect takes no settings: an RTI that reads its server from
  * the federation name takes a URL there (docs/real-rti.md).
+ *
+ * --role both (the default) runs both federates in this JVM; --role sender
+ * or --role receiver runs one of them, the other in a second JVM through
+ * the RTI's server (not on the stand-in, which lives in one process). Each
+ * side creates the federation execution or finds it created, and the
+ * Receiver tells the Sender by synchronization points when it is ready;
+ * the last one out destroys the federation execution, after a failure too.
  */
 public final class Dlc {
     /** Callbacks: extend kelvoran.dlc.NullCallbacks and override what you need. */

@@ -11,7 +11,7 @@ import java.util.Set;
 import krelvo.orvane.impl.hla1516eCpp.Kelvoran;
 
 /**
- * A first pair of HLA Evolved federates in one JVM, through libKelvoranEvolved:
+ * A first pair of HLA Evolved federates, through libKelvoranEvolved:
  * the Sender registers a car, updates it and sends a message; then the Sender
  * regulates time (lookahead 1) and the Receiver is time-constrained, the
  * Sender updates the car with a timestamp at each step and at last deletes
@@ -20,13 +20,20 @@ import krelvo.orvane.impl.hla1516eCpp.Kelvoran;
  *
  * <pre>
  * java -cp kelvoran-java.jar:. kelvoran.first.Evolved /path/to/libKelvoranEvolved.so \
- *     [--settings DESIGNATOR] [--mim PATH] [--module PATH] [--federation NAME]
+ *     [--role both|sender|receiver] [--settings DESIGNATOR] [--mim PATH] [--module PATH] [--federation NAME]
  * </pre>
  *
  * The options default to what the stand-in RTI takes: the local settings
  * designator "" (the RTI's default settings), the MIM "" (the RTI's standard
  * MIM), the FOM module Cars.xml and the federation First. A real RTI may need
  * its own designator and the path of its standard MIM file (docs/real-rti.md).
+ *
+ * --role both (the default) runs both federates in this JVM; --role sender
+ * or --role receiver runs one of them, the other in a second JVM through
+ * the RTI's server (not on the stand-in, which lives in one process). Each
+ * side creates the federation execution or finds it created, and the
+ * Receiver tells the Sender by synchronization points when it is ready;
+ * the last one out destroys the federation execution, after a failure too.
  */
 public final class Evolved {
     /** Callbacks: extend kelvoran.NullCallbacks and override what you need. */
@@ -186,17 +193,18 @@ public final class Evolved {
             sender.updateAttributeValues0(herbie, attributes, new Object[] {utf8("Herbie"), utf8("88 km/h")},
                     utf8("first"), null);
             sender.sendInteraction0(message, new Object[] {"Text"}, new Object[] {utf8("Hello")}, new byte[0], null);
-            // Enabling completes with its callback: no time advance before it.
-            sender.enableTimeRegulation(float64(1.0));
         }
         if (federates.receives) {
             federates.await("Receiver", "receiveInteraction", () -> receiverCallbacks.received);
-            receiver.enableTimeConstrained();
         }
+
+        // Enabling completes with its callback: no time advance before it.
         if (federates.sends) {
+            sender.enableTimeRegulation(float64(1.0));
             federates.await("Sender", "timeRegulationEnabled", () -> senderCallbacks.enabled);
         }
         if (federates.receives) {
+            receiver.enableTimeConstrained();
             federates.await("Receiver", "timeConstrainedEnabled", () -> receiverCallbacks.enabled);
             receiver.registerFederationSynchronizationPoint0(Util.CONSTRAINED, null, new byte[0]);
         }
@@ -205,31 +213,38 @@ public final class Evolved {
             federates.await("Sender", "announceSynchronizationPoint " + Util.CONSTRAINED,
                     () -> senderCallbacks.announced.contains(Util.CONSTRAINED));
         }
-        for (int step = 1; step <= 4; step++) {
+        for (int step = 1; step <= 3; step++) {
             byte[] time = float64(step);
             if (federates.sends) {
-                if (step < 4) {
-                    sender.updateAttributeValues0(herbie, new Object[] {"Speed"},
-                            new Object[] {utf8((90 + step) + " km/h")}, utf8("step"), time);
-                } else {
-                    // Timed as well: an untimed deletion would wait for the Receiver's next advance.
-                    sender.deleteObjectInstance(herbie, new byte[0], time);
-                }
+                sender.updateAttributeValues0(herbie, new Object[] {"Speed"},
+                        new Object[] {utf8((90 + step) + " km/h")}, utf8("step"), time);
                 sender.timeAdvanceRequest(time);
             }
             if (federates.receives) {
                 receiver.timeAdvanceRequest(time);
             }
-            final double granted = step;
-            if (federates.sends) {
-                federates.await("Sender", "timeAdvanceGrant", () -> senderCallbacks.granted == granted);
-            }
-            if (federates.receives) {
-                federates.await("Receiver", "timeAdvanceGrant", () -> receiverCallbacks.granted == granted);
-            }
+            granted(federates, senderCallbacks, receiverCallbacks, step);
+        }
+        // Timed as well: an untimed deletion would wait for the Receiver's next advance.
+        if (federates.sends) {
+            sender.deleteObjectInstance(herbie, new byte[0], float64(4.0));
+            sender.timeAdvanceRequest(float64(4.0));
         }
         if (federates.receives) {
+            receiver.timeAdvanceRequest(float64(4.0));
             federates.await("Receiver", "removeObjectInstance", () -> receiverCallbacks.removed);
+        }
+        granted(federates, senderCallbacks, receiverCallbacks, 4.0);
+    }
+
+    /** Waits until each federate of this process is granted `time`. */
+    static void granted(Util.Federates federates, Callbacks senderCallbacks, Callbacks receiverCallbacks,
+            double time) {
+        if (federates.sends) {
+            federates.await("Sender", "timeAdvanceGrant", () -> senderCallbacks.granted == time);
+        }
+        if (federates.receives) {
+            federates.await("Receiver", "timeAdvanceGrant", () -> receiverCallbacks.granted == time);
         }
     }
 }

@@ -10,17 +10,25 @@ import java.util.Set;
 import krelvo.orvane.impl.hlaNgCpp.Kelvoran;
 
 /**
- * A first pair of HLA 1.3 federates in one JVM, through libKelvoran: the
+ * A first pair of HLA 1.3 federates, through libKelvoran: the
  * Sender registers a car, updates it, sends a message and deletes the car;
  * the Receiver prints what its callbacks receive.
  *
  * <pre>
- * java -cp kelvoran-java.jar:. kelvoran.first.Hla13 /path/to/libKelvoran.so [--module PATH] [--federation NAME]
+ * java -cp kelvoran-java.jar:. kelvoran.first.Hla13 /path/to/libKelvoran.so \
+ *     [--role both|sender|receiver] [--module PATH] [--federation NAME]
  * </pre>
  *
  * The options default to the FED file Cars.fed and the federation First. The
  * interface's connect takes no settings: an RTI that reads its server from
  * the federation name takes a URL there (docs/real-rti.md).
+ *
+ * --role both (the default) runs both federates in this JVM; --role sender
+ * or --role receiver runs one of them, the other in a second JVM through
+ * the RTI's server (not on the stand-in, which lives in one process). Each
+ * side creates the federation execution or finds it created, and the
+ * Receiver tells the Sender by synchronization points when it is ready;
+ * the last one out destroys the federation execution, after a failure too.
  */
 public final class Hla13 {
     /** Callbacks: extend kelvoran.hla13.NullCallbacks and override what you need. */
