@@ -173,7 +173,7 @@ final class Util {
                 resign.run();
             }
             resigns.clear();
-            String resigned = role == Role.BOTH ? "both resigned" : role.who + " resigned";
+            String resigned = role.who + " resigned";
             if (!created) {
                 return "Done: no federation execution reached";
             }
