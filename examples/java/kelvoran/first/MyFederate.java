@@ -33,10 +33,15 @@ public final class MyFederate {
         byte[] car = rti.getObjectClassHandle("HLAobjectRoot.Car");
         rti.publishObjectClass0(car, new String[] {"Name", "Speed"});
 
-        // Callbacks arrive only inside tick, on the thread that calls it.
+        // Callbacks arrive only inside tick, on the thread that calls it:
+        // tick until the callback has come, by a deadline.
         rti.reserveObjectInstanceName("Herbie");
-        for (int i = 0; i < 100 && !callbacks.reserved; i++) {
-            rti.tick(0.0, 0.1);
+        long deadline = System.nanoTime() + 10_000_000_000L;  // 10 seconds
+        while (!callbacks.reserved) {
+            if (System.nanoTime() - deadline > 0) {
+                throw new IllegalStateException("Me got no objectInstanceNameReservationSucceeded within 10 seconds");
+            }
+            rti.tick(0.01, 0.1);  // waits up to 0.01 s for a callback, then delivers what is pending
         }
         byte[] herbie = rti.registerObjectInstance(car, "Herbie");
         byte[] speed = "88 km/h".getBytes(StandardCharsets.UTF_8);

@@ -2,28 +2,38 @@ package kelvoran.first;
 
 import java.io.File;
 import java.nio.charset.StandardCharsets;
+import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.HashMap;
 import java.util.List;
+import java.util.Locale;
 import java.util.Map;
+import java.util.concurrent.TimeUnit;
 import java.util.function.BooleanSupplier;
 
-/** What the three first federates share: their arguments, ticking, and values as text. */
+import krelvo.orvane.api.exceptions.FederatesCurrentlyJoined;
+import krelvo.orvane.api.exceptions.FederationExecutionAlreadyExists;
+import krelvo.orvane.api.exceptions.FederationExecutionDoesNotExist;
+
+/** What the three first federates share: their arguments, their waits and their end, and values as text. */
 final class Util {
     private Util() {
     }
 
     /**
      * The arguments of a first federate: the library's path, then options that
-     * take one value each (--settings DESIGNATOR, --mim PATH, --module PATH,
-     * --federation NAME; which ones the federate takes is its own). An option
-     * left out keeps the value that suits the stand-in RTI.
+     * take one value each (--role both|sender|receiver, --settings DESIGNATOR,
+     * --mim PATH, --module PATH, --federation NAME; which ones the federate
+     * takes is its own). An option left out keeps the value that suits the
+     * stand-in RTI (--role: both).
      */
     static final class Arguments {
         final String library;
+        private final String usage;
         private final Map<String, String> values = new HashMap<>();
 
         Arguments(String[] args, String usage, String... options) {
+            this.usage = usage;
             List<String> known = Arrays.asList(options);
             if (args.length == 0 || args[0].startsWith("--") || args.length % 2 == 0) {
                 throw usage(usage, args.length == 0 ? "no library given" : "each option takes one value");
@@ -37,6 +47,16 @@ final class Util {
             }
         }
 
+        /** The --role option's value. */
+        Role role() {
+            String role = get("--role", "both");
+            try {
+                return Role.valueOf(role.toUpperCase(Locale.ROOT));
+            } catch (IllegalArgumentException e) {
+                throw usage(usage, "--role takes both, sender or receiver, not " + role);
+            }
+        }
+
         /** The option's value, or `fallback` when it was not given. */
         String get(String option, String fallback) {
             return values.getOrDefault(option, fallback);
@@ -47,13 +67,146 @@ final class Util {
         }
     }
 
-    /** Callbacks arrive only inside tick: ticks until `done` holds (at most 100 ticks). */
-    static void tickUntil(Runnable tick, BooleanSupplier done) {
-        for (int i = 0; i < 100 && !done.getAsBoolean(); i++) {
-            tick.run();
+    /**
+     * Which federates of the pair this process runs (--role): both, as in one
+     * JVM (the default), or one side, with the other side in another process
+     * through the RTI's server.
+     */
+    enum Role {
+        BOTH("both"), SENDER("the Sender"), RECEIVER("the Receiver");
+
+        private final String who;
+
+        Role(String who) {
+            this.who = who;
         }
-        if (!done.getAsBoolean()) {
-            throw new IllegalStateException("the callback did not come");
+
+        boolean sends() {
+            return this != RECEIVER;
+        }
+
+        boolean receives() {
+            return this != SENDER;
+        }
+    }
+
+    /**
+     * The synchronization points by which the Receiver tells the Sender that
+     * it has subscribed, and that it is time-constrained: the Receiver
+     * registers each for the whole federation once it is so, and the Sender
+     * waits for its announcement before it sends what needs it.
+     */
+    static final String SUBSCRIBED = "ReceiverSubscribed";
+    static final String CONSTRAINED = "ReceiverConstrained";
+
+    /** How long a wait for a callback lasts before it fails. */
+    static final int WAIT_SECONDS = 10;
+
+    /**
+     * The federates of this process: every wait ticks each of them, and the
+     * end of a run resigns each of them and destroys the federation execution
+     * when no other federate is left in it.
+     */
+    static final class Federates {
+        final Role role;
+        /** Whether this process runs the Sender, the Receiver. */
+        final boolean sends;
+        final boolean receives;
+        private final List<Runnable> ticks = new ArrayList<>();
+        private final List<Runnable> resigns = new ArrayList<>();
+        private boolean created;
+
+        Federates(Role role) {
+            this.role = role;
+            sends = role.sends();
+            receives = role.receives();
+        }
+
+        /**
+         * Creates the federation execution, or finds it created: by the
+         * federate of another process, or by the other federate of this one.
+         */
+        void create(Runnable create) {
+            try {
+                create.run();
+            } catch (FederationExecutionAlreadyExists e) {
+                // joined below all the same
+            }
+            created = true;
+        }
+
+        /** A federate of this process has joined: waits tick it, the end resigns it. */
+        void joined(Runnable tick, Runnable resign) {
+            ticks.add(tick);
+            resigns.add(resign);
+        }
+
+        /**
+         * Callbacks arrive only inside tick: ticks every federate of this
+         * process until `done` holds, for at most WAIT_SECONDS. The other
+         * federate's tick matters too: a real RTI may complete a request of
+         * one federate only while the others tick (OpenRTI's HLA Evolved
+         * enables time regulation so). A wait that runs out names the
+         * federate and the callback it waited for.
+         */
+        void await(String federate, String callback, BooleanSupplier done) {
+            long deadline = System.nanoTime() + TimeUnit.SECONDS.toNanos(WAIT_SECONDS);
+            while (!done.getAsBoolean()) {
+                if (System.nanoTime() - deadline > 0) {
+                    throw new IllegalStateException(
+                            "the " + federate + " got no " + callback + " within " + WAIT_SECONDS + " seconds");
+                }
+                for (Runnable tick : ticks) {
+                    tick.run();
+                }
+            }
+        }
+
+        /**
+         * Ends the run: resigns the federates of this process, then destroys
+         * the federation execution unless a federate of another process is
+         * still joined (the last one out destroys it) or has destroyed it
+         * already. Returns the Done line.
+         */
+        String leave(Runnable destroy) {
+            for (Runnable resign : resigns) {
+                resign.run();
+            }
+            resigns.clear();
+            String resigned = role.who + " resigned";
+            if (!created) {
+                return "Done: no federation execution reached";
+            }
+            try {
+                destroy.run();
+                return "Done: " + resigned + ", the federation execution is destroyed";
+            } catch (FederatesCurrentlyJoined e) {
+                return "Done: " + resigned + ", the federation execution is left to the federates still joined";
+            } catch (FederationExecutionDoesNotExist e) {
+                return "Done: " + resigned + ", the federation execution was destroyed already";
+            }
+        }
+
+        /**
+         * Ends a failed run likewise, so that a run through a server leaves
+         * no federation execution behind; what fails here is added to
+         * `failure`, which is returned to be thrown.
+         */
+        RuntimeException leave(Runnable destroy, RuntimeException failure) {
+            for (Runnable resign : resigns) {
+                try {
+                    resign.run();
+                } catch (RuntimeException e) {
+                    failure.addSuppressed(e);
+                }
+            }
+            resigns.clear();
+            try {
+                leave(destroy);
+            } catch (RuntimeException e) {
+                failure.addSuppressed(e);
+            }
+            return failure;
         }
     }
 
