@@ -133,9 +133,10 @@ public final class Evolved {
         sender.sendInteraction0(message, new Object[] {"Text"}, new Object[] {utf8("Hello")}, new byte[0], null);
 
         // Enabling completes with its callback: no time advance before it.
+        // Time regulation completes only once the other federate has ticked too.
         sender.enableTimeRegulation(float64(1.0));
         receiver.enableTimeConstrained();
-        tickUntil(() -> sender.tick(0.0, 0.1), () -> senderCallbacks.enabled);
+        tickUntil(() -> { sender.tick(0.0, 0.1); receiver.tick(0.0, 0.1); }, () -> senderCallbacks.enabled);
         tickUntil(() -> receiver.tick(0.0, 0.1), () -> receiverCallbacks.enabled);
         for (int step = 1; step <= 3; step++) {
             byte[] time = float64(step);
