@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core.h"
+#include "kelvoran/standin_rti.h"
 
 namespace {
 
@@ -15,11 +16,14 @@ using TickClauses = ClauseList<Same<rti1516::FederateNotExecutionMember>, Same<r
 
 }  // namespace
 
-// Creates a new RTI ambassador through a factory made for this call and
+// Refuses an RTI library that is not the stand-in the library was built
+// against, if it was (requireStandinRti), before any RTI call. Then creates a
+// new RTI ambassador through a factory made for this call and
 // makes it the record's (connectRtiAmbassador). The federate ambassador comes
 // later, from joinFederationExecution.
 KELVORAN_NATIVE(void, connect)(JNIEnv* env, jobject self) {
     guard<ConnectClauses>([&] {
+        if (!requireStandinRti()) return;
         ObjectState& state = requireObjectState<ObjectState>(env, self);
         const auto turn = takeTurn(state);
         connectRtiAmbassador(state, [] {

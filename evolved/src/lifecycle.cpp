@@ -4,6 +4,7 @@
 
 #include "FederateAmbassador.h"
 #include "core.h"
+#include "kelvoran/standin_rti.h"
 
 namespace {
 
@@ -25,7 +26,9 @@ using TickClauses = ClauseList<Same<rti1516e::FederateNotExecutionMember>,
 
 }  // namespace
 
-// Creates a new RTI ambassador and a federate ambassador bound to `callbacks`,
+// Refuses an RTI library that is not the stand-in the library was built
+// against, if it was (requireStandinRti), before any RTI call. Then creates a
+// new RTI ambassador and a federate ambassador bound to `callbacks`,
 // makes them the record's and connects with the evoked callback model. The
 // argument strings are only checked: the RTI never receives them. While the
 // record's RTI ambassador is connected, a new connect would strand the
@@ -33,6 +36,7 @@ using TickClauses = ClauseList<Same<rti1516e::FederateNotExecutionMember>,
 KELVORAN_NATIVE(void, connect)(JNIEnv* env, jobject self, jobject callbacks, jobjectArray arguments,
                                jstring localSettingsDesignator) {
     guard<ConnectClauses>([&] {
+        if (!requireStandinRti()) return;
         ObjectState& state = requireObjectState<ObjectState>(env, self);
         requireNonNull(env, callbacks, "callbacks");
         requireNonNull(env, arguments, "arguments");

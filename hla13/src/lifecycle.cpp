@@ -1,6 +1,7 @@
 // The life-cycle natives: connect and tick (initInstance: object_state.cpp).
 
 #include "core.h"
+#include "kelvoran/standin_rti.h"
 
 namespace {
 
@@ -14,11 +15,14 @@ using TickClauses = ClauseList<Internal<RTI::SpecifiedSaveLabelDoesNotExist>,
 
 }  // namespace
 
-// Constructs a new RTI ambassador and makes it the record's
+// Refuses an RTI library that is not the stand-in the library was built
+// against, if it was (requireStandinRti), before any RTI call. Then constructs
+// a new RTI ambassador and makes it the record's
 // (connectRtiAmbassador). The federate ambassador comes later, from
 // joinFederationExecution.
 KELVORAN_NATIVE(void, connect)(JNIEnv* env, jobject self) {
     guard<ConnectClauses>([&] {
+        if (!requireStandinRti()) return;
         connectRtiAmbassador(requireObjectState<ObjectState>(env, self), [] { return new RTI::RTIambassador(); });
     });
 }

@@ -305,6 +305,28 @@ TEST_F(TimeNatives, RefusedRequestsRaiseTheRtiException) {
     EXPECT_TRUE(kt::noTimeObjectsAlive());
 }
 
+// A time-regulation request completes as a distributed RTI completes it:
+// only after the other federate joined has ticked since. Until then the
+// requester's ticks deliver nothing and a time advance is refused.
+TEST_F(TimeNatives, RegulationCompletesOnlyOnceTheOtherFederateTicked) {
+    kt::Federate other = joinClockFederation();
+    EXPECT_TRUE(kt::callBoolean(kelvoran, "enableTimeRegulation", "([B)Z", intervalArg(1.0)));
+    for (int i = 0; i < 3; ++i) kt::callVoid(kelvoran, "tick", "(DD)V", 0.0, 1.0);
+    EXPECT_NO_JAVA_EXCEPTION();
+    EXPECT_TRUE(kt::drain(recorder).empty()) << "enabled while the other federate never ticked";
+    kt::callVoid(kelvoran, "timeAdvanceRequest", "([B)V", timeArg(1.0));
+    EXPECT_JAVA_EXCEPTION("RequestForTimeRegulationPending", nullptr);
+
+    kt::callVoid(other.adapter, "tick", "(DD)V", 0.0, 1.0);
+    kt::callVoid(kelvoran, "tick", "(DD)V", 0.0, 1.0);
+    EXPECT_NO_JAVA_EXCEPTION();
+    EXPECT_EQ(kt::drain(recorder),
+              std::vector<std::string>{"timeRegulationEnabled(" + kt::rendered(standin1516e::timeBytes(0.0)) + ")"});
+    EXPECT_TRUE(kt::drain(other.recorder).empty());
+    kt::callVoid(kelvoran, "timeAdvanceRequest", "([B)V", timeArg(1.0));
+    EXPECT_NO_JAVA_EXCEPTION();
+}
+
 TEST_F(TimeNatives, QueryGaltIsNullWithNothingPendingWhenTheRtiHasNone) {
     connectAndJoin();
     const std::size_t mark = standin1516e::calls().size();
@@ -350,13 +372,17 @@ TEST_F(TimeNatives, TwoFederatesAdvanceTogether) {
     for (jobject adapter : {kelvoran, other.adapter}) {
         EXPECT_TRUE(kt::callBoolean(adapter, "enableTimeRegulation", "([B)Z", intervalArg(1.0)));
         EXPECT_TRUE(switchOn(adapter, "enableTimeConstrained"));
-        kt::callVoid(adapter, "tick", "(DD)V", 0.0, 1.0);
         EXPECT_NO_JAVA_EXCEPTION();
     }
+    // Each one's regulation completes once the other has ticked since its request.
+    for (int round = 0; round < 2; ++round) {
+        for (jobject adapter : {kelvoran, other.adapter}) kt::callVoid(adapter, "tick", "(DD)V", 0.0, 1.0);
+    }
+    EXPECT_NO_JAVA_EXCEPTION();
     const std::string initial = kt::rendered(standin1516e::timeBytes(0.0));
     for (jobject callbacks : {recorder, other.recorder}) {
-        EXPECT_EQ(kt::drain(callbacks), (std::vector<std::string>{"timeRegulationEnabled(" + initial + ")",
-                                                                   "timeConstrainedEnabled(" + initial + ")"}));
+        EXPECT_EQ(kt::drain(callbacks), (std::vector<std::string>{"timeConstrainedEnabled(" + initial + ")",
+                                                                   "timeRegulationEnabled(" + initial + ")"}));
     }
 
     const std::string grant = "timeAdvanceGrant(" + kt::rendered(standin1516e::timeBytes(5.0)) + ")";
@@ -395,7 +421,10 @@ TEST_F(TimeNatives, TimestampedUpdateArrivesWithItsTimeAtTheGrant) {
     auto instance = static_cast<jbyteArray>(
         kt::callObject(kelvoran, "registerObjectInstance", "([BLjava/lang/String;)[B", car, nullptr));
     EXPECT_NO_JAVA_EXCEPTION();
-    for (jobject adapter : {kelvoran, other.adapter}) kt::callVoid(adapter, "tick", "(DD)V", 0.0, 1.0);
+    // Two rounds: each one's regulation completes once the other has ticked.
+    for (int round = 0; round < 2; ++round) {
+        for (jobject adapter : {kelvoran, other.adapter}) kt::callVoid(adapter, "tick", "(DD)V", 0.0, 1.0);
+    }
     kt::drain(recorder);
     kt::drain(other.recorder);
 

@@ -113,6 +113,41 @@ run Dlc libKelvoranDLC.so \
 run Hla13 libKelvoran.so \
     "Receiver discovered Herbie.*Receiver reflected Name = Herbie, Speed = 88 km/h; tag of 5 bytes, order type 1, transport type 1, time none.*$both"
 
+# A library path that names another RTI's libraries of the stand-ins' names
+# (the build's foreign/: the stand-ins' RTI libraries linked again without
+# their marks) changes nothing: our libraries and the stand-ins find the
+# stand-ins in the prefix first. Given such a library in the prefix in place
+# of the stand-in's, each library refuses it when it connects, with an
+# RTIinternalError that names both, and the JVM ends as for any exception.
+foreign=$build/tests/foreign
+for library in libKelvoranEvolved.so libKelvoranDLC.so libKelvoran.so libfedtime1516.so libFedTime.so; do
+    resolved=$(LD_LIBRARY_PATH=$foreign ldd "$libdir/$library")
+    for rti in librti1516e librti1516 libfedtime1516 libRTI-NG libFedTime; do
+        line=$(grep -E "^[[:space:]]*$rti\.so" <<<"$resolved" || true)
+        [ -z "$line" ] || grep -qF "$libdir/" <<<"$line" ||
+            fail "with LD_LIBRARY_PATH=$foreign, $library finds $rti outside the prefix: $line"
+    done
+done
+mixed=$prefix/mixed
+cp -R "$libdir" "$mixed"
+refused() {
+    local class=$1 library=$2 rti=$3 standin=$4 output status=0
+    cp "$foreign/$rti" "$mixed/$rti"
+    output=$(cd "$prefix/share/kelvoran/fom" && env -u LD_LIBRARY_PATH "$java" -Xcheck:jni -cp "$jar:$classes" \
+        "kelvoran.first.$class" "$mixed/$library" 2>&1) || status=$?
+    cp "$libdir/$rti" "$mixed/$rti"
+    local name=${library%.so}
+    local expected="RTIinternalError: ${name#lib} was built against $standin, but the $rti it loaded is another RTI's: $mixed/$rti"
+    [ "$status" -eq 1 ] && grep -qF "$expected" <<<"$output" || {
+        echo "$output" >&2
+        fail "kelvoran.first.$class on another RTI's $rti: exit status $status, not the exception /$expected/"
+    }
+    echo "kelvoran.first.$class on another RTI's $rti: $expected"
+}
+refused Evolved libKelvoranEvolved.so librti1516e.so "the stand-in HLA Evolved RTI"
+refused Dlc libKelvoranDLC.so librti1516.so "the stand-in IEEE 1516 DLC RTI"
+refused Hla13 libKelvoran.so libRTI-NG.so "the stand-in HLA 1.3 RTI"
+
 # Step 6 of docs/real-rti.md, as written: the shell block of the step, its
 # list indentation taken off, run from a copy of the examples' sources with
 # the JDK of this build first on the PATH, on an install into the prefix

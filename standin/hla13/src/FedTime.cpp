@@ -15,6 +15,17 @@
 #include <stdexcept>
 #include <string>
 
+#if defined(__ELF__)
+namespace standin13
+{
+namespace detail
+{
+// Weak in this library: see timeSupportGiven.
+__attribute__((weak)) void setTimeSupport(TimeSupport support);
+}
+}
+#endif
+
 namespace standin13
 {
 namespace
@@ -110,8 +121,21 @@ RTI::FedTime* makeTime(double value)
 
 // The RTI library makes and reads times through this library's functions,
 // which it learns of when this library is loaded (it links the RTI library,
-// not the other way round).
+// not the other way round). Beside another RTI's libRTI-NG, which lacks
+// setTimeSupport, the library still loads (the reference is weak on ELF
+// systems) and hands nothing over: a library built against the stand-in
+// refuses that libRTI-NG when it connects, before any time is made.
+bool rtiTakesTimeSupport()
+{
+#if defined(__ELF__)
+    return &standin13::detail::setTimeSupport != nullptr;
+#else
+    return true;
+#endif
+}
+
 const bool timeSupportGiven =
+    rtiTakesTimeSupport() &&
     (standin13::detail::setTimeSupport(standin13::detail::TimeSupport{&makeTime, &valueOf}), true);
 
 RTI::Boolean boolean(bool b)

@@ -209,6 +209,20 @@ void grantAdvances(State& s, Federation& federation)
     }
 }
 
+void answerRegulationRequests(State& s, Federation& federation, Id federate)
+{
+    for (auto& entry : federation.federates)
+    {
+        Federate& requester = entry.second;
+        requester.regulationAwaits.erase(federate);
+        if (requester.regulationAwaits.empty() && requester.regulationConfirmation)
+        {
+            post(s, requester, std::move(requester.regulationConfirmation));
+            requester.regulationConfirmation = nullptr;
+        }
+    }
+}
+
 void checkSynchronization(State& s, Federation& federation)
 {
     for (auto point = federation.syncPoints.begin(); point != federation.syncPoints.end();)
@@ -305,6 +319,7 @@ void dropFederate(State& s, Federation& federation, Id federate)
     }
     federation.federates.erase(federate);
 
+    answerRegulationRequests(s, federation, federate);
     checkSynchronization(s, federation);
     checkSave(s, federation);
     checkRestore(s, federation);

@@ -67,6 +67,14 @@ bool galtOf(Federation const& federation, Id federate, double& galt);
 // held messages up to each grant first.
 void grantAdvances(State& s, Federation& federation);
 
+// A federate of the federation ticked (evoked callbacks) or left: it no
+// longer holds up the other federates' time-regulation requests, and each
+// request that no federate holds up any more gets its timeRegulationEnabled
+// queued. A distributed RTI confirms a request only once every other
+// federate's RTI component has taken part, which it does while its federate
+// ticks.
+void answerRegulationRequests(State& s, Federation& federation, Id federate);
+
 // Announce federationSynchronized for every point that all members achieved.
 void checkSynchronization(State& s, Federation& federation);
 

@@ -126,6 +126,12 @@ bool evokeCallbacks(ServiceCall& call)
                std::wstring(call.name, call.name + std::char_traits<char>::length(call.name)) +
                    L" is not allowed while callbacks are delivered");
     call.requireConnection();
+    if (call.record->joined() && !bare())
+    {
+        auto federation = call.s.federations.find(call.record->federation);
+        if (federation != call.s.federations.end())
+            answerRegulationRequests(call.s, federation->second, call.record->federate);
+    }
 
     std::shared_ptr<Listener> listener = call.record->listener;
     int me = call.id;

@@ -1,4 +1,6 @@
-// Time management. A constrained federate is granted a time once no
+// Time management. Enabling time regulation completes, as in a distributed
+// RTI, only once every other federate joined at the request has ticked since
+// (answerRegulationRequests). A constrained federate is granted a time once no
 // regulating federate can still send it a message with an earlier timestamp:
 // the requested time must not pass the lowest (logical time or pending
 // request, plus lookahead) of the other regulating federates.
@@ -100,8 +102,16 @@ void enableTimeRegulation(ServiceCall& call, double lookahead)
     federate.regulating = true;
     federate.lookahead = lookahead;
     double time = federate.time;
-    call.reply(enabled(call, &Federate::regulationPending,
-                       [time](Listener& listener) { listener.timeRegulationEnabled(time); }));
+    Event confirmation = enabled(call, &Federate::regulationPending,
+                                 [time](Listener& listener) { listener.timeRegulationEnabled(time); });
+    for (auto const& entry : call.federation->federates)
+        if (entry.first != federate.handle)
+            federate.regulationAwaits.insert(entry.first);
+    // Alone in the federation, the federate gets it at its next tick.
+    if (federate.regulationAwaits.empty())
+        call.reply(std::move(confirmation));
+    else
+        federate.regulationConfirmation = std::move(confirmation);
 }
 
 void disableTimeRegulation(ServiceCall& call)

@@ -2,6 +2,22 @@
 // implementation, for its name and for the empty one.
 #include "Time.h"
 
+// What this library takes from librti1516 besides the interface is referred
+// to weakly on ELF systems, so that it still loads beside another RTI's
+// librti1516, which lacks it: a library built against the stand-in then
+// refuses that librti1516 when it connects, before any time is made.
+#if defined(__ELF__)
+namespace standin1516
+{
+namespace detail
+{
+__attribute__((weak)) extern wchar_t const* const TimeImplementationName;
+__attribute__((weak)) extern void (*timeFactoryCall)(char const* operation,
+                                                     std::vector<std::wstring> const& arguments);
+}
+}
+#endif
+
 namespace rti1516
 {
 std::unique_ptr<LogicalTimeFactory> LogicalTimeFactoryFactory::makeLogicalTimeFactory(

@@ -120,6 +120,12 @@
 
 namespace standin13
 {
+// The stand-in's mark, which only this stand-in's libRTI-NG exports. A library
+// built against the stand-in refers to it weakly and, before its first RTI
+// call, refuses with RTIinternalError an RTI library of the same name
+// without it: another RTI's libRTI-NG that the loader found first.
+extern const char rtiMark[];
+
 // The simple names of the 79 concrete RTI exceptions, in the interface's order.
 const std::vector<std::string>& exceptionNames();
 

@@ -217,6 +217,11 @@ struct Federate
     // Enabled, its timeRegulationEnabled / timeConstrainedEnabled not yet delivered.
     bool regulationPending = false;
     bool constrainedPending = false;
+    // A pending time-regulation request's timeRegulationEnabled, queued once
+    // every federate in `regulationAwaits` (the others joined at the request)
+    // has ticked since or left (answerRegulationRequests).
+    Event regulationConfirmation;
+    std::set<Id> regulationAwaits;
     bool asynchronous = false;
     double time = 0.0;
     double lookahead = 0.0;

@@ -85,6 +85,12 @@
 
 namespace standin1516e
 {
+// The stand-in's mark, which only this stand-in's librti1516e exports. A library
+// built against the stand-in refers to it weakly and, before its first RTI
+// call, refuses with RTIinternalError an RTI library of the same name
+// without it: another RTI's librti1516e that the loader found first.
+extern const char rtiMark[];
+
 // One service call as the RTI received it.
 struct Call
 {

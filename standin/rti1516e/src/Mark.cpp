@@ -1,0 +1,9 @@
+// The stand-in's mark (standin1516e/Control.h), in a source of its own: the tests
+// link the same objects without it into an RTI library of the same name that
+// is not this stand-in.
+#include <standin1516e/Control.h>
+
+namespace standin1516e
+{
+const char rtiMark[] = "the stand-in HLA Evolved RTI";
+}
