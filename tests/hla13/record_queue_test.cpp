@@ -3,7 +3,8 @@
 // from one thread to another. Each round drives the threads to the moment
 // where a lost wake-up would strand one (the other thread waits for its turn
 // when the running callback ends), so a missing or misplaced notification
-// fails every round, not now and then.
+// fails every round, not now and then. Each round runs on a thread of its
+// own under a bound (roundEnds), so a round that deadlocks fails its test.
 #include <chrono>
 #include <cstddef>
 #include <functional>
@@ -64,6 +65,12 @@ std::future<void> onAnotherThread(std::function<void()> body) {
     return finished;
 }
 
+// Runs one round on a thread of its own; false when it has not ended within
+// ten seconds.
+bool roundEnds(std::function<void()> round) {
+    return onAnotherThread(std::move(round)).wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+}
+
 // A's callback runs while B's tick has got its record and waits for the
 // turn; when the callback returns, B delivers on its own thread.
 TEST(RecordQueue, TheTurnPassesWhenTheRunningCallbackReturns) {
@@ -71,7 +78,7 @@ TEST(RecordQueue, TheTurnPassesWhenTheRunningCallbackReturns) {
     for (int round = 0; round < kRounds; ++round) {
         std::vector<std::string> delivered;
         std::future<void> b;
-        {
+        ASSERT_TRUE(roundEnds([&] {
             const Queue::Tick tick(queue);
             tickRti(queue, 1);
             queue.deliver(tick, [&](const Numbers& batch, std::size_t index) {
@@ -85,7 +92,8 @@ TEST(RecordQueue, TheTurnPassesWhenTheRunningCallbackReturns) {
                 });
                 ASSERT_TRUE(untilWaiting(queue, 1)) << "round " << round << ": B never waited for its turn";
             });
-        }
+        })) << "round " << round << ": A's tick did not return";
+        ASSERT_TRUE(b.valid()) << "round " << round << ": A's callback did not run";
         ASSERT_EQ(b.wait_for(std::chrono::seconds(10)), std::future_status::ready)
             << "round " << round << ": B was not woken when A's callback returned";
         b.get();
@@ -107,7 +115,7 @@ TEST(RecordQueue, ANestedTickLetsAnotherThreadsRecordRunAndResumesAfterIt) {
             events.push_back(event);
         };
         std::future<void> b;
-        {
+        ASSERT_TRUE(roundEnds([&] {
             const Queue::Tick tick(queue);
             tickRti(queue, 1);
             queue.deliver(tick, [&](const Numbers&, std::size_t) {
@@ -130,7 +138,9 @@ TEST(RecordQueue, ANestedTickLetsAnotherThreadsRecordRunAndResumesAfterIt) {
                 }
                 note("A resumes");
             });
-        }
+        })) << "round " << round << ": A's tick did not return";
+        ASSERT_TRUE(b.valid()) << "round " << round << ": A's callback did not run";
+        ASSERT_EQ(b.wait_for(std::chrono::seconds(10)), std::future_status::ready) << "round " << round;
         b.get();
         ASSERT_EQ(events, (std::vector<std::string>{"A runs", "B runs", "B returns", "A resumes"})) << "round " << round;
     }
@@ -165,12 +175,14 @@ TEST(RecordQueue, AResumingCallbackIsWokenWhenTheRunningOneReturns) {
                 aLeaves.set_value();  // leaving the nested tick, A waits for B's callback
             });
         });
-        aLeaves.get_future().wait();
+        ASSERT_EQ(aLeaves.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready)
+            << "round " << round << ": A's nested tick did not return";
         ASSERT_TRUE(untilWaiting(queue, 1)) << "round " << round << ": A did not wait to resume";
         bMayReturn.set_value();
         ASSERT_EQ(a.wait_for(std::chrono::seconds(10)), std::future_status::ready)
             << "round " << round << ": A was not woken when B's callback returned";
         a.get();
+        ASSERT_EQ(b.wait_for(std::chrono::seconds(10)), std::future_status::ready) << "round " << round;
         b.get();
     }
 }
