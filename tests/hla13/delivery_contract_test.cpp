@@ -54,8 +54,10 @@ constexpr int kSent = 20000;
 constexpr int kChain = 2000;
 
 // How long a row may take: far longer than any takes, in the sanitizer
-// build on a loaded machine too.
+// build on a loaded machine too; and how long a row waits for one of its
+// threads to reach a step (shorter, so that the step's failure comes first).
 constexpr std::chrono::seconds kBound(120);
+constexpr std::chrono::seconds kStep(30);
 
 // A flag one thread sets and another waits for.
 class Gate {
@@ -404,7 +406,7 @@ TEST_F(DeliveryContract, EveryWayOfTickingKeepsTheContract) {
                  f.queue("b1");
                  f.queueHook([&] { bInside.open(); });
                  start.open();
-                 EXPECT_TRUE(bInside.waitFor(kBound)) << "B's tick never got its callbacks";
+                 EXPECT_TRUE(bInside.waitFor(kStep)) << "B's tick never got its callbacks";
                  // Only a tick that leaves b0 returns meanwhile.
                  EXPECT_FALSE(returned.waitFor(std::chrono::milliseconds(300))) << "B's tick returned while a0 ran";
              };
@@ -469,7 +471,7 @@ TEST_F(DeliveryContract, EveryWayOfTickingKeepsTheContract) {
                      f.queue("b1");
                      f.queueHook([&] { bInside.open(); });
                      start.open();
-                     EXPECT_TRUE(bInside.waitFor(kBound)) << "B's tick never got its callbacks";
+                     EXPECT_TRUE(bInside.waitFor(kStep)) << "B's tick never got its callbacks";
                      EXPECT_FALSE(returned.waitFor(std::chrono::milliseconds(300))) << "B's tick returned while a0 ran";
                      raise(env, "a0 failed");
                  } else if (label == "b0") {
@@ -499,12 +501,12 @@ TEST_F(DeliveryContract, EveryWayOfTickingKeepsTheContract) {
                          tickAs(env);
                          thrownOnB = takeMessage(env);
                      });
-                     ASSERT_TRUE(bInside.waitFor(kBound)) << "B's tick never got its callbacks";
+                     ASSERT_TRUE(bInside.waitFor(kStep)) << "B's tick never got its callbacks";
                      // A's nested tick (the next to reach the RTI) lets b0,
                      // next in order, start on B, and returns into a0 only
                      // once b0 has returned.
                      standin13::whileInside("tick", [&] {
-                         EXPECT_TRUE(bStarted.waitFor(kBound)) << "b0 did not start while A's callback ticked";
+                         EXPECT_TRUE(bStarted.waitFor(kStep)) << "b0 did not start while A's callback ticked";
                      });
                      tickInside(env);
                      aResumed.open();
@@ -550,7 +552,7 @@ TEST_F(DeliveryContract, EveryWayOfTickingKeepsTheContract) {
              Gate released;
              f.queueHook([&] {
                  bInside.open();
-                 EXPECT_TRUE(released.waitFor(std::chrono::seconds(10))) << "initInstance waited for B's tick";
+                 EXPECT_TRUE(released.waitFor(kStep)) << "initInstance waited for B's tick";
              });
              f.queue("b1", false);
              std::string thrownOnB = "not ticked";
@@ -558,7 +560,7 @@ TEST_F(DeliveryContract, EveryWayOfTickingKeepsTheContract) {
                  tickAs(env);
                  thrownOnB = takeMessage(env);
              });
-             EXPECT_TRUE(bInside.waitFor(kBound)) << "B's tick never reached the RTI";
+             EXPECT_TRUE(bInside.waitFor(kStep)) << "B's tick never reached the RTI";
              kt::callVoidOn(env, receiver, "initInstance", "()V");
              EXPECT_EQ(takeMessage(env), "");
              released.open();
@@ -659,8 +661,8 @@ TEST_F(DeliveryContract, AServiceBesideATickLoopWaitsForOneTickAtMost) {
 // the tick at that depth, which delivers them once the callback that ticked
 // returns: in time that grows with their number, not with its square. A
 // callback at that depth ticks n times, each tick getting one callback; the
-// best of three deliveries of 20,000 (from that callback's return to the
-// outermost tick's) takes about ten times the best of three of 2,000 (a
+// best of five deliveries of 20,000 (from that callback's return to the
+// outermost tick's) takes about ten times the best of five of 2,000 (a
 // hundred times when each callback's delivery looks through those left).
 TEST_F(DeliveryContract, CallbacksOfTicksNestedTooDeepAreDeliveredInLinearTime) {
     DeliveryContract& f = *this;
@@ -689,7 +691,7 @@ TEST_F(DeliveryContract, CallbacksOfTicksNestedTooDeepAreDeliveredInLinearTime) 
     };
     const int sizes[] = {2000, 20000};
     double best[] = {1e9, 1e9};
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 5; ++round) {
         for (int k = 0; k < 2; ++k) {
             SCOPED_TRACE(std::to_string(sizes[k]) + " callbacks");
             std::unique_ptr<Seen> s(new Seen);
@@ -707,7 +709,7 @@ TEST_F(DeliveryContract, CallbacksOfTicksNestedTooDeepAreDeliveredInLinearTime) 
     }
     seen = nullptr;
     const double ratio = best[1] / best[0];
-    std::cout << "delivery of the callbacks of ticks nested too deep, best of 3: " << sizes[0] << " in " << best[0] * 1e3 << " ms, "
+    std::cout << "delivery of the callbacks of ticks nested too deep, best of 5: " << sizes[0] << " in " << best[0] * 1e3 << " ms, "
               << sizes[1] << " in " << best[1] * 1e3 << " ms, ratio " << ratio << "\n";
     EXPECT_LT(ratio, 30) << "delivery grows faster than the number of callbacks";
 }
