@@ -28,6 +28,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include <time.h>
+
 #include <RTI.hh>
 #include <standin13/Control.h>
 
@@ -664,13 +666,20 @@ TEST_F(DeliveryContract, AServiceBesideATickLoopWaitsForOneTickAtMost) {
 // best of five deliveries of 20,000 (from that callback's return to the
 // outermost tick's) takes about ten times the best of five of 2,000 (a
 // hundred times when each callback's delivery looks through those left).
+// The times are the delivering thread's processor time, which other work
+// on the machine does not stretch.
 TEST_F(DeliveryContract, CallbacksOfTicksNestedTooDeepAreDeliveredInLinearTime) {
     DeliveryContract& f = *this;
+    auto threadSeconds = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+    };
     // One run of n; the seconds its delivery took.
-    auto run = [&f](JNIEnv* env, int n) {
+    auto run = [&f, threadSeconds](JNIEnv* env, int n) {
         f.queue("d1");
-        std::chrono::steady_clock::time_point ticked;
-        seen->act = [&f, &ticked, n](JNIEnv* env, const std::string& label) {
+        double ticked = 0;
+        seen->act = [&f, &ticked, threadSeconds, n](JNIEnv* env, const std::string& label) {
             if (label[0] != 'd') return;
             const unsigned depth = static_cast<unsigned>(std::stoul(label.substr(1)));
             if (depth < kDeliveringDepth) {
@@ -682,10 +691,10 @@ TEST_F(DeliveryContract, CallbacksOfTicksNestedTooDeepAreDeliveredInLinearTime) 
                 f.queue(numbered("k", i));
                 tickInside(env);
             }
-            ticked = std::chrono::steady_clock::now();
+            ticked = threadSeconds();
         };
         tickAs(env);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - ticked).count();
+        const double seconds = threadSeconds() - ticked;
         EXPECT_EQ(takeMessage(env), "");
         return seconds;
     };
@@ -709,7 +718,7 @@ TEST_F(DeliveryContract, CallbacksOfTicksNestedTooDeepAreDeliveredInLinearTime) 
     }
     seen = nullptr;
     const double ratio = best[1] / best[0];
-    std::cout << "delivery of the callbacks of ticks nested too deep, best of 5: " << sizes[0] << " in " << best[0] * 1e3 << " ms, "
+    std::cout << "delivery of the callbacks of ticks nested too deep, best of 5 in processor time: " << sizes[0] << " in " << best[0] * 1e3 << " ms, "
               << sizes[1] << " in " << best[1] * 1e3 << " ms, ratio " << ratio << "\n";
     EXPECT_LT(ratio, 30) << "delivery grows faster than the number of callbacks";
 }
