@@ -589,6 +589,7 @@ TEST_F(DeliveryContract, EveryWayOfTickingKeepsTheContract) {
         EXPECT_EQ(f.pending(), 0);
         expectTheContract(*s, count);
     }
+    rowRunning.clear();
     seen = nullptr;
 }
 
