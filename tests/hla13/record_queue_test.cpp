@@ -3,7 +3,9 @@
 // from one thread to another. Each round drives the threads to the moment
 // where a lost wake-up would strand one (the other thread waits for its turn
 // when the running callback ends), so a missing or misplaced notification
-// fails every round, not now and then.
+// fails every round, not now and then. Each round's ticks run on threads of
+// their own, which the test waits for ten seconds at most (inTime): a round
+// that deadlocks fails its test, by name.
 #include <chrono>
 #include <cstddef>
 #include <functional>
@@ -64,32 +66,49 @@ std::future<void> onAnotherThread(std::function<void()> body) {
     return finished;
 }
 
+// Whether `finished` is ready within `limit`: ten seconds for a step of a
+// round, thirty for a whole round (so that a step's own failure comes first).
+bool inTime(std::future<void>& finished, std::chrono::seconds limit = std::chrono::seconds(10)) {
+    return finished.valid() && finished.wait_for(limit) == std::future_status::ready;
+}
+constexpr std::chrono::seconds kRound(30);
+
+// What one round's threads share, held by each of them: a round that fails
+// leaves its threads behind with it.
+struct Round {
+    std::mutex mutex;
+    std::vector<std::string> events;
+    std::future<void> b;
+    void note(const std::string& event) {
+        std::lock_guard<std::mutex> lock(mutex);
+        events.push_back(event);
+    }
+};
+
 // A's callback runs while B's tick has got its record and waits for the
 // turn; when the callback returns, B delivers on its own thread.
 TEST(RecordQueue, TheTurnPassesWhenTheRunningCallbackReturns) {
     static Queue& queue = *new Queue;  // reachable: a failed round leaves a thread in it
     for (int round = 0; round < kRounds; ++round) {
-        std::vector<std::string> delivered;
-        std::future<void> b;
-        {
+        const auto r = std::make_shared<Round>();
+        std::future<void> a = onAnotherThread([r] {
             const Queue::Tick tick(queue);
             tickRti(queue, 1);
-            queue.deliver(tick, [&](const Numbers& batch, std::size_t index) {
-                delivered.push_back("A" + std::to_string(batch.records[index]));
-                b = onAnotherThread([&] {
+            queue.deliver(tick, [r](const Numbers& batch, std::size_t index) {
+                r->note("A" + std::to_string(batch.records[index]));
+                r->b = onAnotherThread([r] {
                     const Queue::Tick other(queue);
                     tickRti(queue, 2);
-                    queue.deliver(other, [&](const Numbers& got, std::size_t i) {
-                        delivered.push_back("B" + std::to_string(got.records[i]));
+                    queue.deliver(other, [r](const Numbers& got, std::size_t i) {
+                        r->note("B" + std::to_string(got.records[i]));
                     });
                 });
-                ASSERT_TRUE(untilWaiting(queue, 1)) << "round " << round << ": B never waited for its turn";
+                EXPECT_TRUE(untilWaiting(queue, 1)) << "B never waited for its turn";
             });
-        }
-        ASSERT_EQ(b.wait_for(std::chrono::seconds(10)), std::future_status::ready)
-            << "round " << round << ": B was not woken when A's callback returned";
-        b.get();
-        ASSERT_EQ(delivered, (std::vector<std::string>{"A1", "B2"})) << "round " << round;
+        });
+        ASSERT_TRUE(inTime(a, kRound)) << "round " << round << ": A's tick did not return";
+        ASSERT_TRUE(inTime(r->b)) << "round " << round << ": B was not woken when A's callback returned";
+        ASSERT_EQ(r->events, (std::vector<std::string>{"A1", "B2"})) << "round " << round;
         ASSERT_EQ(queue.size(), 0u);
     }
 }
@@ -100,39 +119,34 @@ TEST(RecordQueue, TheTurnPassesWhenTheRunningCallbackReturns) {
 TEST(RecordQueue, ANestedTickLetsAnotherThreadsRecordRunAndResumesAfterIt) {
     static Queue& queue = *new Queue;  // reachable: a failed round leaves a thread in it
     for (int round = 0; round < kRounds; ++round) {
-        std::vector<std::string> events;
-        std::mutex eventsMutex;
-        auto note = [&](const std::string& event) {
-            std::lock_guard<std::mutex> lock(eventsMutex);
-            events.push_back(event);
-        };
-        std::future<void> b;
-        {
+        const auto r = std::make_shared<Round>();
+        std::future<void> a = onAnotherThread([r] {
             const Queue::Tick tick(queue);
             tickRti(queue, 1);
-            queue.deliver(tick, [&](const Numbers&, std::size_t) {
-                note("A runs");
-                b = onAnotherThread([&] {
+            queue.deliver(tick, [r](const Numbers&, std::size_t) {
+                r->note("A runs");
+                r->b = onAnotherThread([r] {
                     const Queue::Tick other(queue);
                     tickRti(queue, 2);
-                    queue.deliver(other, [&](const Numbers&, std::size_t) {
-                        note("B runs");
+                    queue.deliver(other, [r](const Numbers&, std::size_t) {
+                        r->note("B runs");
                         std::this_thread::sleep_for(std::chrono::microseconds(50));
-                        note("B returns");
+                        r->note("B returns");
                     });
                 });
-                ASSERT_TRUE(untilWaiting(queue, 1)) << "round " << round;
+                ASSERT_TRUE(untilWaiting(queue, 1)) << "B never waited for its turn";
                 {
                     const Queue::Tick nested(queue);  // lets B's record run
-                    queue.deliver(nested, [&](const Numbers&, std::size_t) { note("A's nested tick delivers"); });
-                    ASSERT_EQ(b.wait_for(std::chrono::seconds(10)), std::future_status::ready)
-                        << "round " << round << ": B was not woken when A's callback began to wait";
+                    queue.deliver(nested, [r](const Numbers&, std::size_t) { r->note("A's nested tick delivers"); });
+                    EXPECT_TRUE(inTime(r->b)) << "B was not woken when A's callback began to wait";
                 }
-                note("A resumes");
+                r->note("A resumes");
             });
-        }
-        b.get();
-        ASSERT_EQ(events, (std::vector<std::string>{"A runs", "B runs", "B returns", "A resumes"})) << "round " << round;
+        });
+        ASSERT_TRUE(inTime(a, kRound)) << "round " << round << ": A's tick did not return";
+        ASSERT_TRUE(inTime(r->b)) << "round " << round << ": B's tick did not return";
+        ASSERT_EQ(r->events, (std::vector<std::string>{"A runs", "B runs", "B returns", "A resumes"}))
+            << "round " << round;
     }
 }
 
@@ -140,38 +154,40 @@ TEST(RecordQueue, ANestedTickLetsAnotherThreadsRecordRunAndResumesAfterIt) {
 // then returns: the resuming thread waits for the turn and is woken.
 TEST(RecordQueue, AResumingCallbackIsWokenWhenTheRunningOneReturns) {
     static Queue& queue = *new Queue;  // reachable: a failed round leaves a thread in it
-    for (int round = 0; round < kRounds; ++round) {
+    struct Steps : Round {
         std::promise<void> bRuns;
         std::promise<void> aLeaves;
         std::promise<void> bMayReturn;
         std::shared_future<void> mayReturn = bMayReturn.get_future().share();
-        std::future<void> b;
-        std::future<void> a = onAnotherThread([&] {
+    };
+    for (int round = 0; round < kRounds; ++round) {
+        const auto r = std::make_shared<Steps>();
+        std::future<void> leaves = r->aLeaves.get_future();
+        std::future<void> a = onAnotherThread([r] {
             const Queue::Tick tick(queue);
             tickRti(queue, 1);
-            queue.deliver(tick, [&](const Numbers&, std::size_t) {
-                b = onAnotherThread([&] {
+            queue.deliver(tick, [r](const Numbers&, std::size_t) {
+                r->b = onAnotherThread([r] {
                     const Queue::Tick other(queue);
                     tickRti(queue, 2);
-                    queue.deliver(other, [&](const Numbers&, std::size_t) {
-                        bRuns.set_value();
-                        mayReturn.wait();
+                    queue.deliver(other, [r](const Numbers&, std::size_t) {
+                        r->bRuns.set_value();
+                        r->mayReturn.wait();
                     });
                 });
-                ASSERT_TRUE(untilWaiting(queue, 1));
+                ASSERT_TRUE(untilWaiting(queue, 1)) << "B never waited for its turn";
                 const Queue::Tick nested(queue);
                 queue.deliver(nested, [](const Numbers&, std::size_t) {});
-                bRuns.get_future().wait();
-                aLeaves.set_value();  // leaving the nested tick, A waits for B's callback
+                std::future<void> runs = r->bRuns.get_future();
+                ASSERT_TRUE(inTime(runs)) << "B's record did not run while A's callback ticked";
+                r->aLeaves.set_value();  // leaving the nested tick, A waits for B's callback
             });
         });
-        aLeaves.get_future().wait();
+        ASSERT_TRUE(inTime(leaves, kRound)) << "round " << round << ": A's nested tick did not return";
         ASSERT_TRUE(untilWaiting(queue, 1)) << "round " << round << ": A did not wait to resume";
-        bMayReturn.set_value();
-        ASSERT_EQ(a.wait_for(std::chrono::seconds(10)), std::future_status::ready)
-            << "round " << round << ": A was not woken when B's callback returned";
-        a.get();
-        b.get();
+        r->bMayReturn.set_value();
+        ASSERT_TRUE(inTime(a, kRound)) << "round " << round << ": A was not woken when B's callback returned";
+        ASSERT_TRUE(inTime(r->b)) << "round " << round << ": B's tick did not return";
     }
 }
 

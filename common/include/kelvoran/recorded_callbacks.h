@@ -69,6 +69,7 @@ public:
             for (Tick* tick = outer_; tick != nullptr; tick = tick->outer_) {
                 if (&tick->queue_ == &queue_) {
                     depth_ = tick->depth_ + 1;
+                    pending_ = tick->pending_;
                     break;
                 }
             }
@@ -101,15 +102,30 @@ public:
         unsigned depth() const { return depth_; }
 
     private:
+        friend class RecordQueue;
+
         static Tick*& innermost() {
             static thread_local Tick* tick = nullptr;
             return tick;
+        }
+
+        // The calling thread's innermost tick on `queue`; null outside them.
+        static Tick* on(const RecordQueue& queue) {
+            for (Tick* tick = innermost(); tick != nullptr; tick = tick->outer_) {
+                if (&tick->queue_ == &queue) return tick;
+            }
+            return nullptr;
         }
 
         RecordQueue& queue_;
         Tick* outer_;
         unsigned depth_ = 1;
         bool resumes_ = false;
+        // The thread's segments on the queue not yet wholly started, counted
+        // in its outermost tick there (only that thread queues and starts
+        // them): so a tick knows without a search whether any is left.
+        std::size_t outermostPending_ = 0;
+        std::size_t* pending_ = &outermostPending_;
     };
 
     // Appends one record through add(batch), which appends it whole or throws
@@ -147,45 +163,43 @@ public:
             taken.inFlight = 0;
         }
         settle(settling_.front().batch);
+        Tick* const tick = Tick::on(*this);
         std::lock_guard<std::mutex> lock(mutex_);
         queued_.splice(queued_.end(), settling_);
+        if (tick != nullptr) ++*tick->pending_;
     }
 
     // Delivers the records queued as the calling thread's through
     // one(batch, index), in order, as the rules above say; returns once none
     // is left. Nothing for a tick nested too deep. `one` throws nothing.
+    // Each record costs the same whatever the number queued: the next record
+    // to start is the first of `queued_`, and a segment goes from there to
+    // `started_` with its last record, and on as storage once that returns.
     template <class One>
     void deliver(const Tick& tick, One&& one) noexcept {
         if (!tick.delivers()) return;
         const std::thread::id me = std::this_thread::get_id();
         std::unique_lock<std::mutex> lock(mutex_);
-        for (;;) {
-            Segment* next = nullptr;
-            bool mine = false;
-            for (Segment& segment : queued_) {
-                if (segment.next == segment.batch.size()) continue;
-                if (next == nullptr) next = &segment;
-                if (segment.thread == me) {
-                    mine = true;
-                    break;
-                }
-            }
-            if (!mine) return;
-            if (next->thread != me || running_ != std::thread::id()) {
+        while (*tick.pending_ != 0) {
+            if (queued_.front().thread != me || running_ != std::thread::id()) {
                 ++waiting_;
                 turnPassed_.wait(lock);
                 --waiting_;
                 continue;
             }
             running_ = me;
-            const std::size_t index = next->next++;
-            ++next->inFlight;
+            const auto segment = queued_.begin();
+            const std::size_t index = segment->next++;
+            ++segment->inFlight;
+            if (segment->next == segment->batch.size()) {
+                started_.splice(started_.end(), queued_, segment);
+                --*tick.pending_;
+            }
             lock.unlock();
-            one(next->batch, index);
+            one(segment->batch, index);
             lock.lock();
-            --next->inFlight;
             running_ = std::thread::id();
-            reclaim();
+            if (--segment->inFlight == 0 && segment->next == segment->batch.size()) reclaim(segment);
             turnPassed_.notify_all();
         }
     }
@@ -230,18 +244,15 @@ private:
         unsigned inFlight = 0;     // records started and not yet returned
     };
 
-    // With the lock: batches fully delivered go back as spare storage (one
-    // kept, for about as many records again), the rest freed.
-    void reclaim() noexcept {
-        for (auto it = queued_.begin(); it != queued_.end();) {
-            auto segment = it++;
-            if (segment->next != segment->batch.size() || segment->inFlight != 0) continue;
-            segment->batch.reuse();
-            if (spare_.empty()) {
-                spare_.splice(spare_.end(), queued_, segment);
-            } else {
-                queued_.erase(segment);
-            }
+    // With the lock: a segment of `started_` whose records have all returned
+    // goes back as spare storage (one kept, for about as many records
+    // again), or is freed.
+    void reclaim(typename std::list<Segment>::iterator segment) noexcept {
+        segment->batch.reuse();
+        if (spare_.empty()) {
+            spare_.splice(spare_.end(), started_, segment);
+        } else {
+            started_.erase(segment);
         }
     }
 
@@ -249,7 +260,8 @@ private:
     std::condition_variable turnPassed_;
     Batch made_;                 // recorded, not settled
     std::list<Segment> settling_;  // being settled (the caller's lock on calls into the RTI)
-    std::list<Segment> queued_;    // settled, in the RTI's order, until delivered
+    std::list<Segment> queued_;    // settled, in the RTI's order, until each record has started
+    std::list<Segment> started_;   // every record started, some still running
     std::list<Segment> spare_;     // storage for the next settling
     std::thread::id running_;      // the thread whose callback runs now
     std::size_t ticks_ = 0;     // ticks running on the queue
