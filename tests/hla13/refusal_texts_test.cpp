@@ -77,6 +77,7 @@ TEST_F(Hla13RefusalTexts, NameWhatTheFederateNamesAndRefuseModelsOfAnotherGenera
          "the module Cars-1516.xml is an IEEE 1516-2000 FDD, not an HLA 1.3 FED file"},
     };
     rows.insert(rows.end(), generations.begin(), generations.end());
+    rows.push_back(kt::unnamedResignActionRefusal(kelvoran));
     kt::expectRefusals(rows);
     // A FED file, and a file whose root the stand-in does not recognise, are taken.
     create("Own", "Cars.fed");
