@@ -133,8 +133,9 @@ void expectWaitsOrRunsBeside(WhileInside whileInside, const std::function<std::v
     testEnv->GetJavaVM(&vm);
     const std::string otherName = other.service != nullptr ? other.service : other.native;
     const std::size_t before = log().size();
-    // What the calls' threads use lives here, so that a thread left behind
-    // by a case that failed its bound does not outlive it.
+    // The calls' thread holds copies of what it uses and the promise of its
+    // result: one left behind by a case that failed its bound uses nothing
+    // of the case's.
     struct Calls {
         Beside beside;
         std::string insideThrew;

@@ -2,7 +2,8 @@
 // Evolved and DLC stand-ins: classes, attributes, parameters and instances
 // named as the federate names them, never by handle; an object model of an
 // IEEE 1516 generation given as FED file refused by its root element
-// (the RTI's ErrorReadingFED, ErrorReadingFDD in Java).
+// (the RTI's ErrorReadingFED, ErrorReadingFDD in Java); a resign action that
+// names none.
 #include <cstdarg>
 #include <string>
 #include <vector>
