@@ -4,6 +4,8 @@
 #include <condition_variable>
 #include <cstdarg>
 #include <cstddef>
+#include <future>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -36,9 +38,11 @@ std::string takeThrown(JNIEnv* env) {
 }  // namespace
 
 Beside callBeside(WhileInside whileInside, const std::string& service, const std::function<void()>& inside,
-                  const std::function<void(JNIEnv*)>& other, std::chrono::milliseconds ample) {
-    JavaVM* vm = nullptr;
-    env()->GetJavaVM(&vm);
+                  const std::function<void(JNIEnv*)>& other, std::chrono::milliseconds ample,
+                  const std::function<void()>& meanwhile) {
+    JavaVM* vm = nullptr;  // the one VM, whichever thread calls
+    jsize vms = 0;
+    JNI_GetCreatedJavaVMs(&vm, 1, &vms);
     std::mutex mutex;
     std::condition_variable changed;
     bool calling = false, returned = false;
@@ -67,6 +71,8 @@ Beside callBeside(WhileInside whileInside, const std::string& service, const std
         std::unique_lock<std::mutex> lock(mutex);
         changed.wait(lock, [&] { return calling; });
         result.returnedWhileInside = changed.wait_for(lock, ample, [&] { return returned; });
+        lock.unlock();
+        if (meanwhile) meanwhile();
     });
     inside();
     if (thread.joinable()) thread.join();
@@ -96,28 +102,85 @@ NativeCall objectClassHandleOf(const char* name) {
             }};
 }
 
+NativeCall resigning(jint action) {
+    return {"resignFederationExecution", [action](JNIEnv* env, jobject adapter) {
+                callVoidOn(env, adapter, "resignFederationExecution", "(I)V", action);
+            }};
+}
+
+NativeCall refusedDestroyOf(const char* federation) {
+    return {"destroyFederationExecution", [federation](JNIEnv* env, jobject adapter) {
+                callVoidOn(env, adapter, "destroyFederationExecution", "(Ljava/lang/String;)V",
+                           env->NewStringUTF(federation));
+                env->ExceptionClear();
+            }};
+}
+
+NativeCall refusedInitInstance() {
+    return {nullptr,
+            [](JNIEnv* env, jobject adapter) {
+                callVoidOn(env, adapter, "initInstance", "()V");
+                env->ExceptionClear();
+            },
+            "initInstance"};
+}
+
 void expectWaitsOrRunsBeside(WhileInside whileInside, const std::function<std::vector<std::string>()>& log,
-                             jobject adapter, const NativeCall& inside, const NativeCall& other, bool waits) {
+                             jobject adapter, const NativeCall& inside, const NativeCall& other, bool waits,
+                             const NativeCall& meanwhile) {
     JNIEnv* testEnv = env();
-    jobject shared = testEnv->NewGlobalRef(adapter);
+    JavaVM* vm = nullptr;
+    testEnv->GetJavaVM(&vm);
+    const std::string otherName = other.service != nullptr ? other.service : other.native;
     const std::size_t before = log().size();
-    const Beside beside = callBeside(
-        whileInside, inside.service, [&] { inside.make(testEnv, adapter); },
-        [&](JNIEnv* otherEnv) { other.make(otherEnv, shared); });
-    EXPECT_NO_JAVA_EXCEPTION();
+    // The calls' thread holds copies of what it uses and the promise of its
+    // result: one left behind by a case that failed its bound uses nothing
+    // of the case's.
+    struct Calls {
+        Beside beside;
+        std::string insideThrew;
+    };
+    auto done = std::make_shared<std::promise<Calls>>();
+    std::future<Calls> finished = done->get_future();
+    const jobject shared = testEnv->NewGlobalRef(adapter);  // left behind with a thread that never ends
+    const std::chrono::milliseconds ample = waits ? std::chrono::milliseconds(500) : std::chrono::seconds(20);
+    std::thread([=] {
+        JNIEnv* insideEnv = nullptr;
+        vm->AttachCurrentThread(reinterpret_cast<void**>(&insideEnv), nullptr);
+        Calls calls;
+        calls.beside = callBeside(
+            whileInside, inside.service,
+            [&] {
+                inside.make(insideEnv, shared);
+                calls.insideThrew = takeThrown(insideEnv);
+            },
+            [&](JNIEnv* otherEnv) { other.make(otherEnv, shared); }, ample,
+            meanwhile.make ? std::function<void()>([&] { meanwhile.make(insideEnv, shared); })
+                           : std::function<void()>());
+        vm->DetachCurrentThread();
+        done->set_value(calls);
+    }).detach();
+    if (finished.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+        ADD_FAILURE() << inside.service << " and " << otherName
+                      << (meanwhile.make ? std::string(" (and ") + meanwhile.native + " from inside)" : "")
+                      << " have not all returned after a minute: they wait for each other";
+        return;
+    }
+    const Calls calls = finished.get();
     testEnv->DeleteGlobalRef(shared);
+    const Beside& beside = calls.beside;
 
     EXPECT_TRUE(beside.hooked);
+    EXPECT_EQ(calls.insideThrew, "");
     EXPECT_EQ(beside.returnedWhileInside, !waits)
-        << other.service << (waits ? " returned while " : " waited while ") << inside.service
-        << " was inside the RTI";
+        << otherName << (waits ? " returned while " : " waited while ") << inside.service << " was inside the RTI";
     EXPECT_EQ(beside.threw, "");
     const std::vector<std::string> services = log();
     const auto from = static_cast<std::ptrdiff_t>(std::min(before, services.size()));
     const std::vector<std::string> order(services.begin() + from, services.end());
-    const std::vector<std::string> insideFirst = {inside.service, other.service};
-    const std::vector<std::string> otherFirst = {other.service, inside.service};
-    EXPECT_EQ(order, waits ? insideFirst : otherFirst);
+    std::vector<std::string> expected = {inside.service};
+    if (other.service != nullptr) expected.insert(waits ? expected.end() : expected.begin(), other.service);
+    EXPECT_EQ(order, expected);
 }
 
 }  // namespace kt

@@ -27,27 +27,38 @@ struct Beside {
 // Makes `inside` on the calling thread. When its call of the RTI service
 // `service` is inside the stand-in, `other` is made on a new thread attached
 // to the VM (given that thread's environment), and the first call waits for
-// it to return, at most `ample` from when that thread is about to make it.
-// The thread is joined (and detached from the VM) before this returns.
+// it to return, at most `ample` from when that thread is about to make it;
+// then, still inside, it runs `meanwhile` (when given). The thread is joined
+// (and detached from the VM) before this returns.
 Beside callBeside(WhileInside whileInside, const std::string& service, const std::function<void()>& inside,
                   const std::function<void(JNIEnv*)>& other,
-                  std::chrono::milliseconds ample = std::chrono::milliseconds(500));
+                  std::chrono::milliseconds ample = std::chrono::milliseconds(500),
+                  const std::function<void()>& meanwhile = {});
 
 // A call of a native of `adapter` on the thread of `env` (another thread's:
 // not the test's environment), leaving any Java exception pending.
 void callVoidOn(JNIEnv* env, jobject adapter, const char* method, const char* signature, ...);
 
 // A native call of an adapter, made on whichever thread runs it, and the
-// RTI service it reaches, as the stand-in logs it.
+// RTI service it reaches, as the stand-in logs it; null for a call that the
+// library refuses before it asks the RTI (its Java exception cleared by
+// `make`), named by `native` then.
 struct NativeCall {
     const char* service;
     std::function<void(JNIEnv*, jobject)> make;
+    const char* native = nullptr;
 };
 
 // A DLC or HLA Evolved adapter's tick, which reaches the RTI's evokeMultipleCallbacks.
 NativeCall evokingTick();
 // A DLC or HLA Evolved adapter's getObjectClassHandle of `name`, a service that needs no turn.
 NativeCall objectClassHandleOf(const char* name);
+// Calls of a DLC or HLA Evolved adapter whose federate is joined to
+// `federation`: its resign with `action`; the destroy of `federation`, which
+// the RTI refuses; initInstance, which the library refuses.
+NativeCall resigning(jint action);
+NativeCall refusedDestroyOf(const char* federation);
+NativeCall refusedInitInstance();
 
 // The services of every call a stand-in logged (its calls(), whose records have `service`).
 template <class Log>
@@ -59,13 +70,19 @@ std::function<std::vector<std::string>()> servicesOf(Log log) {
     };
 }
 
-// Makes `inside` on the test's thread on `adapter` and, from the stand-in's
+// Makes `inside` on `adapter` on a thread of its own and, from the stand-in's
 // hook while it is inside the RTI, `other` on another thread on the same
 // adapter. Expects the other call to have waited for the first (`waits`) or
 // to have run beside it, by when it returned and by the order in which the
 // stand-in logged the two services (`log`: every service it logged so far),
-// and to have thrown nothing.
+// and to have thrown nothing. A call that runs beside returns at once; one
+// that waits is given half a second to show that it waits. Once the other
+// call has waited, the first call's thread makes `meanwhile` (when given)
+// from inside the RTI, as a callback of the first call would. The calls get
+// a bound: a case whose calls do not all return within it fails, naming the
+// calls, and leaves their threads behind.
 void expectWaitsOrRunsBeside(WhileInside whileInside, const std::function<std::vector<std::string>()>& log,
-                             jobject adapter, const NativeCall& inside, const NativeCall& other, bool waits);
+                             jobject adapter, const NativeCall& inside, const NativeCall& other, bool waits,
+                             const NativeCall& meanwhile = {});
 
 }  // namespace kt

@@ -4,6 +4,9 @@
 // counter asks for both kinds of root.
 #pragma once
 
+#include <set>
+#include <string>
+
 #include <jni.h>
 #include <jvmti.h>
 
@@ -25,6 +28,12 @@ public:
     // VM's own threads (the compiler's, say) hold global references of their
     // own, which come and go at any time.
     JniReferenceCount count(jclass ofClass = nullptr) const;
+
+    // The JNI global references held now to Java strings whose text (as
+    // modified UTF-8) is one of `texts`: what a count of references that
+    // other work in the process makes and lets go at any time cannot move.
+    // Made on the thread of `env`.
+    long globalsToStrings(JNIEnv* env, const std::set<std::string>& texts) const;
 
 private:
     jvmtiEnv* jvmti_ = nullptr;

@@ -55,6 +55,14 @@ inline std::vector<RefusalRow> namingRefusals(const NamingCalls& calls) {
     };
 }
 
+// A resign of the federate joined through `adapter` with an action that is a
+// value of the type but names none (7), refused by the RTI.
+inline RefusalRow unnamedResignActionRefusal(jobject adapter) {
+    return {"a resign action that names none",
+            [adapter] { callVoid(adapter, "resignFederationExecution", "(I)V", jint{7}); }, "RTIinternalError",
+            "InvalidResignAction: no resign action 7"};
+}
+
 // A 1516 library's update of Herbie with a time of nine bytes
 // (`updateWithTime`), named CouldNotDecode as in HLA Evolved.
 inline RefusalRow nineByteTimeRefusal(const std::function<void(jbyteArray time)>& updateWithTime) {

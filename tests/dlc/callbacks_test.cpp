@@ -557,6 +557,8 @@ TEST_F(Callbacks, LocalReferencesOfALargeReflectionAreGoneBeforeTheNextCallback)
 // while it is: once per name however often delivered, and given back with
 // the ambassador when connect replaces the resigned federate's pair; the
 // join after it holds the same references as the first join did.
+// Counted as the global references to strings of those names, which no
+// other work in the process moves.
 TEST_F(Callbacks, KeptNameStringsGoWithTheirAmbassador) {
     JavaVM* vm = nullptr;
     ASSERT_EQ(kt::env()->GetJavaVM(&vm), JNI_OK);
@@ -571,11 +573,13 @@ TEST_F(Callbacks, KeptNameStringsGoWithTheirAmbassador) {
     received();
     kt::collectGarbage();
     EXPECT_NO_JAVA_EXCEPTION();
-    const JniReferenceCount before = counter.count();
+    const std::set<std::string> names = {"Name", "Speed", "Position"};
+    const long before = counter.globalsToStrings(kt::env(), names);
+    ASSERT_GE(before, 0);
     deliver({reflect(three), reflect(three), reflect(three)});
     EXPECT_NO_JAVA_EXCEPTION();
     EXPECT_EQ(received().size(), 3u);
-    EXPECT_EQ(counter.count().global - before.global, 3) << "one kept string per name";
+    EXPECT_EQ(counter.globalsToStrings(kt::env(), names) - before, 3) << "one kept string per name";
 
     kt::callVoid(kelvoran, "resignFederationExecution", "(I)V", static_cast<jint>(NO_ACTION));
     EXPECT_NO_JAVA_EXCEPTION();
@@ -585,7 +589,7 @@ TEST_F(Callbacks, KeptNameStringsGoWithTheirAmbassador) {
                              kt::str("Test"), recorder),
               nullptr);
     EXPECT_NO_JAVA_EXCEPTION();
-    EXPECT_EQ(counter.count().global, before.global) << "the old ambassador's strings are still held";
+    EXPECT_EQ(counter.globalsToStrings(kt::env(), names), before) << "the old ambassador's strings are still held";
 }
 
 }  // namespace

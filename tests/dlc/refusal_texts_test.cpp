@@ -78,6 +78,7 @@ TEST_F(DlcRefusalTexts, NameWhatTheFederateNamesAndRefuseFddsOfAnotherGeneration
          "the module Cars.fed is an HLA 1.3 FED file, not an IEEE 1516-2000 FDD"},
     };
     rows.insert(rows.end(), generations.begin(), generations.end());
+    rows.push_back(kt::unnamedResignActionRefusal(kelvoran));
     kt::expectRefusals(rows);
     // An FDD of the interface's own form, and a file whose root the stand-in
     // does not recognise, are taken.

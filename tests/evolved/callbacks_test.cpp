@@ -398,7 +398,8 @@ TEST_F(Callbacks, NamesPastTheKeptStringsArriveWhole) {
 
 // The kept strings are held while their ambassador is: once per name however
 // often it is delivered, and given back with the ambassador when a connect
-// replaces it.
+// replaces it. Counted as the global references to strings of those names,
+// which no other work in the process moves.
 TEST_F(Callbacks, KeptNameStringsGoWithTheirAmbassador) {
     JavaVM* vm = nullptr;
     ASSERT_EQ(kt::env()->GetJavaVM(&vm), JNI_OK);
@@ -416,17 +417,19 @@ TEST_F(Callbacks, KeptNameStringsGoWithTheirAmbassador) {
     // Earlier tests' references that the VM lets go of on its own time go now.
     kt::collectGarbage();
     EXPECT_NO_JAVA_EXCEPTION();
-    const JniReferenceCount before = counter.count();
+    const std::set<std::string> names = {"Name", "Speed", "Position"};
+    const long before = counter.globalsToStrings(kt::env(), names);
+    ASSERT_GE(before, 0);
     deliver({reflect(three), reflect(three), reflect(three)});
     EXPECT_NO_JAVA_EXCEPTION();
     EXPECT_EQ(received().size(), 3u);
-    EXPECT_EQ(counter.count().global - before.global, 3) << "one kept string per name";
+    EXPECT_EQ(counter.globalsToStrings(kt::env(), names) - before, 3) << "one kept string per name";
 
     kt::callVoid(kelvoran, "resignFederationExecution", "(I)V", static_cast<jint>(NO_ACTION));
     kt::callVoid(kelvoran, "disconnect", "()V");
     EXPECT_NO_JAVA_EXCEPTION();
     connect();  // replaces the disconnected pair, and its callback object by the same one
-    EXPECT_EQ(counter.count().global, before.global) << "the old ambassador's strings are still held";
+    EXPECT_EQ(counter.globalsToStrings(kt::env(), names), before) << "the old ambassador's strings are still held";
 }
 
 // A name lookup that fails in a later batch of strings, whose local frame is

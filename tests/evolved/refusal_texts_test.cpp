@@ -90,6 +90,7 @@ TEST_F(RefusalTexts, NameWhatTheFederateNamesAndRefuseModulesOfAnotherGeneration
          "the module Cars-1516.xml is an IEEE 1516-2000 FDD, not an HLA Evolved (IEEE 1516-2010) module"},
     };
     rows.insert(rows.end(), generations.begin(), generations.end());
+    rows.push_back(kt::unnamedResignActionRefusal(kelvoran));
     kt::expectRefusals(rows);
     // A module of the interface's own form, and one whose root the stand-in
     // does not recognise, are taken.

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -690,6 +691,8 @@ TEST_F(Natives, ResignActionsTheEnumerationCannotHoldAreRefusedBeforeTheRti) {
 // while it is: once per name however often delivered, and given back with
 // the ambassador when a later join through the same adapter succeeds with a
 // new one (same callback object, so the same references as before).
+// Counted as the global references to strings of those names, which no
+// other work in the process moves.
 TEST_F(Natives, KeptNameStringsGoWithTheirAmbassador) {
     JavaVM* vm = nullptr;
     ASSERT_EQ(env()->GetJavaVM(&vm), JNI_OK);
@@ -711,16 +714,18 @@ TEST_F(Natives, KeptNameStringsGoWithTheirAmbassador) {
     kt::drain(receiverCallbacks);
     kt::collectGarbage();
     EXPECT_NO_JAVA_EXCEPTION();
-    const JniReferenceCount before = counter.count();
+    const std::set<std::string> names = {"Name", "Speed", "Position"};
+    const long before = counter.globalsToStrings(env(), names);
+    ASSERT_GE(before, 0);
     for (int i = 0; i < 3; ++i) reflect({2, 3, 4});  // Name, Speed, Position
     tickBoth();
     EXPECT_EQ(kt::drain(receiverCallbacks).size(), 3u);
-    EXPECT_EQ(counter.count().global - before.global, 3) << "one kept string per name";
+    EXPECT_EQ(counter.globalsToStrings(env(), names) - before, 3) << "one kept string per name";
 
     kt::callVoid(receiver, "resignFederationExecution", "(I)V", jint{RTI::NO_ACTION});
     EXPECT_NO_JAVA_EXCEPTION();
     join(receiver, "Receiver", receiverCallbacks);
-    EXPECT_EQ(counter.count().global, before.global) << "the old ambassador's strings are still held";
+    EXPECT_EQ(counter.globalsToStrings(env(), names), before) << "the old ambassador's strings are still held";
 }
 
 }  // namespace

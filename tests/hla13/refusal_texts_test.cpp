@@ -2,7 +2,8 @@
 // Evolved and DLC stand-ins: classes, attributes, parameters and instances
 // named as the federate names them, never by handle; an object model of an
 // IEEE 1516 generation given as FED file refused by its root element
-// (the RTI's ErrorReadingFED, ErrorReadingFDD in Java).
+// (the RTI's ErrorReadingFED, ErrorReadingFDD in Java); a resign action that
+// names none.
 #include <cstdarg>
 #include <string>
 #include <vector>
@@ -77,6 +78,7 @@ TEST_F(Hla13RefusalTexts, NameWhatTheFederateNamesAndRefuseModelsOfAnotherGenera
          "the module Cars-1516.xml is an IEEE 1516-2000 FDD, not an HLA 1.3 FED file"},
     };
     rows.insert(rows.end(), generations.begin(), generations.end());
+    rows.push_back(kt::unnamedResignActionRefusal(kelvoran));
     kt::expectRefusals(rows);
     // A FED file, and a file whose root the stand-in does not recognise, are taken.
     create("Own", "Cars.fed");

@@ -20,6 +20,7 @@ rows=(
     "fail        pass -                      fail [__FAILED__]_Stub.E                      pass -"
     "crash       pass -                      fail ==>_CRASHED:_Stub.B_                     pass -"
     "crash-after pass -                      pass -                                        fail ==>_CRASHED:_Stub.F_"
+    "other-cases fail ==>_RUNNER_FAULT:      fail ==>_RUNNER_FAULT:                        fail ==>_RUNNER_FAULT:"
 )
 for row in "${rows[@]}"; do
     read -r mode v0 t0 v1 t1 v2 t2 <<<"$row"

@@ -5,6 +5,8 @@
 //   crash        Stub.B aborts the process
 //   crash-after  Stub.F aborts the process when another case ran before it
 //                in the same process, and passes alone
+//   other-cases  every case passes, and the process runs every case
+//                whatever its filter asks
 #include <cstdlib>
 #include <string>
 
@@ -36,3 +38,9 @@ TEST(Stub, C) { runCase("C"); }
 TEST(Stub, D) { runCase("D"); }
 TEST(Stub, E) { runCase("E"); }
 TEST(Stub, F) { runCase("F"); }
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (mode() == "other-cases") GTEST_FLAG_SET(filter, "*");
+    return RUN_ALL_TESTS();
+}

@@ -45,6 +45,13 @@ public:
         return holder_ == std::this_thread::get_id();
     }
 
+    // How many threads wait for the turn now; for tests that drive the
+    // callers into a given order.
+    std::uint64_t waiting() {
+        std::lock_guard<std::mutex> guard(mutex_);
+        return next_ - serving_ - (holder_ == std::thread::id() ? 0 : 1);
+    }
+
 private:
     std::mutex mutex_;
     std::condition_variable turnPassed_;

@@ -3,6 +3,8 @@
 // tick in the interface's overloads, and the test-control functions.
 #include "recorder.h"
 
+#include "../../model/tests/entering_beside.h"
+
 #include <RTI.hh>
 #include <fedtime.hh>
 
@@ -12,6 +14,7 @@
 
 #include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
 #include <new>
 #include <stdexcept>
@@ -449,4 +452,39 @@ TEST_F(Hla13Standin, ReleaseChecksCallTheFederateAmbassadorsTheRtiHolds) {
         EXPECT_EQ(refused.take(), Lines{});
     }
     standin13::setReleaseChecks(false);
+}
+
+// An RTI ambassador takes no call while another thread is inside any call of
+// it: the stand-in records each such call (leftovers()); another
+// ambassador's call is no such call. Each row's second call enters while the
+// first is inside (entering_beside.h).
+TEST_F(Hla13Standin, ACallBesideAnotherThreadsCallIsRecorded) {
+    struct Row
+    {
+        const char* inside;    // a service of alpha
+        const char* entering;  // a service of alpha, or beta's
+        bool recorded;
+    };
+    std::map<std::string, std::function<void()>> const calls = {
+        {"tick", [&] { alpha->tick(); }},
+        {"getObjectClassHandle", [&] { alpha->getObjectClassHandle("Car"); }},
+        {"getInteractionClassHandle", [&] { alpha->getInteractionClassHandle("Message"); }},
+        {"resignFederationExecution", [&] { alpha->resignFederationExecution(RTI::NO_ACTION); }},
+        {"beta's tick", [&] { beta->tick(); }},
+    };
+    for (Row const& row : {Row{"tick", "getObjectClassHandle", true}, Row{"getObjectClassHandle", "tick", true},
+                           Row{"getObjectClassHandle", "getInteractionClassHandle", true},
+                           Row{"tick", "resignFederationExecution", true}, Row{"tick", "beta's tick", false}})
+    {
+        SCOPED_TRACE(std::string(row.entering) + " beside " + row.inside);
+        standin13::startAfresh();
+        alpha = std::make_unique<RTI::RTIambassador>();
+        beta = std::make_unique<RTI::RTIambassador>();
+        joinBoth();
+        ASSERT_TRUE(beside::enterBeside(standin13::whileInside, row.inside, calls.at(row.inside),
+                                          calls.at(row.entering)))
+            << "the calls did not return";
+        EXPECT_EQ(standin13::leftovers(), row.recorded ? beside::recorded(row.entering, row.inside) : "");
+    }
+    standin13::startAfresh();
 }

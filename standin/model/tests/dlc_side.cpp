@@ -1,5 +1,7 @@
 #include "sides.h"
 
+#include "entering_beside.h"
+
 #include "recorder.h"
 
 #include <RTI/RTI1516.h>
@@ -7,6 +9,7 @@
 #include <standin1516/Control.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace dlc
@@ -19,7 +22,7 @@ std::unique_ptr<rti1516::RTIambassador> rti;
 
 void start()
 {
-    standin1516::reset();
+    standin1516::startAfresh();
     std::vector<std::wstring> args;
     rti = rti1516::RTIambassadorFactory().createRTIambassador(args);
     rti->createFederationExecution(L"Fed", L"fed.xml");
@@ -55,4 +58,12 @@ int deliveredToOwnFederateAmbassador()
     rti->evokeMultipleCallbacks(0.0, 0.0);
     return static_cast<int>(callbacks.take().size());
 }
+
+bool enterBeside(char const* inside, char const* entering)
+{
+    return beside::enterBeside(standin1516::whileInside, inside, beside::callOf(rti, inside),
+                                 beside::callOf(rti, entering));
+}
+
+std::string leftovers() { return standin1516::leftovers(); }
 }

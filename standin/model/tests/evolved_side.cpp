@@ -1,11 +1,14 @@
 #include "sides.h"
 
+#include "entering_beside.h"
+
 #include <RTI/NullFederateAmbassador.h>
 #include <RTI/RTI1516.h>
 
 #include <standin1516e/Control.h>
 
 #include <memory>
+#include <string>
 
 namespace evolved
 {
@@ -18,7 +21,7 @@ int delivered = 0;
 
 void start()
 {
-    standin1516e::reset();
+    standin1516e::startAfresh();
     rti = rti1516e::RTIambassadorFactory().createRTIambassador();
     rti->connect(callbacks, rti1516e::HLA_EVOKED, L"");
     rti->createFederationExecution(L"Fed", L"fed.xml");
@@ -55,4 +58,12 @@ int deliveredToOwnFederateAmbassador()
     rti->evokeMultipleCallbacks(0.0, 0.0);
     return delivered;
 }
+
+bool enterBeside(char const* inside, char const* entering)
+{
+    return beside::enterBeside(standin1516e::whileInside, inside, beside::callOf(rti, inside),
+                                 beside::callOf(rti, entering));
+}
+
+std::string leftovers() { return standin1516e::leftovers(); }
 }

@@ -8,7 +8,7 @@
 #define STANDIN_SIDE(side)                                                               \
     namespace side                                                                       \
     {                                                                                    \
-    /* Resets the stand-in, creates one ambassador and joins it to "Fed". */             \
+    /* Starts the stand-in afresh, creates one ambassador and joins it to "Fed". */     \
     void start();                                                                        \
     void reset();                                                                        \
     int ambassadors();                                                                   \
@@ -19,6 +19,11 @@
     void queueCallback();                                                                \
     int pendingCallbacks();                                                              \
     int deliveredToOwnFederateAmbassador();                                              \
+    /* Makes `inside` on the ambassador and, while it is inside, `entering` on   */     \
+    /* another thread (entering_beside.h): evokeMultipleCallbacks,                */     \
+    /* createFederationExecution or getObjectClassHandle. False: not in time.    */     \
+    bool enterBeside(char const* inside, char const* entering);                          \
+    std::string leftovers();                                                             \
     }
 
 STANDIN_SIDE(evolved)
