@@ -1,8 +1,6 @@
 package kelvoran.test.realrti;
 
-import java.util.LinkedHashMap;
 import java.util.Map;
-import java.util.function.BooleanSupplier;
 
 import kelvoran.test.Recorder;
 import kelvoran.test.dlc.RecordingCallbacks;
@@ -10,191 +8,175 @@ import kelvoran.test.dlc.SharedAdapter;
 import krelvo.orvane.impl.hlaDlcCpp.Kelvoran;
 
 /** The cases of the DLC library on a real RTI. */
-final class DlcCases {
+final class DlcCases extends Cases<Kelvoran> {
     private static final int NO_ACTION = 5;  // ResignAction NO_ACTION
 
-    private DlcCases() {
+    DlcCases(Rti rti) {
+        super(rti);
     }
 
-    static Map<String, Runner.Case> table() {
-        Map<String, Runner.Case> cases = new LinkedHashMap<>();
-        cases.put("TwoTickers", DlcCases::twoTickers);
-        cases.put("TickWhileCycling", DlcCases::tickWhileCycling);
-        cases.put("TickWhileServices", DlcCases::tickWhileServices);
-        cases.put("CallbacksCycleTicking", DlcCases::callbacksCycleTicking);
-        cases.put("TickInsideCallback", DlcCases::tickInsideCallback);
-        cases.put("TextBeyondAscii", DlcCases::textBeyondAscii);
+    @Override
+    Map<String, Runner.Case> table() {
+        Map<String, Runner.Case> cases = super.table();
+        cases.put("CallbacksCycleTicking", this::callbacksCycleTicking);
         return cases;
     }
 
-    private static Kelvoran connected() {
+    @Override
+    Kelvoran adapter(Recorder callbacks, Rti.Teardown teardown) {
         Kelvoran adapter = new Kelvoran();
         adapter.initInstance();
         adapter.connect();
         return adapter;
     }
 
-    /** Creates the case's federation through `adapter`; `teardown` destroys it. Returns its URL. */
-    private static String create(Rti rti, String name, Kelvoran adapter, Rti.Teardown teardown) {
+    @Override
+    String create(Kelvoran adapter, String name, Rti.Teardown teardown) {
         String federation = rti.federationUrl(name);
         adapter.createFederationExecution(federation, rti.module("Cars-1516.xml"));
         teardown.add(() -> adapter.destroyFederationExecution(federation));
         return federation;
     }
 
-    private static void join(Kelvoran adapter, String federation, Object callbacks, Rti.Teardown teardown) {
-        adapter.joinFederationExecution("realrti", federation, callbacks);
+    @Override
+    void join(Kelvoran adapter, Recorder callbacks, String federateName, String federation, Rti.Teardown teardown) {
+        adapter.joinFederationExecution(federateName, federation, callbacks);
         teardown.add(() -> adapter.resignFederationExecution(NO_ACTION));
     }
 
-    /**
-     * Two federates of one federation: the receiver subscribes Car's Speed
-     * and publishes Message, the sender publishes Speed and subscribes
-     * Message.
-     */
-    private static final class Stream {
-        final Kelvoran receiver = connected();
-        final Kelvoran sender = connected();
-        final Check.Seen received;
-        final Check.Seen sent;
-        final byte[] car;
-        final byte[] message;
-
-        Stream(Rti rti, String name, Rti.Teardown teardown) {
-            RecordingCallbacks receiverCallbacks = new RecordingCallbacks();
-            RecordingCallbacks senderCallbacks = new RecordingCallbacks();
-            received = new Check.Seen(receiverCallbacks);
-            sent = new Check.Seen(senderCallbacks);
-            String federation = create(rti, name, receiver, teardown);
-            join(receiver, federation, receiverCallbacks, teardown);
-            join(sender, federation, senderCallbacks, teardown);
-            car = receiver.getObjectClassHandle("Car");
-            message = receiver.getInteractionClassHandle("Message");
-            String[] speed = {"Speed"};
-            sender.publishObjectClass0(car, speed);
-            receiver.subscribeObjectClassAttributes0(car, speed, false);
-            receiver.publishInteractionClass(message);
-            sender.subscribeInteractionClass(message, false);
-        }
-
-        /** Registers an instance of Car named `name` (null: no name) and ticks both until the receiver discovered it. */
-        byte[] registered(String name) throws InterruptedException {
-            byte[] instance = sender.registerObjectInstance(car, name);
-            pump("the receiver's discoverObjectInstance", () -> received.count("discoverObjectInstance") == 1);
-            return instance;
-        }
-
-        void pump(String what, BooleanSupplier arrived) throws InterruptedException {
-            Pump.until(what, arrived, () -> receiver.tick(0.0, 0.0), () -> sender.tick(0.0, 0.0));
-        }
-
-        /** Ticks both until the receiver reflected `updates` and the sender received `interactions`. */
-        void delivered(int updates, int interactions) throws InterruptedException {
-            pump(updates + " reflections and " + interactions + " interactions",
-                    () -> received.count("reflectAttributeValues") >= updates
-                            && sent.count("receiveInteraction") >= interactions);
-        }
+    @Override
+    void tick(Kelvoran adapter) {
+        adapter.tick(0.0, 0.0);
     }
 
-    private static void twoTickers(Rti rti) throws Exception {
-        try (Rti.Teardown teardown = new Rti.Teardown()) {
-            Stream s = new Stream(rti, "TwoTickers", teardown);
-            byte[] instance = s.registered(null);
-            Check.nothingThrown(SharedAdapter.twoTickers(s.receiver, s.sender, instance, "Speed", Shared.COUNT));
-            s.delivered(Shared.COUNT, 0);
-            Check.eachOnceInOrder(s.received, "reflectAttributeValues", Shared.COUNT);
-        }
+    @Override
+    byte[] objectClass(Kelvoran adapter, String name) {
+        return adapter.getObjectClassHandle(name);
     }
 
-    private static void tickWhileServices(Rti rti) throws Exception {
-        try (Rti.Teardown teardown = new Rti.Teardown()) {
-            Stream s = new Stream(rti, "TickWhileServices", teardown);
-            byte[] instance = s.registered(null);
-            Check.nothingThrown(SharedAdapter.tickWhileServices(s.receiver, s.sender, instance, "Speed", s.message,
-                    "Text", Shared.COUNT));
-            s.delivered(Shared.COUNT, Shared.COUNT);
-            Check.eachOnceInOrder(s.received, "reflectAttributeValues", Shared.COUNT);
-            Check.eachOnceInOrder(s.sent, "receiveInteraction", Shared.COUNT);
-        }
+    @Override
+    byte[] interactionClass(Kelvoran adapter, String name) {
+        return adapter.getInteractionClassHandle(name);
     }
 
-    private static void tickWhileCycling(Rti rti) throws Exception {
-        try (Rti.Teardown teardown = new Rti.Teardown()) {
-            SharedAdapter.Announced callbacks = new SharedAdapter.Announced();
-            Kelvoran adapter = connected();
-            String federation = create(rti, "TickWhileCycling", adapter, teardown);
-            Check.nothingThrown(SharedAdapter.tickWhileCycling(adapter, federation, callbacks, NO_ACTION,
-                    Shared.CYCLES));
-            Check.pointsInOrder(new Check.Seen(callbacks), Shared.CYCLES);
-        }
+    @Override
+    void publish(Kelvoran adapter, byte[] objectClass, String[] attributes) {
+        adapter.publishObjectClass0(objectClass, attributes);
     }
 
-    /** A callback resigns, joins again and registers the next point on its ticking thread while a second thread ticks too. */
-    private static void callbacksCycleTicking(Rti rti) throws Exception {
-        try (Rti.Teardown teardown = new Rti.Teardown()) {
-            Kelvoran adapter = connected();
-            String federation = create(rti, "CallbacksCycleTicking", adapter, teardown);
-            SharedAdapter.Cycling callbacks = new SharedAdapter.Cycling(adapter, federation, NO_ACTION, Shared.CYCLES);
-            join(adapter, federation, callbacks, teardown);
-            adapter.registerFederationSynchronizationPoint0("p0", null, new byte[] {1});
-            Check.nothingThrown(SharedAdapter.tickWhileCallbacksCycle(adapter, callbacks, Shared.CYCLES));
-            Check.pointsInOrder(new Check.Seen(callbacks), Shared.CYCLES);
-        }
+    @Override
+    void subscribe(Kelvoran adapter, byte[] objectClass, String[] attributes) {
+        adapter.subscribeObjectClassAttributes0(objectClass, attributes, false);
     }
 
-    /** Callbacks whose announcement of "outer" ticks the adapter until "inner" is announced. */
+    @Override
+    void publishInteraction(Kelvoran adapter, byte[] interactionClass) {
+        adapter.publishInteractionClass(interactionClass);
+    }
+
+    @Override
+    void subscribeInteraction(Kelvoran adapter, byte[] interactionClass) {
+        adapter.subscribeInteractionClass(interactionClass, false);
+    }
+
+    @Override
+    byte[] register(Kelvoran adapter, byte[] objectClass, String name) {
+        return adapter.registerObjectInstance(objectClass, name);
+    }
+
+    @Override
+    String instanceName(Kelvoran adapter, byte[] instance) {
+        return adapter.getObjectInstanceName(instance);
+    }
+
+    @Override
+    void registerPoint(Kelvoran adapter, String label) {
+        adapter.registerFederationSynchronizationPoint0(label, null, new byte[0]);
+    }
+
+    @Override
+    boolean reserve(Kelvoran adapter, String name) {
+        adapter.reserveObjectInstanceName(name);
+        return true;
+    }
+
+    @Override
+    Recorder recording() {
+        return new RecordingCallbacks();
+    }
+
+    @Override
+    Recorder announcing() {
+        return new SharedAdapter.Announced();
+    }
+
+    /** Announced callbacks that also go through a NestedTick. */
     static final class TickingInside extends SharedAdapter.Announced {
-        private volatile Kelvoran adapter;
-        private volatile boolean inner;
+        private final NestedTick<Kelvoran> nested;
+
+        TickingInside(NestedTick<Kelvoran> nested) {
+            this.nested = nested;
+        }
 
         @Override
         public void announceSynchronizationPoint(String label, byte[] tag) {
             super.announceSynchronizationPoint(label, tag);
-            if (label.equals(Shared.INNER)) {
-                inner = true;
-            } else if (label.equals(Shared.OUTER)) {
-                record("nested", Recorder.render(Shared.outcome(() -> Pump.until(Shared.INNER_WAIT, () -> inner,
-                        () -> adapter.tick(0.0, 0.0)))));
+            String outcome = nested.announced(label);
+            if (outcome != null) {
+                record("nested", outcome);
             }
         }
     }
 
-    /** A callback that calls tick, which delivers: OpenRTI's DLC RTI lets evokes nest. */
-    private static void tickInsideCallback(Rti rti) throws Exception {
-        try (Rti.Teardown teardown = new Rti.Teardown()) {
-            TickingInside callbacks = new TickingInside();
-            Kelvoran adapter = connected();
-            callbacks.adapter = adapter;
-            join(adapter, create(rti, "TickInsideCallback", adapter, teardown), callbacks, teardown);
-            Check.Seen seen = new Check.Seen(callbacks);
-            adapter.registerFederationSynchronizationPoint0(Shared.OUTER, null, new byte[0]);
-            adapter.registerFederationSynchronizationPoint0(Shared.INNER, null, new byte[0]);
-            Pump.until("both announcements", () -> seen.count("announceSynchronizationPoint") == 2,
-                    () -> adapter.tick(0.0, 0.0));
-            Shared.expectNested(seen, Shared.DELIVERED);
-        }
+    @Override
+    Recorder tickingInside(NestedTick<Kelvoran> nested) {
+        return new TickingInside(nested);
+    }
+
+    @Override
+    String[] twoTickers(Kelvoran receiver, Kelvoran sender, byte[] instance, String attribute, int count)
+            throws InterruptedException {
+        return SharedAdapter.twoTickers(receiver, sender, instance, attribute, count);
+    }
+
+    @Override
+    String[] tickWhileServices(Kelvoran receiver, Kelvoran sender, byte[] instance, String attribute,
+            byte[] interaction, String parameter, int count) throws InterruptedException {
+        return SharedAdapter.tickWhileServices(receiver, sender, instance, attribute, interaction, parameter, count);
+    }
+
+    @Override
+    String[] tickWhileCycling(Kelvoran adapter, String federation, Recorder callbacks, int cycles)
+            throws InterruptedException {
+        return SharedAdapter.tickWhileCycling(adapter, federation, (SharedAdapter.Announced) callbacks, NO_ACTION,
+                cycles);
+    }
+
+    /** OpenRTI's DLC RTI lets evokes nest: the nested tick delivers. */
+    @Override
+    String nestedTick() {
+        return Shared.DELIVERED;
+    }
+
+    @Override
+    String wide() {
+        return Shared.WIDE;
     }
 
     /**
-     * A label and an instance name beyond ASCII, a surrogate pair included,
-     * come back as the same Java text: in the announcement, the reservation, getObjectInstanceName and
-     * the other federate's discovery.
+     * Each announcement's callback resigns, joins again with itself and
+     * registers the next point on its ticking thread while a second thread
+     * ticks too (kelvoran.test.dlc.SharedAdapter.Cycling).
      */
-    private static void textBeyondAscii(Rti rti) throws Exception {
+    private void callbacksCycleTicking(Rti rti) throws Exception {
         try (Rti.Teardown teardown = new Rti.Teardown()) {
-            Stream s = new Stream(rti, "TextBeyondAscii", teardown);
-            String label = Shared.LABEL + Shared.WIDE;
-            String name = Shared.NAME + Shared.WIDE;
-            s.sender.registerFederationSynchronizationPoint0(label, null, new byte[0]);
-            s.sender.reserveObjectInstanceName(name);
-            s.pump("the announcements and the reservation", () -> s.received.count("announceSynchronizationPoint") == 1
-                    && s.sent.count("announceSynchronizationPoint") == 1
-                    && s.sent.count("objectInstanceNameReservationSucceeded") == 1);
-            byte[] instance = s.registered(name);
-            Shared.expectText(s.received, s.sent, label, name, true);
-            Shared.expectName(s.sender.getObjectInstanceName(instance), name, "the sender's getObjectInstanceName");
-            Shared.expectName(s.receiver.getObjectInstanceName(instance), name,
-                    "the receiver's getObjectInstanceName");
+            Kelvoran adapter = adapter(null, teardown);
+            String federation = create(adapter, "CallbacksCycleTicking", teardown);
+            SharedAdapter.Cycling callbacks = new SharedAdapter.Cycling(adapter, federation, NO_ACTION, Shared.CYCLES);
+            join(adapter, callbacks, "cycling", federation, teardown);
+            adapter.registerFederationSynchronizationPoint0("p0", null, new byte[] {1});
+            Check.nothingThrown(SharedAdapter.tickWhileCallbacksCycle(adapter, callbacks, Shared.CYCLES));
+            Check.pointsInOrder(new Check.Seen(callbacks), Shared.CYCLES);
         }
     }
 }

@@ -1,9 +1,7 @@
 package kelvoran.test.realrti;
 
 import java.util.Collections;
-import java.util.LinkedHashMap;
 import java.util.Map;
-import java.util.function.BooleanSupplier;
 
 import kelvoran.test.Recorder;
 import kelvoran.test.RecordingCallbacks;
@@ -12,26 +10,23 @@ import kelvoran.test.SharedAdapterDriver;
 import krelvo.orvane.impl.hla1516eCpp.Kelvoran;
 
 /** The cases of the HLA Evolved library on a real RTI. */
-final class EvolvedCases {
+final class EvolvedCases extends Cases<Kelvoran> {
     private static final int NO_ACTION = 5;  // ResignAction NO_ACTION
 
-    private EvolvedCases() {
+    EvolvedCases(Rti rti) {
+        super(rti);
     }
 
-    static Map<String, Runner.Case> table() {
-        Map<String, Runner.Case> cases = new LinkedHashMap<>();
-        cases.put("TwoTickers", EvolvedCases::twoTickers);
-        cases.put("TickWhileCycling", EvolvedCases::tickWhileCycling);
-        cases.put("TickWhileServices", EvolvedCases::tickWhileServices);
-        cases.put("CallbacksRegisterTicking", EvolvedCases::callbacksRegisterTicking);
-        cases.put("LifeCycleInsideCallback", EvolvedCases::lifeCycleInsideCallback);
-        cases.put("TickInsideCallback", EvolvedCases::tickInsideCallback);
-        cases.put("TextBeyondAscii", EvolvedCases::textBeyondAscii);
+    @Override
+    Map<String, Runner.Case> table() {
+        Map<String, Runner.Case> cases = super.table();
+        cases.put("CallbacksRegisterTicking", this::callbacksRegisterTicking);
+        cases.put("LifeCycleInsideCallback", this::lifeCycleInsideCallback);
         return cases;
     }
 
-    /** A new adapter connected with `callbacks`, disconnected by `teardown`. */
-    private static Kelvoran connected(Rti rti, Object callbacks, Rti.Teardown teardown) {
+    @Override
+    Kelvoran adapter(Recorder callbacks, Rti.Teardown teardown) {
         Kelvoran adapter = new Kelvoran();
         adapter.initInstance();
         adapter.connect(callbacks, new String[0], rti.settings);
@@ -39,8 +34,8 @@ final class EvolvedCases {
         return adapter;
     }
 
-    /** Creates the case's federation through `adapter`; `teardown` destroys it. */
-    private static String create(Rti rti, String name, Kelvoran adapter, Rti.Teardown teardown) {
+    @Override
+    String create(Kelvoran adapter, String name, Rti.Teardown teardown) {
         String federation = rti.federation(name);
         adapter.createFederationExecution(federation, new String[] {rti.module("Cars.xml")}, rti.mim,
                 "HLAfloat64Time");
@@ -48,93 +43,132 @@ final class EvolvedCases {
         return federation;
     }
 
-    private static void join(Kelvoran adapter, String name, String federation, Rti.Teardown teardown) {
-        adapter.joinFederationExecution(name, "realrti", federation, new String[0]);
+    @Override
+    void join(Kelvoran adapter, Recorder callbacks, String federateName, String federation, Rti.Teardown teardown) {
+        adapter.joinFederationExecution(federateName, "realrti", federation, new String[0]);
         teardown.add(() -> adapter.resignFederationExecution(NO_ACTION));
     }
 
+    @Override
+    void tick(Kelvoran adapter) {
+        adapter.tick(0.0, 0.0);
+    }
+
+    @Override
+    byte[] objectClass(Kelvoran adapter, String name) {
+        return adapter.getObjectClassHandle("HLAobjectRoot." + name);
+    }
+
+    @Override
+    byte[] interactionClass(Kelvoran adapter, String name) {
+        return adapter.getInteractionClassHandle("HLAinteractionRoot." + name);
+    }
+
+    @Override
+    void publish(Kelvoran adapter, byte[] objectClass, String[] attributes) {
+        adapter.publishObjectClass0(objectClass, attributes);
+    }
+
+    @Override
+    void subscribe(Kelvoran adapter, byte[] objectClass, String[] attributes) {
+        adapter.subscribeObjectClassAttributes0(objectClass, attributes, false);
+    }
+
+    @Override
+    void publishInteraction(Kelvoran adapter, byte[] interactionClass) {
+        adapter.publishInteractionClass(interactionClass);
+    }
+
+    @Override
+    void subscribeInteraction(Kelvoran adapter, byte[] interactionClass) {
+        adapter.subscribeInteractionClass(interactionClass, false);
+    }
+
+    @Override
+    byte[] register(Kelvoran adapter, byte[] objectClass, String name) {
+        return adapter.registerObjectInstance(objectClass, name);
+    }
+
+    @Override
+    String instanceName(Kelvoran adapter, byte[] instance) {
+        return adapter.getObjectInstanceName(instance);
+    }
+
+    @Override
+    void registerPoint(Kelvoran adapter, String label) {
+        adapter.registerFederationSynchronizationPoint0(label, null, new byte[0]);
+    }
+
+    @Override
+    boolean reserve(Kelvoran adapter, String name) {
+        adapter.reserveObjectInstanceName(name);
+        return true;
+    }
+
+    @Override
+    Recorder recording() {
+        return new RecordingCallbacks();
+    }
+
+    @Override
+    Recorder announcing() {
+        return new SharedAdapter.Announced();
+    }
+
+    /** Announced callbacks that also go through a NestedTick. */
+    static final class TickingInside extends SharedAdapter.Announced {
+        private final NestedTick<Kelvoran> nested;
+
+        TickingInside(NestedTick<Kelvoran> nested) {
+            this.nested = nested;
+        }
+
+        @Override
+        public void announceSynchronizationPoint(String label, byte[] tag) {
+            super.announceSynchronizationPoint(label, tag);
+            String outcome = nested.announced(label);
+            if (outcome != null) {
+                record("nested", outcome);
+            }
+        }
+    }
+
+    @Override
+    Recorder tickingInside(NestedTick<Kelvoran> nested) {
+        return new TickingInside(nested);
+    }
+
+    @Override
+    String[] twoTickers(Kelvoran receiver, Kelvoran sender, byte[] instance, String attribute, int count)
+            throws InterruptedException {
+        return SharedAdapter.twoTickers(receiver, sender, instance, attribute, count);
+    }
+
+    @Override
+    String[] tickWhileServices(Kelvoran receiver, Kelvoran sender, byte[] instance, String attribute,
+            byte[] interaction, String parameter, int count) throws InterruptedException {
+        return SharedAdapter.tickWhileServices(receiver, sender, instance, attribute, interaction, parameter, count);
+    }
+
+    @Override
+    String[] tickWhileCycling(Kelvoran adapter, String federation, Recorder callbacks, int cycles)
+            throws InterruptedException {
+        return SharedAdapter.tickWhileCycling(adapter, federation, (SharedAdapter.Announced) callbacks, NO_ACTION,
+                cycles);
+    }
+
     /**
-     * Two federates of one federation: the receiver subscribes Car's Speed
-     * and publishes Message, the sender publishes Speed and subscribes
-     * Message.
+     * OpenRTI's HLA Evolved RTI refuses an evoke from inside a callback
+     * (CallNotAllowedFromWithinCallback, which the standard lists for it).
      */
-    private static final class Stream {
-        final Kelvoran receiver;
-        final Kelvoran sender;
-        final Check.Seen received;
-        final Check.Seen sent;
-        final byte[] car;
-        final byte[] message;
-
-        Stream(Rti rti, String name, Rti.Teardown teardown) {
-            RecordingCallbacks receiverCallbacks = new RecordingCallbacks();
-            RecordingCallbacks senderCallbacks = new RecordingCallbacks();
-            received = new Check.Seen(receiverCallbacks);
-            sent = new Check.Seen(senderCallbacks);
-            receiver = connected(rti, receiverCallbacks, teardown);
-            String federation = create(rti, name, receiver, teardown);
-            join(receiver, "receiver", federation, teardown);
-            sender = connected(rti, senderCallbacks, teardown);
-            join(sender, "sender", federation, teardown);
-            car = receiver.getObjectClassHandle("HLAobjectRoot.Car");
-            message = receiver.getInteractionClassHandle("HLAinteractionRoot.Message");
-            String[] speed = {"Speed"};
-            sender.publishObjectClass0(car, speed);
-            receiver.subscribeObjectClassAttributes0(car, speed, false);
-            receiver.publishInteractionClass(message);
-            sender.subscribeInteractionClass(message, false);
-        }
-
-        /** Registers an instance of Car named `name` (null: no name) and ticks both until the receiver discovered it. */
-        byte[] registered(String name) throws InterruptedException {
-            byte[] instance = sender.registerObjectInstance(car, name);
-            pump("the receiver's discoverObjectInstance", () -> received.count("discoverObjectInstance") == 1);
-            return instance;
-        }
-
-        void pump(String what, BooleanSupplier arrived) throws InterruptedException {
-            Pump.until(what, arrived, () -> receiver.tick(0.0, 0.0), () -> sender.tick(0.0, 0.0));
-        }
-
-        /** Ticks both until the receiver reflected `updates` and the sender received `interactions`. */
-        void delivered(int updates, int interactions) throws InterruptedException {
-            pump(updates + " reflections and " + interactions + " interactions",
-                    () -> received.count("reflectAttributeValues") >= updates
-                            && sent.count("receiveInteraction") >= interactions);
-        }
+    @Override
+    String nestedTick() {
+        return Shared.REFUSED_INSIDE;
     }
 
-    private static void twoTickers(Rti rti) throws Exception {
-        try (Rti.Teardown teardown = new Rti.Teardown()) {
-            Stream s = new Stream(rti, "TwoTickers", teardown);
-            byte[] instance = s.registered(null);
-            Check.nothingThrown(SharedAdapter.twoTickers(s.receiver, s.sender, instance, "Speed", Shared.COUNT));
-            s.delivered(Shared.COUNT, 0);
-            Check.eachOnceInOrder(s.received, "reflectAttributeValues", Shared.COUNT);
-        }
-    }
-
-    private static void tickWhileServices(Rti rti) throws Exception {
-        try (Rti.Teardown teardown = new Rti.Teardown()) {
-            Stream s = new Stream(rti, "TickWhileServices", teardown);
-            byte[] instance = s.registered(null);
-            Check.nothingThrown(SharedAdapter.tickWhileServices(s.receiver, s.sender, instance, "Speed", s.message,
-                    "Text", Shared.COUNT));
-            s.delivered(Shared.COUNT, Shared.COUNT);
-            Check.eachOnceInOrder(s.received, "reflectAttributeValues", Shared.COUNT);
-            Check.eachOnceInOrder(s.sent, "receiveInteraction", Shared.COUNT);
-        }
-    }
-
-    private static void tickWhileCycling(Rti rti) throws Exception {
-        try (Rti.Teardown teardown = new Rti.Teardown()) {
-            SharedAdapter.Announced callbacks = new SharedAdapter.Announced();
-            Kelvoran adapter = connected(rti, callbacks, teardown);
-            String federation = create(rti, "TickWhileCycling", adapter, teardown);
-            Check.nothingThrown(SharedAdapter.tickWhileCycling(adapter, federation, callbacks, NO_ACTION,
-                    Shared.CYCLES));
-            Check.pointsInOrder(new Check.Seen(callbacks), Shared.CYCLES);
-        }
+    @Override
+    String wide() {
+        return Shared.WIDE;
     }
 
     /**
@@ -194,12 +228,12 @@ final class EvolvedCases {
      * resigns and joins from the callback, which an HLA Evolved RTI may
      * refuse in its own way: LifeCycleInsideCallback.)
      */
-    private static void callbacksRegisterTicking(Rti rti) throws Exception {
+    private void callbacksRegisterTicking(Rti rti) throws Exception {
         try (Rti.Teardown teardown = new Rti.Teardown()) {
             Registering callbacks = new Registering();
-            Kelvoran adapter = connected(rti, callbacks, teardown);
+            Kelvoran adapter = adapter(callbacks, teardown);
             callbacks.adapter = adapter;
-            join(adapter, "registering", create(rti, "CallbacksRegisterTicking", adapter, teardown), teardown);
+            join(adapter, callbacks, "registering", create(adapter, "CallbacksRegisterTicking", teardown), teardown);
             adapter.registerFederationSynchronizationPoint0("p0", null, new byte[] {1});
             Check.nothingThrown(TICKING.tickWhileCallbacksCycle(adapter, callbacks, Shared.CYCLES));
             Check.pointsInOrder(new Check.Seen(callbacks), Shared.CYCLES);
@@ -227,13 +261,13 @@ final class EvolvedCases {
      * the RTI. OpenRTI takes the resign and refuses the join (the stand-in
      * refuses the resign).
      */
-    private static void lifeCycleInsideCallback(Rti rti) throws Exception {
+    private void lifeCycleInsideCallback(Rti rti) throws Exception {
         try (Rti.Teardown teardown = new Rti.Teardown()) {
             Rejoining callbacks = new Rejoining();
-            Kelvoran adapter = connected(rti, callbacks, teardown);
+            Kelvoran adapter = adapter(callbacks, teardown);
             callbacks.adapter = adapter;
-            callbacks.federation = create(rti, "LifeCycleInsideCallback", adapter, teardown);
-            join(adapter, "rejoining", callbacks.federation, teardown);
+            callbacks.federation = create(adapter, "LifeCycleInsideCallback", teardown);
+            join(adapter, callbacks, "rejoining", callbacks.federation, teardown);
             Check.Seen seen = new Check.Seen(callbacks);
             adapter.registerFederationSynchronizationPoint0("p0", null, new byte[0]);
             Pump.until("the callback's resign and join", () -> seen.count("join") == 1, () -> adapter.tick(0.0, 0.0));
@@ -241,67 +275,6 @@ final class EvolvedCases {
                     "the resign inside the callback: " + seen.of("resign"));
             Check.that(seen.of("join").get(0).startsWith("join(\"" + Shared.REFUSED_INSIDE),
                     "the join inside the callback: " + seen.of("join"));
-        }
-    }
-
-    /** Callbacks whose announcement of "outer" ticks the adapter until "inner" is announced. */
-    static final class TickingInside extends SharedAdapter.Announced {
-        private volatile Kelvoran adapter;
-        private volatile boolean inner;
-
-        @Override
-        public void announceSynchronizationPoint(String label, byte[] tag) {
-            super.announceSynchronizationPoint(label, tag);
-            if (label.equals(Shared.INNER)) {
-                inner = true;
-            } else if (label.equals(Shared.OUTER)) {
-                record("nested", Recorder.render(Shared.outcome(() -> Pump.until(Shared.INNER_WAIT, () -> inner,
-                        () -> adapter.tick(0.0, 0.0)))));
-            }
-        }
-    }
-
-    /**
-     * A callback that calls tick: OpenRTI's HLA Evolved RTI refuses an evoke
-     * from inside a callback (CallNotAllowedFromWithinCallback, which the
-     * standard lists for it), so the nested tick raises it and "inner" arrives
-     * through the outer loop once the callback returned.
-     */
-    private static void tickInsideCallback(Rti rti) throws Exception {
-        try (Rti.Teardown teardown = new Rti.Teardown()) {
-            TickingInside callbacks = new TickingInside();
-            Kelvoran adapter = connected(rti, callbacks, teardown);
-            callbacks.adapter = adapter;
-            join(adapter, "ticking", create(rti, "TickInsideCallback", adapter, teardown), teardown);
-            Check.Seen seen = new Check.Seen(callbacks);
-            adapter.registerFederationSynchronizationPoint0(Shared.OUTER, null, new byte[0]);
-            adapter.registerFederationSynchronizationPoint0(Shared.INNER, null, new byte[0]);
-            Pump.until("both announcements", () -> seen.count("announceSynchronizationPoint") == 2,
-                    () -> adapter.tick(0.0, 0.0));
-            Shared.expectNested(seen, Shared.REFUSED_INSIDE);
-        }
-    }
-
-    /**
-     * A label and an instance name beyond ASCII, a surrogate pair included,
-     * come back as the same Java text: in the announcement, the reservation, getObjectInstanceName and
-     * the other federate's discovery.
-     */
-    private static void textBeyondAscii(Rti rti) throws Exception {
-        try (Rti.Teardown teardown = new Rti.Teardown()) {
-            Stream s = new Stream(rti, "TextBeyondAscii", teardown);
-            String label = Shared.LABEL + Shared.WIDE;
-            String name = Shared.NAME + Shared.WIDE;
-            s.sender.registerFederationSynchronizationPoint0(label, null, new byte[0]);
-            s.sender.reserveObjectInstanceName(name);
-            s.pump("the announcements and the reservation", () -> s.received.count("announceSynchronizationPoint") == 1
-                    && s.sent.count("announceSynchronizationPoint") == 1
-                    && s.sent.count("objectInstanceNameReservationSucceeded") == 1);
-            byte[] instance = s.registered(name);
-            Shared.expectText(s.received, s.sent, label, name, true);
-            Shared.expectName(s.sender.getObjectInstanceName(instance), name, "the sender's getObjectInstanceName");
-            Shared.expectName(s.receiver.getObjectInstanceName(instance), name,
-                    "the receiver's getObjectInstanceName");
         }
     }
 }

@@ -15,12 +15,12 @@ import krelvo.orvane.impl.hlaNgCpp.Kelvoran;
 final class Hla13Shared extends SharedAdapterDriver<Kelvoran> {
     static final int NO_ACTION = 4;  // RTI::NO_ACTION
 
-    /** The four bytes that carry `handle` through the driver. */
+    /** The four bytes that carry `handle` through the driver and the cases. */
     static byte[] bytes(int handle) {
         return ByteBuffer.allocate(4).putInt(handle).array();
     }
 
-    private static int handle(byte[] bytes) {
+    static int handle(byte[] bytes) {
         return ByteBuffer.wrap(bytes).getInt();
     }
 

@@ -45,9 +45,9 @@ public final class Runner {
                     + " [CASE...]");
             System.exit(2);
         }
-        Map<String, Case> cases = table(args[0]);
-        System.load(args[1]);
         Rti rti = new Rti(args);
+        Map<String, Case> cases = table(args[0], rti);
+        System.load(args[1]);
         List<String> names = new ArrayList<>();
         if (args.length > 5) {
             names.addAll(Arrays.asList(args).subList(5, args.length));
@@ -105,14 +105,14 @@ public final class Runner {
         System.exit(failed == 0 ? 0 : 1);
     }
 
-    private static Map<String, Case> table(String library) {
+    private static Map<String, Case> table(String library, Rti rti) {
         switch (library) {
             case "evolved":
-                return EvolvedCases.table();
+                return new EvolvedCases(rti).table();
             case "dlc":
-                return DlcCases.table();
+                return new DlcCases(rti).table();
             case "hla13":
-                return Hla13Cases.table();
+                return new Hla13Cases(rti).table();
             default:
                 System.err.println("unknown library '" + library + "': evolved, dlc or hla13");
                 System.exit(2);
