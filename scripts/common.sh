@@ -21,8 +21,9 @@ kelvoran_parse_jobs() {
     export KELVORAN_JOBS
 }
 
+# A script with options of its own names them in kelvoran_usage_options.
 kelvoran_usage() {
-    echo "usage: $0 [--jobs N]   (or KELVORAN_JOBS=N; default: every core)" >&2
+    echo "usage: $0 [--jobs N]${kelvoran_usage_options:+ $kelvoran_usage_options}   (or KELVORAN_JOBS=N; default: every core)" >&2
     exit 2
 }
 

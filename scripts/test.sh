@@ -4,8 +4,19 @@
 # UndefinedBehaviorSanitizer (build-sanitize/). Between the two it
 # cross-builds the Windows DLLs and checks their names, exports and imports
 # (scripts/windows.sh). After each run it shows the figures of the soak run.
+# Given a real RTI (OpenRTI's install prefix), it also builds the libraries
+# against it as docs/real-rti.md says, runs that doc's step 6 in the process,
+# through the RTI's server and as two processes (tests/realrti/docs_on_rti.sh),
+# and runs the Java tests on it (tests/realrti/java_on_rti.sh), in
+# build-realrti/.
 #
-#   bash scripts/test.sh [--jobs N]     (or KELVORAN_JOBS=N; default: every core)
+#   bash scripts/test.sh [--jobs N] [--openrti PREFIX]
+#                                 (or KELVORAN_JOBS=N; default: every core)
+#   KELVORAN_OPENRTI=PREFIX       as --openrti: OpenRTI's install prefix
+#   KELVORAN_OPENRTI_SOURCE=DIR   a folder with build-openrti.sh: builds and
+#                                 installs OpenRTI into that prefix first (a
+#                                 stage of its own; nothing to do when the
+#                                 prefix holds the same source's install)
 #   KELVORAN_SKIP_WINDOWS=1       skips the Windows cross-build (and its packages)
 #   KELVORAN_SKIP_SANITIZERS=1    skips the sanitizer build and its run
 #
@@ -13,13 +24,33 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
-kelvoran_parse_jobs "$@"
+kelvoran_usage_options="[--openrti PREFIX]"
+openrti=${KELVORAN_OPENRTI:-}
+openrti_source=${KELVORAN_OPENRTI_SOURCE:-}
+arguments=()
+while [ $# -gt 0 ]; do
+    case $1 in
+        --openrti) [ $# -ge 2 ] || kelvoran_usage; openrti=$2; shift 2 ;;
+        --openrti=*) openrti=${1#--openrti=}; shift ;;
+        *) arguments+=("$1"); shift ;;
+    esac
+done
+kelvoran_parse_jobs ${arguments[@]+"${arguments[@]}"}
+if [ -n "$openrti_source" ] && [ -z "$openrti" ]; then
+    echo "KELVORAN_OPENRTI_SOURCE needs the prefix to install OpenRTI into: --openrti PREFIX" >&2
+    exit 2
+fi
+[ -z "$openrti" ] || openrti=$(realpath -m "$openrti")
+realrti=build-realrti
 skip_windows=${KELVORAN_SKIP_WINDOWS:-0}
 skip_sanitizers=${KELVORAN_SKIP_SANITIZERS:-0}
 kelvoran_stages=4
+[ -z "$openrti" ] || kelvoran_stages=$((kelvoran_stages + 2))
+[ -z "$openrti_source" ] || kelvoran_stages=$((kelvoran_stages + 1))
 [ "$skip_windows" = 1 ] || kelvoran_stages=$((kelvoran_stages + 1))
 [ "$skip_sanitizers" = 1 ] || kelvoran_stages=$((kelvoran_stages + 3))
-echo "Jobs: $KELVORAN_JOBS. Windows cross-build: $([ "$skip_windows" = 1 ] && echo skipped || echo yes)." \
+echo "Jobs: $KELVORAN_JOBS. Real RTI: ${openrti:-none}. Windows cross-build:" \
+    "$([ "$skip_windows" = 1 ] && echo skipped || echo yes)." \
     "Sanitizer build: $([ "$skip_sanitizers" = 1 ] && echo skipped || echo yes)."
 
 # run <build dir> <what> <cmake arguments...>: configure, build, run the tests.
@@ -47,6 +78,18 @@ run() {
 kelvoran_stage "Checking the packages the build needs (scripts/deps.sh)"
 bash scripts/deps.sh
 run build ordinary -DCMAKE_BUILD_TYPE=RelWithDebInfo
+if [ -n "$openrti" ]; then
+    mkdir -p "$realrti"
+    if [ -n "$openrti_source" ]; then
+        kelvoran_stage "Building and installing OpenRTI into $openrti ($openrti_source/build-openrti.sh)"
+        bash "$openrti_source/build-openrti.sh" "$openrti" "$KELVORAN_JOBS"
+    fi
+    kelvoran_stage "Building against OpenRTI ($openrti) as docs/real-rti.md says, and its step 6" \
+        "(tests/realrti/docs_on_rti.sh, in $realrti)"
+    bash tests/realrti/docs_on_rti.sh "$openrti" "$realrti"
+    kelvoran_stage "Running the Java tests on OpenRTI (tests/realrti/java_on_rti.sh, logs in $realrti)"
+    bash tests/realrti/java_on_rti.sh "$openrti" "$realrti"
+fi
 if [ "$skip_windows" != 1 ]; then
     kelvoran_stage "Cross-building and checking the Windows DLLs (scripts/windows.sh)"
     bash scripts/windows.sh
