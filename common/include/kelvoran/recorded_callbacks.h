@@ -51,8 +51,7 @@
 #include <thread>
 #include <utility>
 
-// How deep ticks nest in callbacks and still deliver.
-constexpr unsigned kDeliveringDepth = 16;
+#include "kelvoran/tick_bounds.h"
 
 template <class Batch>
 class RecordQueue {
@@ -65,14 +64,7 @@ public:
     // return (see the nesting rules above). Made on the tick's stack.
     class Tick {
     public:
-        explicit Tick(RecordQueue& queue) : queue_(queue), outer_(innermost()) {
-            for (Tick* tick = outer_; tick != nullptr; tick = tick->outer_) {
-                if (&tick->queue_ == &queue_) {
-                    depth_ = tick->depth_ + 1;
-                    break;
-                }
-            }
-            innermost() = this;
+        explicit Tick(RecordQueue& queue) : queue_(queue), nesting_(&queue) {
             std::lock_guard<std::mutex> lock(queue_.mutex_);
             ++queue_.ticks_;
             // Too deep, the callback that ticks goes on running.
@@ -84,7 +76,6 @@ public:
         }
         // Back into the callback that ticked: it runs again once no other does.
         ~Tick() {
-            innermost() = outer_;
             std::unique_lock<std::mutex> lock(queue_.mutex_);
             --queue_.ticks_;
             if (!resumes_) return;
@@ -97,18 +88,12 @@ public:
         Tick& operator=(const Tick&) = delete;
 
         // Whether this tick delivers (it is not nested too deep).
-        bool delivers() const { return depth_ <= kDeliveringDepth; }
-        unsigned depth() const { return depth_; }
+        bool delivers() const { return nesting_.delivers(); }
+        unsigned depth() const { return nesting_.depth(); }
 
     private:
-        static Tick*& innermost() {
-            static thread_local Tick* tick = nullptr;
-            return tick;
-        }
-
         RecordQueue& queue_;
-        Tick* outer_;
-        unsigned depth_ = 1;
+        const TickNesting nesting_;
         bool resumes_ = false;
     };
 
