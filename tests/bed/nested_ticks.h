@@ -2,9 +2,9 @@
 // callbacks (the DLC and HLA Evolved stand-ins after acceptNestedEvokes, as
 // a real DLC RTI may), and callbacks that find too little stack left to
 // enter Java (tests/dlc, tests/evolved: nested_ticks_test.cpp; tests/hla13:
-// tick_connect_test.cpp). The callback object of the nesting check is the
-// library's TickingCallbacks (java/test): its federationSaved records, then
-// ticks its adapter through a TickChain.
+// tick_connect_test.cpp). The callback object is the library's recording
+// one (java/test); in the nesting check its federationSaved, after
+// recording, ticks the adapter through a TickChain (Recorder.afterCall).
 #pragma once
 
 #include <functional>
@@ -27,6 +27,16 @@ struct NestingLibrary {
     std::function<int()> pending;      // the callbacks the stand-in still holds
 };
 
+// kelvoran.test.Ticks.of(adapter): a Runnable that ticks it (0, 0).
+inline jobject tickOf(const NestingLibrary& library, jobject adapter) {
+    jclass ticks = env()->FindClass("kelvoran/test/Ticks");
+    if (ticks == nullptr) return nullptr;
+    const std::string signature = std::string("(") + library.adapterType + ")Ljava/lang/Runnable;";
+    jobject tick = env()->CallStaticObjectMethod(ticks, env()->GetStaticMethodID(ticks, "of", signature.c_str()), adapter);
+    env()->DeleteLocalRef(ticks);
+    return env()->ExceptionCheck() ? nullptr : tick;
+}
+
 // The message of RTIinternalError from a tick nested too deep.
 inline std::string tooDeepMessage() {
     return "tick nested more than " + std::to_string(kDeliveringDepth) +
@@ -41,9 +51,15 @@ inline std::string tooDeepMessage() {
 // note and the others let out, so that it reaches the outer tick's caller.
 inline void expectBoundedNesting(const NestingLibrary& library, jobject adapter, jobject callbacks, bool catching,
                                  int count) {
-    const std::string tickFrom = std::string("(") + library.adapterType + "Z)Lkelvoran/test/TickChain;";
-    jobject chain = callObject(callbacks, "tickFrom", tickFrom.c_str(), adapter, static_cast<jboolean>(catching));
+    jobject tick = tickOf(library, adapter);
+    ASSERT_NE(tick, nullptr);
+    jclass chainClass = env()->FindClass("kelvoran/test/TickChain");
+    ASSERT_NE(chainClass, nullptr);
+    jobject chain = env()->NewObject(chainClass, env()->GetMethodID(chainClass, "<init>", "(Ljava/lang/Runnable;Z)V"),
+                                     tick, static_cast<jboolean>(catching));
     ASSERT_NE(chain, nullptr);
+    callVoid(callbacks, "afterCall", "(Ljava/lang/String;Ljava/lang/Runnable;)V", str("federationSaved"), chain);
+    EXPECT_NO_JAVA_EXCEPTION();
     for (int i = 0; i < count; ++i) library.queueSaved();
     callVoid(adapter, "tick", "(DD)V", 0.0, 0.0);
     const std::string refusal = "krelvo.orvane.api.exceptions.RTIinternalError: " + tooDeepMessage();
@@ -54,7 +70,6 @@ inline void expectBoundedNesting(const NestingLibrary& library, jobject adapter,
     }
     EXPECT_EQ(drain(callbacks), std::vector<std::string>(count, "federationSaved()"));
     EXPECT_EQ(library.pending(), 0);
-    jclass chainClass = env()->GetObjectClass(chain);
     jmethodID deepestMethod = env()->GetMethodID(chainClass, "deepest", "()I");
     env()->DeleteLocalRef(chainClass);
     const jint deepest = env()->CallIntMethod(chain, deepestMethod);
@@ -76,13 +91,14 @@ inline void expectBoundedNesting(const NestingLibrary& library, jobject adapter,
 inline void expectNoSilentLossNearTheStackEnd(const NestingLibrary& library, jobject adapter, jobject callbacks,
                                               const std::string& line, int count) {
     for (int i = 0; i < count; ++i) library.queueSaved();
+    jobject tick = tickOf(library, adapter);
+    ASSERT_NE(tick, nullptr);
     jclass cls = env()->FindClass("kelvoran/test/FullStack");
     ASSERT_NE(cls, nullptr);
-    const std::string signature = std::string("(") + library.adapterType + "J)I";
-    jmethodID climb = env()->GetStaticMethodID(cls, "tickNearTheEnd", signature.c_str());
+    jmethodID climb = env()->GetStaticMethodID(cls, "tickNearTheEnd", "(Ljava/lang/Runnable;J)I");
     ASSERT_NE(climb, nullptr);
     testing::internal::CaptureStderr();
-    const jint ticks = env()->CallStaticIntMethod(cls, climb, adapter, static_cast<jlong>(60000));
+    const jint ticks = env()->CallStaticIntMethod(cls, climb, tick, static_cast<jlong>(60000));
     const std::string written = testing::internal::GetCapturedStderr();
     env()->DeleteLocalRef(cls);
     EXPECT_NO_JAVA_EXCEPTION();

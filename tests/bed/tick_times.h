@@ -42,8 +42,16 @@ const TickTimesRow kTickTimesRows[] = {
     {"both NaN", kNaN, kNaN, {}, "minimumSeconds must not be NaN"},
 };
 
-// A stand-in's wide rendering of a time, as text.
-inline std::string timeText(const std::wstring& rendered) { return std::string(rendered.begin(), rendered.end()); }
+// The two times of each of a stand-in's logged evokes, as text.
+template <class Calls>
+std::vector<std::vector<std::string>> timesOf(const Calls& calls) {
+    std::vector<std::vector<std::string>> times;
+    for (const auto& call : calls) {
+        times.emplace_back();
+        for (const auto& rendered : call.args) times.back().emplace_back(rendered.begin(), rendered.end());
+    }
+    return times;
+}
 
 // Ticks `adapter` with each row's times. `evokes()` gives the arguments of
 // every evoke the RTI received so far, as text; a row the RTI gets must add

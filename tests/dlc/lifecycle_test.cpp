@@ -146,13 +146,7 @@ TEST_F(Lifecycle, TickEvokesUntilNoneArePending) {
 // What tick does with each kind of time (bed/tick_times.h).
 TEST_F(Lifecycle, TickTimes) {
     connectAndJoin();
-    kt::expectTickTimes(kelvoran, [] {
-        std::vector<std::vector<std::string>> evokes;
-        for (const auto& call : standin1516::calls("evokeMultipleCallbacks")) {
-            evokes.push_back({kt::timeText(call.args.at(0)), kt::timeText(call.args.at(1))});
-        }
-        return evokes;
-    });
+    kt::expectTickTimes(kelvoran, [] { return kt::timesOf(standin1516::calls("evokeMultipleCallbacks")); });
 }
 
 // The clauses of tick, and what its list leaves out: the loop ends at the

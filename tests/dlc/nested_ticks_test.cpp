@@ -13,7 +13,7 @@ protected:
         DlcTest::SetUp();
         if (HasFatalFailure()) return;
         connect();
-        callbacks = kt::newObject("kelvoran/test/dlc/TickingCallbacks");
+        callbacks = kt::newObject("kelvoran/test/dlc/RecordingCallbacks");
         kt::callVoid(kelvoran, "createFederationExecution", "(Ljava/lang/String;Ljava/lang/String;)V",
                      kt::str("Nested"), kt::str("fom.xml"));
         ASSERT_NE(kt::callObject(kelvoran, "joinFederationExecution",

@@ -307,13 +307,7 @@ TEST_F(Lifecycle, TickEvokesWhileTheRtiSaysMoreArePending) {
 // What tick does with each kind of time (bed/tick_times.h).
 TEST_F(Lifecycle, TickTimes) {
     connect();
-    kt::expectTickTimes(kelvoran, [] {
-        std::vector<std::vector<std::string>> evokes;
-        for (const auto& call : standin1516e::calls("evokeMultipleCallbacks")) {
-            evokes.push_back({kt::timeText(call.args.at(0)), kt::timeText(call.args.at(1))});
-        }
-        return evokes;
-    });
+    kt::expectTickTimes(kelvoran, [] { return kt::timesOf(standin1516e::calls("evokeMultipleCallbacks")); });
 }
 
 // The record knows whether its RTI ambassador is connected: from the RTI's

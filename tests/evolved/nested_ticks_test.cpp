@@ -13,7 +13,6 @@ protected:
     void SetUp() override {
         AdapterTest::SetUp();
         if (HasFatalFailure()) return;
-        recorder = kt::newObject("kelvoran/test/TickingCallbacks");
         connect();
         standin1516e::acceptNestedEvokes(true);
     }

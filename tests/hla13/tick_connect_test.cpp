@@ -106,11 +106,7 @@ TEST_F(TickAndConnect, TickCallsTheRtiUntilItAnswersFalse) {
 TEST_F(TickAndConnect, TickTimes) {
     connect();
     join(kelvoran);
-    kt::expectTickTimes(kelvoran, [] {
-        std::vector<std::vector<std::string>> ticks;
-        for (const standin13::Call& call : standin13::calls("tick")) ticks.push_back(call.args);
-        return ticks;
-    });
+    kt::expectTickTimes(kelvoran, [] { return kt::timesOf(standin13::calls("tick")); });
 }
 
 // A callback that finds too little stack left to enter Java writes its

@@ -38,22 +38,6 @@ public final class FullStack {
         }
     }
 
-    /** tickNearTheEnd with ticks (0, 0) of the adapter of each library. */
-    public static int tickNearTheEnd(krelvo.orvane.impl.hla1516eCpp.Kelvoran adapter, long timeoutMillis)
-            throws InterruptedException {
-        return tickNearTheEnd(() -> adapter.tick(0.0, 0.0), timeoutMillis);
-    }
-
-    public static int tickNearTheEnd(krelvo.orvane.impl.hlaDlcCpp.Kelvoran adapter, long timeoutMillis)
-            throws InterruptedException {
-        return tickNearTheEnd(() -> adapter.tick(0.0, 0.0), timeoutMillis);
-    }
-
-    public static int tickNearTheEnd(krelvo.orvane.impl.hlaNgCpp.Kelvoran adapter, long timeoutMillis)
-            throws InterruptedException {
-        return tickNearTheEnd(() -> adapter.tick(0.0, 0.0), timeoutMillis);
-    }
-
     private void descend() {
         try {
             descend();

@@ -5,12 +5,13 @@ import java.util.List;
 
 /**
  * Ticks from inside callbacks of the adapter being ticked, for the tests of
- * nested ticks: a callback calls tickInside, which ticks the adapter once and
- * notes how deep the ticking callbacks nest and what each tick raised. When
- * the chain catches, a refused tick is noted as "class: message" and the
- * callback goes on; otherwise the exception leaves the callback.
+ * nested ticks: a callback runs the chain (Recorder.afterCall), which ticks
+ * the adapter once and notes how deep the ticking callbacks nest and what
+ * each tick raised. When the chain catches, a refused tick is noted as
+ * "class: message" and the callback goes on; otherwise the exception leaves
+ * the callback.
  */
-public final class TickChain {
+public final class TickChain implements Runnable {
     private final Runnable tick;
     private final boolean catching;
     private final List<String> refusals = new ArrayList<>();
@@ -23,7 +24,8 @@ public final class TickChain {
     }
 
     /** Ticks once from inside a callback. */
-    public synchronized void tickInside() {
+    @Override
+    public synchronized void run() {
         depth++;
         deepest = Math.max(deepest, depth);
         try {

@@ -162,7 +162,7 @@ public final class TickCases {
             reflected++;
             TickChain ticking = chain;
             if (ticking != null) {
-                ticking.tickInside();
+                ticking.run();
             }
         }
     }
@@ -205,14 +205,23 @@ public final class TickCases {
                     sender.updateAttributeValues0(instance, speed, new Object[] {new byte[] {(byte) i}},
                             new byte[0], null);
                 }
+                int overflows = 0;
                 while (callbacks.reflected < UPDATES && System.nanoTime() < end) {
-                    receiver.tick(0.0, 0.1);
+                    try {
+                        receiver.tick(0.0, 0.1);
+                    } catch (StackOverflowError overflow) {
+                        overflows++;  // ticks nested until the stack ran out
+                    }
                 }
                 callbacks.chain = null;
                 String[] refusals = chain.refusals();
                 System.out.println("reflections " + callbacks.reflected + " of " + UPDATES + ", deepest "
                         + chain.deepest() + ", refused nested ticks " + refusals.length
-                        + (refusals.length > 0 ? " (" + refusals[0] + ")" : ""));
+                        + (refusals.length > 0 ? " (" + refusals[0] + ")" : "") + ", StackOverflowErrors "
+                        + overflows);
+                if (overflows > 0) {
+                    throw new AssertionError("the stack ran out " + overflows + " times");
+                }
                 if (callbacks.reflected != UPDATES) {
                     throw new AssertionError(callbacks.reflected + " of " + UPDATES + " reflections reached Java");
                 }
