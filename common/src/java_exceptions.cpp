@@ -71,6 +71,11 @@ void throwNullArgument(JNIEnv* env, const char* parameter) {
     throwJavaLang(env, "java/lang/NullPointerException", message.c_str());
 }
 
+void throwNaNArgument(JNIEnv* env, const char* parameter) {
+    const std::string message = std::string(parameter) + " must not be NaN";
+    throwJavaLang(env, "java/lang/IllegalArgumentException", message.c_str());
+}
+
 void throwOutOfMemory(JNIEnv* env, const char* message) {
     // No allocation on this path: the message is a literal.
     throwJavaLang(env, "java/lang/OutOfMemoryError", message);

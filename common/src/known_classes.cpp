@@ -12,7 +12,8 @@ struct Slot {
 Slot slots[] = {{"java/lang/String", {nullptr}},
                 {"[B", {nullptr}},
                 {"[Ljava/lang/String;", {nullptr}},
-                {"[[B", {nullptr}}};
+                {"[[B", {nullptr}},
+                {"java/lang/StackOverflowError", {nullptr}}};
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include "core.h"
 #include "kelvoran/standin_rti.h"
+#include "kelvoran/tick_bounds.h"
 
 namespace {
 
@@ -38,11 +39,16 @@ KELVORAN_NATIVE(void, connect)(JNIEnv* env, jobject self) {
 // RTI ambassador it started with, and while that is still the record's. Each
 // evoke takes the record's turn: a tick of another thread waits for it. A
 // Java exception raised by a callback does not end the loop; it reaches the
-// caller when tick returns.
+// caller when tick returns. A NaN time, and a tick nested too deep in the
+// adapter's callbacks, are refused before the RTI is asked
+// (kelvoran/tick_bounds.h).
 KELVORAN_NATIVE(void, tick)(JNIEnv* env, jobject self, jdouble minimum, jdouble maximum) {
     guard<TickClauses>([&] {
         ObjectState& state = requireObjectState<ObjectState>(env, self);
         const ObjectState::Held held = requireAmbassadors(state);
+        requireWaitableTimes(env, minimum, maximum);
+        const TickNesting nesting(&state);
+        requireEvokingDepth(nesting);
         bool pending = false;
         do {
             const auto turn = takeTurn(state);

@@ -5,6 +5,7 @@
 #include "FederateAmbassador.h"
 #include "core.h"
 #include "kelvoran/standin_rti.h"
+#include "kelvoran/tick_bounds.h"
 
 namespace {
 
@@ -83,11 +84,15 @@ KELVORAN_NATIVE(void, disconnect)(JNIEnv* env, jobject self) {
 // Java exception raised by a callback does not end the loop; it reaches the
 // caller when tick returns. An ambassador that is not connected is not asked
 // (the standard gives evokeMultipleCallbacks no NotConnected to report it
-// with).
+// with). A NaN time, and a tick nested too deep in the adapter's callbacks,
+// are refused before the RTI is asked (kelvoran/tick_bounds.h).
 KELVORAN_NATIVE(void, tick)(JNIEnv* env, jobject self, jdouble minimum, jdouble maximum) {
     guard<TickClauses>([&] {
         ObjectState& state = requireObjectState<ObjectState>(env, self);
         const ObjectState::Held held = state.current();
+        requireWaitableTimes(env, minimum, maximum);
+        const TickNesting nesting(&state);
+        requireEvokingDepth(nesting);
         bool pending = false;
         do {
             const auto turn = takeTurn(state);

@@ -2,6 +2,7 @@
 
 #include "core.h"
 #include "kelvoran/standin_rti.h"
+#include "kelvoran/tick_bounds.h"
 
 namespace {
 
@@ -41,11 +42,12 @@ KELVORAN_NATIVE(void, connect)(JNIEnv* env, jobject self) {
 // of its thread's earlier records first, then its own. A Java exception
 // raised by a callback does not stop the delivery of the later ones; the
 // newest reaches the caller when tick returns. A caught exception ends the
-// loop.
+// loop. A NaN time is refused before the RTI is asked (kelvoran/tick_bounds.h).
 KELVORAN_NATIVE(void, tick)(JNIEnv* env, jobject self, jdouble minimum, jdouble maximum) {
     guard<TickClauses>([&] {
         ObjectState& state = requireObjectState<ObjectState>(env, self);
         const ObjectState::Held held = requireAmbassadors(state);
+        requireWaitableTimes(env, minimum, maximum);
         const RecordedCallbacks::Tick tick(state.recorded);
         if (held->federate() == nullptr) {
             deliverRecorded(state.recorded, tick);  // what this thread's outer ticks left

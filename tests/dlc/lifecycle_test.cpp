@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fixture.h"
+#include "tick_times.h"
 
 namespace {
 
@@ -140,6 +141,12 @@ TEST_F(Lifecycle, TickEvokesUntilNoneArePending) {
         ASSERT_EQ(evokes.size(), c.calls);
         for (const auto& call : evokes) EXPECT_EQ(call.args, (std::vector<std::wstring>{L"0.25", L"1.5"}));
     }
+}
+
+// What tick does with each kind of time (bed/tick_times.h).
+TEST_F(Lifecycle, TickTimes) {
+    connectAndJoin();
+    kt::expectTickTimes(kelvoran, [] { return kt::timesOf(standin1516::calls("evokeMultipleCallbacks")); });
 }
 
 // The clauses of tick, and what its list leaves out: the loop ends at the

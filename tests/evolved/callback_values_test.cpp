@@ -394,8 +394,8 @@ std::size_t maxJavaHeap() {
 // A tag or a value larger than the Java heap: the VM cannot make its array or
 // string and its OutOfMemoryError is pending. The callback then makes no
 // further JNI call and does not call Java (which would get the callback with a
-// null in place of the data); the error reaches the caller of tick, and the
-// next callback still arrives.
+// null in place of the data) but writes its diagnostic line; the error
+// reaches the caller of tick, and the next callback still arrives.
 TEST_F(CallbackValues, DataJavaCannotHoldDropsTheCallback) {
     // Run with a small heap, so that no gigabytes must be filled first.
     const std::size_t heap = maxJavaHeap();
@@ -435,7 +435,9 @@ TEST_F(CallbackValues, DataJavaCannotHoldDropsTheCallback) {
         SCOPED_TRACE(name);
         testing::internal::CaptureStderr();
         deliver({delivery, [](FederateAmbassador& fa) { fa.federationSaved(); }});
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "Internal Exception in FederateAmbassador callback. (35) : \"the callback did not reach Java: a "
+                  "Java exception was raised on its way in\"\n");
         EXPECT_JAVA_EXCEPTION("java.lang.OutOfMemoryError", nullptr);
         EXPECT_EQ(received(), std::vector<std::string>{"federationSaved()"});
     }

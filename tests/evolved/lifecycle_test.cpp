@@ -7,6 +7,7 @@
 #include "fixture.h"
 #include "jni_references.h"
 #include "jni_spy.h"
+#include "tick_times.h"
 
 namespace {
 
@@ -301,6 +302,12 @@ TEST_F(Lifecycle, TickEvokesWhileTheRtiSaysMoreArePending) {
     auto evokes = standin1516e::calls("evokeMultipleCallbacks");
     ASSERT_EQ(evokes.size(), 3u);
     for (const auto& call : evokes) EXPECT_EQ(call.args, (std::vector<std::wstring>{L"0.1", L"2.75"}));
+}
+
+// What tick does with each kind of time (bed/tick_times.h).
+TEST_F(Lifecycle, TickTimes) {
+    connect();
+    kt::expectTickTimes(kelvoran, [] { return kt::timesOf(standin1516e::calls("evokeMultipleCallbacks")); });
 }
 
 // The record knows whether its RTI ambassador is connected: from the RTI's

@@ -8,6 +8,8 @@
 #include <standin13/Control.h>
 
 #include "fixture.h"
+#include "nested_ticks.h"
+#include "tick_times.h"
 
 namespace {
 
@@ -98,6 +100,35 @@ TEST_F(TickAndConnect, TickCallsTheRtiUntilItAnswersFalse) {
             EXPECT_EQ(calls[i].args, (std::vector<std::string>{"0.1", "30"}));
         }
     }
+}
+
+// What tick does with each kind of time (bed/tick_times.h).
+TEST_F(TickAndConnect, TickTimes) {
+    connect();
+    join(kelvoran);
+    kt::expectTickTimes(kelvoran, [] { return kt::timesOf(standin13::calls("tick")); });
+}
+
+// A callback that finds too little stack left to enter Java writes its
+// diagnostic line (bed/nested_ticks.h).
+TEST_F(TickAndConnect, ACallbackThatCannotEnterJavaWritesItsLine) {
+    connect();
+    kt::callVoid(kelvoran, "createFederationExecution", "(Ljava/lang/String;Ljava/lang/String;)V", kt::str("Tick"),
+                 kt::str("test.fed"));
+    jobject callbacks = kt::newObject("kelvoran/test/hla13/RecordingCallbacks");
+    JNIEnv* env = kt::env();
+    jclass cls = env->GetObjectClass(kelvoran);
+    jmethodID join =
+        env->GetMethodID(cls, "joinFederationExecution", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/Object;)I");
+    env->DeleteLocalRef(cls);
+    env->CallIntMethod(kelvoran, join, kt::str("ticker"), kt::str("Tick"), callbacks);
+    EXPECT_NO_JAVA_EXCEPTION();
+    const kt::NestingLibrary library{
+        "Lkrelvo/orvane/impl/hlaNgCpp/Kelvoran;",
+        [] { standin13::queueCallback([](RTI::FederateAmbassador& f) { f.federationSaved(); }); },
+        [] { return standin13::pendingCallbacks(); }};
+    kt::expectNoSilentLossNearTheStackEnd(library, kelvoran, callbacks,
+                                          "Internal Exception in FederateAmbassador callback (", 50);
 }
 
 // A caught exception ends the loop after that call, although the RTI would

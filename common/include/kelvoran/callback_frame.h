@@ -21,8 +21,10 @@
 #include <jni.h>
 
 #include "kelvoran/java_exceptions.h"
+#include "kelvoran/java_method.h"
 #include "kelvoran/java_values.h"
 #include "kelvoran/jni_env.h"
+#include "kelvoran/known_classes.h"
 #include "kelvoran/name_strings.h"
 #include "kelvoran/text.h"
 
@@ -41,24 +43,75 @@ constexpr jint kCallbackOwnReferences = 16;
 constexpr jint kBatchReferences = 64;
 constexpr jint kCallbackFrameCapacity = kCallbackOwnReferences + kBatchReferences;
 
+namespace callback_detail {
+
+// The line of a callback that did not reach Java, or may not have: the
+// generation's callback diagnostic line with `line`.
+template <class Generation>
+void reportNotInJava(int line, const char* why) noexcept {
+    try {
+        Generation::callbackDiagnostic(line, why);
+    } catch (...) {
+        // No memory left even for the diagnostic line.
+    }
+}
+
+// After a callback's body returned with a Java exception pending that came
+// on its way into Java: the line, since nothing else tells that this
+// callback was lost. A body that made its Java call and finds a
+// StackOverflowError after it writes the line too: the VM raises one also
+// before the method runs, when the thread's stack is nearly used up, and
+// the two cannot be told apart. The exception stays pending either way.
+template <class Generation>
+void reportUnreached(JNIEnv* env, int line, bool called) noexcept {
+    if (!env->ExceptionCheck()) return;
+    if (!called) {
+        reportNotInJava<Generation>(line, "the callback did not reach Java: a Java exception was raised on its way in");
+        return;
+    }
+    jthrowable thrown = env->ExceptionOccurred();
+    env->ExceptionClear();
+    // Found before the body ran (deliverCallback).
+    jclass overflow = knownClass(env, KnownClass::StackOverflowError);
+    if (env->IsInstanceOf(thrown, overflow)) {
+        reportNotInJava<Generation>(
+            line, "the callback may not have reached Java: java.lang.StackOverflowError on the call of its method");
+    }
+    env->Throw(thrown);
+    env->DeleteLocalRef(thrown);
+}
+
+}  // namespace callback_detail
+
 // Runs body(env) with the calling thread's JNI environment inside one local
 // frame, popped on every exit. A Java exception of an earlier callback of the
 // same tick is kept aside, so this callback may use JNI, and raised again
 // unless a newer one replaced it. Nothing escapes to the RTI: whatever body
 // throws is reported with the generation's callback diagnostic line carrying
 // the matching number of `lines`, and a failure of the report itself is dropped.
+// No callback is lost without a line: one that cannot enter Java (no JNI
+// environment, no local frame, a Java exception raised on its way in, such as
+// a StackOverflowError) writes the callback diagnostic line with the number
+// `lines.other`, and what the VM raised reaches the caller of tick.
 template <class Generation, class Body>
 void deliverCallback(const CallbackFrameLines& lines, Body&& body) noexcept {
     JNIEnv* env = getThisTreadsEnv();
-    if (env == nullptr) return;
+    if (env == nullptr) {
+        callback_detail::reportNotInJava<Generation>(lines.other,
+                                                     "the callback did not reach Java: the thread has no JNI environment");
+        return;
+    }
     jthrowable earlier = env->ExceptionOccurred();
     if (earlier != nullptr) env->ExceptionClear();
+    const unsigned long calls = javaCallbackCalls();
+    bool returned = false;
     {
         LocalFrame frame(env, kCallbackFrameCapacity);
-        if (frame.pushed()) {
+        if (frame.pushed() && knownClass(env, KnownClass::StackOverflowError) != nullptr) {
             try {
                 try {
                     body(env);
+                    returned = true;
                 } catch (const typename Generation::Exception& e) {
                     Generation::callbackDiagnostic(lines.rtiException, e);
                 } catch (const std::exception& e) {
@@ -69,8 +122,11 @@ void deliverCallback(const CallbackFrameLines& lines, Body&& body) noexcept {
             } catch (...) {
                 // No memory left even for the diagnostic line.
             }
+        } else {
+            returned = true;  // the VM's error is pending
         }
     }
+    if (returned) callback_detail::reportUnreached<Generation>(env, lines.other, javaCallbackCalls() != calls);
     // Checked once on every exit, so that whoever makes the next JNI call
     // after the callback finds the Java call's outcome already checked.
     const bool newer = env->ExceptionCheck();

@@ -26,6 +26,8 @@ void throwNotConnected();
 
 // java.lang.NullPointerException naming the Java parameter that was null.
 void throwNullArgument(JNIEnv* env, const char* parameter);
+// java.lang.IllegalArgumentException naming the Java parameter that was NaN.
+void throwNaNArgument(JNIEnv* env, const char* parameter);
 // java.lang.OutOfMemoryError, for std::bad_alloc inside a native and for data
 // that no Java array or string can hold.
 void throwOutOfMemory(JNIEnv* env, const char* message = "native memory exhausted in the RTI adapter");

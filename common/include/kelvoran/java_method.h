@@ -23,6 +23,13 @@
 // A Java String[] parameter; the argument is a jobjectArray.
 struct StringArray;
 
+// How many calls of Java callback methods the calling thread has made: the
+// callback frame tells from it whether a callback reached its Java call.
+inline unsigned long& javaCallbackCalls() {
+    static thread_local unsigned long calls = 0;
+    return calls;
+}
+
 // The JNI spelling of each parameter type, and the C++ argument it takes.
 template <class T>
 struct JavaType;
@@ -157,6 +164,7 @@ public:
         static_assert(java_method_detail::all({true, java_method_detail::Passes<Given, Parameters>::value...}),
                       "an argument's type is not its parameter's");
         if (env->ExceptionCheck()) return;
+        ++javaCallbackCalls();
         env->CallVoidMethod(target.get(), id_, static_cast<typename JavaType<Parameters>::Argument>(given)...);
     }
 };

@@ -51,8 +51,7 @@
 #include <thread>
 #include <utility>
 
-// How deep ticks nest in callbacks and still deliver.
-constexpr unsigned kDeliveringDepth = 16;
+#include "kelvoran/tick_bounds.h"
 
 template <class Batch>
 class RecordQueue {
@@ -63,17 +62,11 @@ public:
 
     // One tick of the calling thread on this queue, from its start to its
     // return (see the nesting rules above). Made on the tick's stack.
-    class Tick {
+    class Tick : private TickNesting {
     public:
-        explicit Tick(RecordQueue& queue) : queue_(queue), outer_(innermost()) {
-            for (Tick* tick = outer_; tick != nullptr; tick = tick->outer_) {
-                if (&tick->queue_ == &queue_) {
-                    depth_ = tick->depth_ + 1;
-                    pending_ = tick->pending_;
-                    break;
-                }
-            }
-            innermost() = this;
+        explicit Tick(RecordQueue& queue) : TickNesting(&queue), queue_(queue) {
+            // Ticks on `queue` are the only nestings of its address.
+            if (TickNesting* enclosing = this->enclosing()) pending_ = static_cast<Tick*>(enclosing)->pending_;
             std::lock_guard<std::mutex> lock(queue_.mutex_);
             ++queue_.ticks_;
             // Too deep, the callback that ticks goes on running.
@@ -85,7 +78,6 @@ public:
         }
         // Back into the callback that ticked: it runs again once no other does.
         ~Tick() {
-            innermost() = outer_;
             std::unique_lock<std::mutex> lock(queue_.mutex_);
             --queue_.ticks_;
             if (!resumes_) return;
@@ -98,28 +90,16 @@ public:
         Tick& operator=(const Tick&) = delete;
 
         // Whether this tick delivers (it is not nested too deep).
-        bool delivers() const { return depth_ <= kDeliveringDepth; }
-        unsigned depth() const { return depth_; }
+        using TickNesting::delivers;
+        using TickNesting::depth;
 
     private:
         friend class RecordQueue;
 
-        static Tick*& innermost() {
-            static thread_local Tick* tick = nullptr;
-            return tick;
-        }
-
         // The calling thread's innermost tick on `queue`; null outside them.
-        static Tick* on(const RecordQueue& queue) {
-            for (Tick* tick = innermost(); tick != nullptr; tick = tick->outer_) {
-                if (&tick->queue_ == &queue) return tick;
-            }
-            return nullptr;
-        }
+        static Tick* on(const RecordQueue& queue) { return static_cast<Tick*>(innermostOn(&queue)); }
 
         RecordQueue& queue_;
-        Tick* outer_;
-        unsigned depth_ = 1;
         bool resumes_ = false;
         // The thread's segments on the queue not yet wholly started, counted
         // in its outermost tick there (only that thread queues and starts

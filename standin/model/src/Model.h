@@ -116,12 +116,14 @@ inline std::wstring federateText(Id federate) { return handleText(Kind::Federate
 // Calls of an RTI ambassador on two threads at once (ServiceCall::Entry):
 // the violations recorded since the last reset, the hooks that tests run
 // while a call is inside, and how long each evoke stays inside after its
-// callbacks (setEvokeStay).
+// callbacks (setEvokeStay), and whether an evoke may run inside a callback
+// of its own ambassador (acceptNestedEvokes).
 void recordViolation(std::string text);
 std::vector<std::string> violations();
 void clearThreadChecks();
 // Runs, once, the hook set for `service`, if any.
 void runInsideHook(char const* service);
 double evokeStay();
+bool nestedEvokesAccepted();
 }
 }

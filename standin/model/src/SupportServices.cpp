@@ -121,7 +121,9 @@ std::wstring getFederateName(ServiceCall& call, Id federate)
 
 bool evokeCallbacks(ServiceCall& call)
 {
-    if (call.record->inCallback)
+    // Inside a callback of this ambassador: nested, when accepted.
+    const bool outer = call.record->inCallback;
+    if (outer && !nestedEvokesAccepted())
         refuse("CallNotAllowedFromWithinCallback",
                std::wstring(call.name, call.name + std::char_traits<char>::length(call.name)) +
                    L" is not allowed while callbacks are delivered");
@@ -138,21 +140,23 @@ bool evokeCallbacks(ServiceCall& call)
     State& s = call.s;
     call.record->inCallback = true;
 
-    // Clears the delivery flag however delivery ends, a throwing callback included.
+    // Puts the delivery flag back however delivery ends, a throwing callback
+    // included: a nested evoke returns into the callback that made it.
     struct Delivering
     {
         State& s;
         std::unique_lock<std::mutex>& lock;
         int id;
+        bool outer;
         ~Delivering()
         {
             if (!lock.owns_lock())
                 lock.lock();
             auto found = s.ambassadors.find(id);
             if (found != s.ambassadors.end())
-                found->second.inCallback = false;
+                found->second.inCallback = outer;
         }
-    } delivering{s, call.lock, me};
+    } delivering{s, call.lock, me, outer};
 
     while (listener)
     {

@@ -1,6 +1,7 @@
 // Calls of one RTI ambassador on two threads at once: which combinations an
 // ambassador cannot take (Client::Threads), the violations recorded, the
-// hooks tests run while a call is inside, and the stay of evokes.
+// hooks tests run while a call is inside, the stay of evokes and whether
+// they nest.
 #include <model/Control.h>
 #include <model/ServiceCall.h>
 
@@ -23,6 +24,7 @@ std::vector<std::string> recorded;
 std::map<std::string, std::function<void()>> hooks;
 std::atomic<bool> anyHook{false};
 std::atomic<double> stay{0.0};
+std::atomic<bool> nested{false};
 
 bool named(char const* service, char const* name)
 {
@@ -108,6 +110,7 @@ void clearThreadChecks()
     hooks.clear();
     anyHook = false;
     stay = 0.0;
+    nested = false;
 }
 
 void runInsideHook(char const* service)
@@ -140,6 +143,16 @@ void whileInside(std::string const& service, std::function<void()> hook)
 void setEvokeStay(double seconds)
 {
     stay = seconds > 0.0 ? seconds : 0.0;
+}
+
+bool nestedEvokesAccepted()
+{
+    return nested.load();
+}
+
+void acceptNestedEvokes(bool accept)
+{
+    nested = accept;
 }
 }
 }

@@ -130,6 +130,11 @@ void setEvokeStay(double seconds)
     model::setEvokeStay(seconds);
 }
 
+void acceptNestedEvokes(bool accept)
+{
+    model::acceptNestedEvokes(accept);
+}
+
 int liveAmbassadors()
 {
     return model::liveClients();

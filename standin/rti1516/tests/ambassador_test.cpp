@@ -274,6 +274,32 @@ TEST_F(DlcStandin, RefusalsThisInterfaceHasNoExceptionForBecomeInternalErrors) {
                           L"callbacks are delivered");
 }
 
+// After acceptNestedEvokes(true) an evoke from inside a callback delivers the
+// next callbacks there; back in the callback, the ambassador delivers still.
+TEST_F(DlcStandin, NestedEvokesDeliverInsideTheCallbackWhenAccepted) {
+    joinBoth();
+    standin1516::acceptNestedEvokes(true);
+    std::vector<std::string> seen;
+    std::wstring afterNested;
+    standin1516::queueCallback([&](FederateAmbassador&) {
+        seen.push_back("outer");
+        alpha->evokeMultipleCallbacks(0.0, 0.0);
+        seen.push_back("outer again");
+        standin1516::acceptNestedEvokes(false);
+        try {
+            alpha->evokeMultipleCallbacks(0.0, 0.0);
+        } catch (RTIinternalError const& e) {
+            afterNested = e.what();
+        }
+    }, 0);
+    standin1516::queueCallback([&](FederateAmbassador&) { seen.push_back("inner"); }, 0);
+    EXPECT_FALSE(alpha->evokeMultipleCallbacks(0.0, 0.0));
+    EXPECT_EQ(seen, (std::vector<std::string>{"outer", "inner", "outer again"}));
+    EXPECT_EQ(afterNested, L"CallNotAllowedFromWithinCallback: evokeMultipleCallbacks is not allowed while "
+                           L"callbacks are delivered");
+    EXPECT_EQ(standin1516::pendingCallbacks(0), 0);
+}
+
 TEST_F(DlcStandin, CallLogShowsFactoriesAndTimeOperations) {
     auto times = LogicalTimeFactoryFactory::makeLogicalTimeFactory(L"");
     times->makeLogicalTimeInterval();

@@ -127,6 +127,11 @@ void setEvokeStay(double seconds)
     model::setEvokeStay(seconds);
 }
 
+void acceptNestedEvokes(bool accept)
+{
+    model::acceptNestedEvokes(accept);
+}
+
 rti1516e::FederateHandle federateHandle(long long value) { return handleOf<rti1516e::FederateHandle>(value); }
 rti1516e::ObjectClassHandle objectClassHandle(long long value) { return handleOf<rti1516e::ObjectClassHandle>(value); }
 rti1516e::InteractionClassHandle interactionClassHandle(long long value)

@@ -10,11 +10,12 @@ import java.util.Map;
  * libraries. A subclass declares the callback methods of one library; each of
  * them appends one line "name(arg, arg, ...)" with every argument rendered
  * exactly (see the render methods), then throws IllegalStateException if
- * throwFrom asked that method to.
+ * throwFrom asked that method to, or runs what afterCall gave it.
  */
 public abstract class Recorder {
     private final List<String> lines = new ArrayList<>();
     private final Map<String, String> throwing = new HashMap<>();
+    private final Map<String, Runnable> after = new HashMap<>();
 
     /** Returns the recorded lines in call order and forgets them. */
     public synchronized String[] drain() {
@@ -31,17 +32,33 @@ public abstract class Recorder {
         throwing.put(methodName, message);
     }
 
-    /** Forgets the recorded lines and every throwFrom request. */
+    /**
+     * Makes the callback method of that name run `action` after recording its
+     * call (outside this object's lock), on every call until reset.
+     */
+    public synchronized void afterCall(String methodName, Runnable action) {
+        after.put(methodName, action);
+    }
+
+    /** Forgets the recorded lines and every throwFrom and afterCall request. */
     public synchronized void reset() {
         lines.clear();
         throwing.clear();
+        after.clear();
     }
 
-    /** Appends the line of one call, then throws if throwFrom asked for it. */
-    protected final synchronized void record(String methodName, String... renderedArguments) {
-        lines.add(methodName + "(" + String.join(", ", renderedArguments) + ")");
-        if (throwing.containsKey(methodName)) {
-            throw new IllegalStateException(throwing.get(methodName));
+    /** Appends the line of one call, then throws or runs what was asked for it. */
+    protected final void record(String methodName, String... renderedArguments) {
+        Runnable action;
+        synchronized (this) {
+            lines.add(methodName + "(" + String.join(", ", renderedArguments) + ")");
+            if (throwing.containsKey(methodName)) {
+                throw new IllegalStateException(throwing.get(methodName));
+            }
+            action = after.get(methodName);
+        }
+        if (action != null) {
+            action.run();
         }
     }
 

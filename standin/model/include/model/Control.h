@@ -16,7 +16,8 @@ namespace standin
 namespace model STANDIN_HIDDEN
 {
 // Clears the log, the scripts, the callback queues, the federations, the
-// violations, hooks and stay of whileInside and setEvokeStay, puts the FOM
+// violations, hooks and stay of whileInside and setEvokeStay, the nested
+// evokes of acceptNestedEvokes, puts the FOM
 // dictionary back to the built-in one and leaves bare mode.
 // Ambassador numbers start again at 0. What a test left behind (see
 // leftovers()) is not forgotten with it: leftovers() goes on reporting it
@@ -59,6 +60,12 @@ void whileInside(std::string const& service, std::function<void()> hook);
 // callbacks, with the state's mutex released, so that a call of another
 // thread meets it there; 0 (after reset) for none.
 void setEvokeStay(double seconds);
+
+// Whether an evoke (evokeMultipleCallbacks) called from inside a callback of
+// its own ambassador delivers the ambassador's next callbacks there, as a
+// real RTI of that interface may, instead of being refused with
+// CallNotAllowedFromWithinCallback; off (refused) after reset.
+void acceptNestedEvokes(bool accept);
 
 // Adds a class to the FOM dictionary, or members to an existing one.
 Id defineObjectClass(std::wstring const& name, std::vector<std::wstring> const& attributes);

@@ -44,7 +44,8 @@
 // - Federation executions take the time implementation "" or
 //   "HLAfloat64Time" (else CouldNotCreateLogicalTimeFactory).
 // - Refusals that this interface has no exception for (a resign action
-//   that names none, evokeMultipleCallbacks from within a callback) throw
+//   that names none, evokeMultipleCallbacks from within a callback unless
+//   acceptNestedEvokes(true)) throw
 //   RTIinternalError with the model's name for them in front of the text,
 //   e.g. L"InvalidResignAction: no resign action 7".
 // - Publication, subscription, discovery, reflection, interactions,
@@ -161,6 +162,13 @@ void whileInside(const std::string& service, std::function<void()> hook);
 // callbacks, as a real RTI waits for callbacks to come, so that a call of
 // another thread meets it there; reset sets it back to 0.
 void setEvokeStay(double seconds);
+
+// Whether an evokeMultipleCallbacks called from inside a callback of its own
+// RTI ambassador delivers the ambassador's next callbacks there (nested
+// inside the callback, as deep as callbacks call it), as a real RTI may,
+// instead of throwing CallNotAllowedFromWithinCallback; reset sets it back
+// to refusing.
+void acceptNestedEvokes(bool accept);
 
 // Handles with a given value (makeHandle of Values.h); a negative value
 // gives an invalid handle.

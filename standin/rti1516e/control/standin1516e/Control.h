@@ -47,7 +47,8 @@
 //   joined one (FederateNotExecutionMember), lookups, decodes and
 //   getTimeFactory included. connect, disconnect, join, resign and
 //   evokeMultipleCallbacks throw CallNotAllowedFromWithinCallback while that
-//   ambassador delivers callbacks. Only HLA_EVOKED is supported.
+//   ambassador delivers callbacks (evokeMultipleCallbacks not, after
+//   acceptNestedEvokes(true)). Only HLA_EVOKED is supported.
 // - Federation executions take the time implementation "" or
 //   "HLAfloat64Time" (else CouldNotCreateLogicalTimeFactory); a MIM named
 //   "HLAstandardMIM" gives DesignatorIsHLAstandardMIM. An empty federate
@@ -197,6 +198,13 @@ void whileInside(const std::string& service, std::function<void()> hook);
 // callbacks, as a real RTI waits for callbacks to come, so that a call of
 // another thread meets it there; reset sets it back to 0.
 void setEvokeStay(double seconds);
+
+// Whether an evokeMultipleCallbacks called from inside a callback of its own
+// RTI ambassador delivers the ambassador's next callbacks there (nested
+// inside the callback, as deep as callbacks call it), as a real RTI may,
+// instead of throwing CallNotAllowedFromWithinCallback; reset sets it back
+// to refusing.
+void acceptNestedEvokes(bool accept);
 
 // Handles with a given value; a negative value gives an invalid handle.
 rti1516e::FederateHandle federateHandle(long long value);
