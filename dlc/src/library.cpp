@@ -11,4 +11,5 @@ const LibraryTexts kLibrary = {
     "The adapter has no native state: initInstance has not been called",
     "The adapter has no native state: _statePtr holds a value that initInstance did not make",
     "kelvoran.dlc.NullCallbacks",
+    /*waitCycleName=*/nullptr,
 };

@@ -21,7 +21,7 @@ using TickClauses = ClauseList<Same<rti1516::FederateNotExecutionMember>, Same<r
 KELVORAN_NATIVE(void, connect)(JNIEnv* env, jobject self) {
     guard<ConnectClauses>([&] {
         ObjectState& state = requireObjectState<ObjectState>(env, self);
-        const auto turn = takeTurn(state);
+        const auto turn = takeTurn(state, "connect");
         connectRtiAmbassador(state, [] {
             rti1516::RTIambassadorFactory factory;
             std::vector<std::wstring> arguments;
@@ -41,7 +41,7 @@ KELVORAN_NATIVE(void, tick)(JNIEnv* env, jobject self, jdouble minimum, jdouble 
         const ObjectState::Held held = requireAmbassadors(state);
         bool pending = false;
         do {
-            const auto turn = takeTurn(state);
+            const auto turn = takeTurn(state, "tick");
             pending = held->rti().evokeMultipleCallbacks(minimum, maximum);
         } while (pending && state.current() == held);
     });

@@ -29,6 +29,14 @@
 // - Whatever a tick leaves undelivered is its own thread's, held by a tick
 //   of that thread still running, which delivers it: no thread waits for
 //   records whose tick has returned.
+// - Every wait for the delivery turn is registered with the wait registry
+//   (kelvoran/wait_cycles.h), the thread whose callback runs as its holder.
+//   A tick that would wait for a thread that waits, through other adapters,
+//   for this one throws WaitCycle from deliver instead; when no outer tick of
+//   its thread runs on the queue, its records become anyone's, and the next
+//   tick of any thread delivers them, in order. A callback's return into
+//   Java after a nested tick cannot give up its wait: when that closes a
+//   cycle, another wait on it gives up.
 //
 // `Batch` holds records in order and the data they refer to:
 //   bool empty() const;  std::size_t size() const;
@@ -51,13 +59,17 @@
 #include <thread>
 #include <utility>
 
+#include "kelvoran/wait_cycles.h"
+
 // How deep ticks nest in callbacks and still deliver.
 constexpr unsigned kDeliveringDepth = 16;
 
 template <class Batch>
 class RecordQueue {
 public:
-    RecordQueue() = default;
+    // The delivery turn is "the delivery turn of adapter #<adapter>" in the
+    // registry's messages.
+    explicit RecordQueue(unsigned adapter = 0) noexcept : turn_("delivery turn", adapter) {}
     RecordQueue(const RecordQueue&) = delete;
     RecordQueue& operator=(const RecordQueue&) = delete;
 
@@ -78,6 +90,7 @@ public:
             // Too deep, the callback that ticks goes on running.
             if (delivers() && queue_.running_ == std::this_thread::get_id()) {
                 queue_.running_ = std::thread::id();
+                waitCycles().released(queue_.turn_);
                 resumes_ = true;
                 queue_.turnPassed_.notify_all();
             }
@@ -88,14 +101,20 @@ public:
             std::unique_lock<std::mutex> lock(queue_.mutex_);
             --queue_.ticks_;
             if (!resumes_) return;
-            ++queue_.waiting_;
-            queue_.turnPassed_.wait(lock, [this] { return queue_.running_ == std::thread::id(); });
-            --queue_.waiting_;
+            if (queue_.running_ != std::thread::id()) {
+                ++queue_.waiting_;
+                Wait wait(queue_.turn_, "a callback's return from tick", queue_.turnPassed_, false);
+                wait.until(lock, [this] { return queue_.running_ == std::thread::id(); });
+                --queue_.waiting_;
+            }
             queue_.running_ = std::this_thread::get_id();
+            waitCycles().held(queue_.turn_, "a callback of tick");
         }
         Tick(const Tick&) = delete;
         Tick& operator=(const Tick&) = delete;
 
+        // Whether an outer tick of this thread runs on the queue.
+        bool nested() const { return depth_ > 1; }
         // Whether this tick delivers (it is not nested too deep).
         bool delivers() const { return depth_ <= kDeliveringDepth; }
         unsigned depth() const { return depth_; }
@@ -151,13 +170,18 @@ public:
         queued_.splice(queued_.end(), settling_);
     }
 
-    // Delivers the records queued as the calling thread's through
-    // one(batch, index), in order, as the rules above say; returns once none
-    // is left. Nothing for a tick nested too deep. `one` throws nothing.
+    // Delivers the records queued as the calling thread's (and those that
+    // are anyone's) through one(batch, index), in order, as the rules above
+    // say; returns once none is left. Nothing for a tick nested too deep.
+    // `one` throws nothing; deliver throws WaitCycle only, when its wait for
+    // the turn would close a cycle.
     template <class One>
-    void deliver(const Tick& tick, One&& one) noexcept {
+    void deliver(const Tick& tick, One&& one) {
         if (!tick.delivers()) return;
         const std::thread::id me = std::this_thread::get_id();
+        auto ours = [me](const Segment& segment) {
+            return segment.thread == me || segment.thread == std::thread::id();
+        };
         std::unique_lock<std::mutex> lock(mutex_);
         for (;;) {
             Segment* next = nullptr;
@@ -165,19 +189,27 @@ public:
             for (Segment& segment : queued_) {
                 if (segment.next == segment.batch.size()) continue;
                 if (next == nullptr) next = &segment;
-                if (segment.thread == me) {
+                if (ours(segment)) {
                     mine = true;
                     break;
                 }
             }
             if (!mine) return;
-            if (next->thread != me || running_ != std::thread::id()) {
+            if (!ours(*next) || running_ != std::thread::id()) {
                 ++waiting_;
-                turnPassed_.wait(lock);
+                try {
+                    Wait wait(turn_, "tick", turnPassed_, true);
+                    wait.sleep(lock);
+                } catch (...) {
+                    --waiting_;
+                    if (!tick.nested()) leaveRecords(me);
+                    throw;
+                }
                 --waiting_;
                 continue;
             }
             running_ = me;
+            waitCycles().held(turn_, "a callback of tick");
             const std::size_t index = next->next++;
             ++next->inFlight;
             lock.unlock();
@@ -185,6 +217,7 @@ public:
             lock.lock();
             --next->inFlight;
             running_ = std::thread::id();
+            waitCycles().released(turn_);
             reclaim();
             turnPassed_.notify_all();
         }
@@ -222,13 +255,23 @@ public:
     }
 
 private:
-    // One settling's records, delivered by the tick of `thread`.
+    // One settling's records, delivered by the tick of `thread` (none: by
+    // the next tick of any thread).
     struct Segment {
         Batch batch;
         std::thread::id thread;
         std::size_t next = 0;      // the first record not yet started
         unsigned inFlight = 0;     // records started and not yet returned
     };
+
+    // With the lock: the records of `thread`, whose outermost tick on the
+    // queue gives up, become anyone's; the ticks that wait are told.
+    void leaveRecords(std::thread::id thread) noexcept {
+        for (Segment& segment : queued_) {
+            if (segment.thread == thread) segment.thread = std::thread::id();
+        }
+        turnPassed_.notify_all();
+    }
 
     // With the lock: batches fully delivered go back as spare storage (one
     // kept, for about as many records again), the rest freed.
@@ -245,6 +288,7 @@ private:
         }
     }
 
+    Waitable turn_;              // the delivery turn, held by running_
     std::mutex mutex_;
     std::condition_variable turnPassed_;
     Batch made_;                 // recorded, not settled
