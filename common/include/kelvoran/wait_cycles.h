@@ -119,16 +119,15 @@ inline WaitCycles& waitCycles() noexcept {
     return registry;
 }
 
+// How often a waiting thread looks whether another thread's wait closed a
+// cycle through it, in case that thread's wake-up came just before it slept.
+constexpr std::chrono::milliseconds kWaitRecheck{50};
+
 // One thread's wait for a turn, on its stack while it waits: made with the
 // turn's own lock held, before the thread sleeps on `wake` (the condition
 // variable that the turn's holder notifies when it passes the turn).
 class Wait {
 public:
-    // How often a waiting thread looks whether another thread's wait closed
-    // a cycle through it, in case that thread's wake-up came just before it
-    // slept.
-    static constexpr std::chrono::milliseconds kRecheck{50};
-
     // Registers that the calling thread waits in `call` for `turn`. When
     // this wait would close a cycle, it throws WaitCycle if `mayGiveUp`
     // (nothing is registered then); otherwise it registers and breaks the
@@ -176,7 +175,7 @@ public:
     // while); throws WaitCycle when another thread's wait closed a cycle
     // through this one and broke it here.
     void sleep(std::unique_lock<std::mutex>& lock) {
-        wake_.wait_for(lock, kRecheck);
+        wake_.wait_for(lock, kWaitRecheck);
         throwIfBroken();
     }
     // Sleeps until ready() (checked with `lock` held); throws WaitCycle, as
@@ -184,7 +183,7 @@ public:
     template <class Ready>
     void until(std::unique_lock<std::mutex>& lock, Ready&& ready) {
         while (!ready()) {
-            wake_.wait_for(lock, kRecheck);
+            wake_.wait_for(lock, kWaitRecheck);
             if (!ready()) throwIfBroken();
         }
     }

@@ -3,7 +3,6 @@ package kelvoran.test;
 import java.nio.charset.StandardCharsets;
 
 import kelvoran.NullCallbacks;
-import krelvo.orvane.api.exceptions.RTIexception;
 import krelvo.orvane.impl.hla1516eCpp.Kelvoran;
 
 /**
@@ -16,7 +15,6 @@ public final class CrossTicks extends CrossTicksDriver<Kelvoran> {
     private final String federation;
     private final String fom;
     private final String mim;
-    private final Kelvoran[] adapters = new Kelvoran[2];
     private final byte[][] instances = new byte[2][];
 
     private CrossTicks(String settings, String federation, String fom, String mim) {
@@ -32,11 +30,10 @@ public final class CrossTicks extends CrossTicksDriver<Kelvoran> {
         return new CrossTicks(settings, federation, fom, mim).run(count, seconds);
     }
 
-    /** Runs the pattern: arguments settings federation fom mim; prints the lines. */
+    /** Runs the pattern: arguments library settings federation fom mim; prints the lines. */
     public static void main(String[] args) throws InterruptedException {
-        for (String line : run(args[0], args[1], args[2], args[3], 100, 20)) {
-            System.out.println(line);
-        }
+        System.load(args[0]);
+        print(run(args[1], args[2], args[3], args[4], 100, 20));
     }
 
     /** Callbacks that report each reflection. */
@@ -67,7 +64,6 @@ public final class CrossTicks extends CrossTicksDriver<Kelvoran> {
         String[] speed = {"Speed"};
         adapter.publishObjectClass0(car, speed);
         adapter.subscribeObjectClassAttributes0(car, speed, false);
-        adapters[index] = adapter;
         instances[index] = adapter.registerObjectInstance(car, null);
         return adapter;
     }
@@ -78,21 +74,17 @@ public final class CrossTicks extends CrossTicksDriver<Kelvoran> {
     }
 
     @Override
-    protected void update(Kelvoran adapter, String value) {
-        adapter.updateAttributeValues0(instances[adapter == adapters[0] ? 0 : 1], new String[] {"Speed"},
+    protected void update(Kelvoran adapter, int index, String value) {
+        adapter.updateAttributeValues0(instances[index], new String[] {"Speed"},
                 new byte[][] {value.getBytes(StandardCharsets.UTF_8)}, new byte[] {1}, null);
     }
 
     @Override
     protected void leave(Kelvoran adapter, boolean last) {
-        try {
-            adapter.resignFederationExecution(CANCEL_THEN_DELETE_THEN_DIVEST);
-            if (last) {
-                adapter.destroyFederationExecution(federation);
-            }
-            adapter.disconnect();
-        } catch (RTIexception e) {
-            // the test looks at what reached the callbacks
+        adapter.resignFederationExecution(CANCEL_THEN_DELETE_THEN_DIVEST);
+        if (last) {
+            adapter.destroyFederationExecution(federation);
         }
+        adapter.disconnect();
     }
 }

@@ -6,6 +6,8 @@ import java.util.List;
 import java.util.concurrent.CyclicBarrier;
 import java.util.concurrent.TimeUnit;
 
+import krelvo.orvane.api.exceptions.RTIexception;
+
 /**
  * Two adapters of one library in one JVM, each ticked by its own thread,
  * whose callbacks tick each other: the first reflection of each adapter, on
@@ -33,11 +35,18 @@ public abstract class CrossTicksDriver<A> {
     /** The adapter's tick, asking for what is pending now. */
     protected abstract void tick(A adapter);
 
-    /** Updates the Speed of the adapter's instance to `value`. */
-    protected abstract void update(A adapter, String value);
+    /** Updates the Speed of the instance that adapter `index` registered to `value`. */
+    protected abstract void update(A adapter, int index, String value);
 
-    /** Resigns the adapter (the last also destroys the federation), ignoring refusals. */
+    /** Resigns the adapter (HLA Evolved: and disconnects it); the last also destroys the federation. */
     protected abstract void leave(A adapter, boolean last);
+
+    /** Prints the lines of run, one a line, for a run by hand. */
+    protected static void print(String[] lines) {
+        for (String line : lines) {
+            System.out.println(line);
+        }
+    }
 
     /** What one adapter's callbacks report to. */
     public final class Side {
@@ -71,7 +80,7 @@ public abstract class CrossTicksDriver<A> {
                 lines.add("adapter " + index + ": the other thread did not reach its callback: " + e);
                 return;
             }
-            update(self, "from " + index);
+            update(self, index, "from " + index);
             try {
                 tick(other);
             } catch (RuntimeException e) {
@@ -103,8 +112,8 @@ public abstract class CrossTicksDriver<A> {
             sides.get(i).other = adapters.get(1 - i);
         }
         for (int n = 0; n < count; ++n) {
-            update(adapters.get(0), "a" + n);
-            update(adapters.get(1), "b" + n);
+            update(adapters.get(0), 0, "a" + n);
+            update(adapters.get(1), 1, "b" + n);
         }
         final long deadline = System.nanoTime() + TimeUnit.SECONDS.toNanos(seconds);
         List<Thread> threads = new ArrayList<Thread>();
@@ -147,8 +156,12 @@ public abstract class CrossTicksDriver<A> {
             }
         }
         if (!hung) {
-            leave(adapters.get(0), false);
-            leave(adapters.get(1), true);
+            try {
+                leave(adapters.get(0), false);
+                leave(adapters.get(1), true);
+            } catch (RTIexception e) {
+                result.add("leaving: " + e.getClass().getSimpleName() + ": " + e.getMessage());
+            }
         }
         return result.toArray(new String[0]);
     }

@@ -4,7 +4,6 @@ import java.nio.charset.StandardCharsets;
 
 import kelvoran.dlc.NullCallbacks;
 import kelvoran.test.CrossTicksDriver;
-import krelvo.orvane.api.exceptions.RTIexception;
 import krelvo.orvane.impl.hlaDlcCpp.Kelvoran;
 
 /**
@@ -15,7 +14,6 @@ public final class CrossTicks extends CrossTicksDriver<Kelvoran> {
     private static final int CANCEL_THEN_DELETE_THEN_DIVEST = 4;
     private final String federation;
     private final String module;
-    private final Kelvoran[] adapters = new Kelvoran[2];
     private final byte[][] instances = new byte[2][];
 
     private CrossTicks(String federation, String module) {
@@ -29,11 +27,10 @@ public final class CrossTicks extends CrossTicksDriver<Kelvoran> {
         return new CrossTicks(federation, module).run(count, seconds);
     }
 
-    /** Runs the pattern: arguments federation module; prints the lines. */
+    /** Runs the pattern: arguments library federation module; prints the lines. */
     public static void main(String[] args) throws InterruptedException {
-        for (String line : run(args[0], args[1], 100, 20)) {
-            System.out.println(line);
-        }
+        System.load(args[0]);
+        print(run(args[1], args[2], 100, 20));
     }
 
     /** Callbacks that report each reflection. */
@@ -64,7 +61,6 @@ public final class CrossTicks extends CrossTicksDriver<Kelvoran> {
         String[] speed = {"Speed"};
         adapter.publishObjectClass0(car, speed);
         adapter.subscribeObjectClassAttributes0(car, speed, false);
-        adapters[index] = adapter;
         instances[index] = adapter.registerObjectInstance(car, null);
         return adapter;
     }
@@ -75,20 +71,16 @@ public final class CrossTicks extends CrossTicksDriver<Kelvoran> {
     }
 
     @Override
-    protected void update(Kelvoran adapter, String value) {
-        adapter.updateAttributeValues0(instances[adapter == adapters[0] ? 0 : 1], new String[] {"Speed"},
+    protected void update(Kelvoran adapter, int index, String value) {
+        adapter.updateAttributeValues0(instances[index], new String[] {"Speed"},
                 new byte[][] {value.getBytes(StandardCharsets.UTF_8)}, new byte[] {1}, null);
     }
 
     @Override
     protected void leave(Kelvoran adapter, boolean last) {
-        try {
-            adapter.resignFederationExecution(CANCEL_THEN_DELETE_THEN_DIVEST);
-            if (last) {
-                adapter.destroyFederationExecution(federation);
-            }
-        } catch (RTIexception e) {
-            // the test looks at what reached the callbacks
+        adapter.resignFederationExecution(CANCEL_THEN_DELETE_THEN_DIVEST);
+        if (last) {
+            adapter.destroyFederationExecution(federation);
         }
     }
 }
