@@ -243,4 +243,57 @@ TEST(WaitCycles, TheDeliveryTurnAndATurnMakeOneCycle) {
     EXPECT_EQ(queue.size(), 0u);
 }
 
+// A callback's return into Java after its own nested tick cannot give up its
+// wait for the delivery turn: when that wait closes the cycle (the thread
+// that runs a callback meanwhile waits for turn #1, which this thread
+// holds), the other thread's wait gives up instead, and both go on.
+TEST(WaitCycles, AReturnIntoACallbackThatClosesACycleMakesTheOtherWaitGiveUp) {
+    static Queue& queue = *new Queue(5);
+    std::vector<int> delivered;
+    std::mutex deliveredMutex;
+    std::string thrown = "not run";
+    std::future<std::string> other;
+    turnOf(1).lock("tick");
+    {
+        const Queue::Tick tick(queue);
+        tickRti(queue, 1);
+        queue.deliver(tick, [&](const Numbers& batch, std::size_t index) {
+            {
+                std::lock_guard<std::mutex> lock(deliveredMutex);
+                delivered.push_back(batch.records[index]);
+            }
+            auto inside = std::make_shared<std::promise<void>>();
+            std::future<void> isInside = inside->get_future();
+            other = onAnotherThread([&, inside] {
+                const Queue::Tick mine(queue);
+                tickRti(queue, 2);
+                queue.deliver(mine, [&](const Numbers& theirs, std::size_t at) {
+                    {
+                        std::lock_guard<std::mutex> lock(deliveredMutex);
+                        delivered.push_back(theirs.records[at]);
+                    }
+                    inside->set_value();
+                    thrown = tryLock(turnOf(1), "tick");
+                });
+                return std::string();
+            });
+            {
+                const Queue::Tick nested(queue);  // lets the other thread's record run
+                queue.deliver(nested, [](const Numbers&, std::size_t) {});
+                if (isInside.wait_for(kBound) != std::future_status::ready) return;
+                if (!untilWaiting(1)) return;
+            }  // back into this callback: waits for the other's, which waits for #1
+        });
+    }
+    turnOf(1).unlock();
+    ASSERT_EQ(other.wait_for(kBound), std::future_status::ready);
+    EXPECT_EQ(thrown,
+              "tick of adapter #1 would wait for the thread that holds its turn (in tick), which waits in a "
+              "callback's return from tick for the delivery turn of adapter #5, which this thread holds (in a "
+              "callback of tick): a callback that ticks another adapter while that adapter's thread ticks back "
+              "would wait for ever");
+    EXPECT_EQ(delivered, (std::vector<int>{1, 2}));
+    EXPECT_EQ(waitCycles().waiting(), 0u);
+}
+
 }  // namespace
