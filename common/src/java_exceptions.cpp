@@ -64,6 +64,14 @@ static void throwJavaLang(JNIEnv* env, const char* className, const char* messag
     env->DeleteLocalRef(cls);
 }
 
+void throwWaitCycle(const char* message) {
+    if (kLibrary.waitCycleName != nullptr) {
+        throwInternalJavaException(kLibrary.waitCycleName, message);
+    } else {
+        throwInternalJavaException(message);
+    }
+}
+
 void throwNotConnected() { throwJavaException(kLibrary.notConnectedException, kLibrary.notConnectedMessage); }
 
 void throwNullArgument(JNIEnv* env, const char* parameter) {

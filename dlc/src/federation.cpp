@@ -49,7 +49,7 @@ KELVORAN_NATIVE(void, createFederationExecution)(JNIEnv* env, jobject self, jstr
         if (!name.valid) return;
         JavaStringWrapper fdd(env, fddPath);
         if (!fdd.valid) return;
-        const auto turn = takeTurn(state);
+        const auto turn = takeTurn(state, "createFederationExecution");
         rti.createFederationExecution(name.c_str(), fdd.c_str(), std::wstring());
     });
 }
@@ -59,7 +59,7 @@ KELVORAN_NATIVE(void, destroyFederationExecution)(JNIEnv* env, jobject self, jst
         requireNonNull(env, federationName, "federationName");
         JavaStringWrapper name(env, federationName);
         if (!name.valid) return;
-        const auto turn = takeTurn(state);
+        const auto turn = takeTurn(state, "destroyFederationExecution");
         rti.destroyFederationExecution(name.c_str());
     });
 }
@@ -82,7 +82,7 @@ KELVORAN_NATIVE(jbyteArray, joinFederationExecution)(JNIEnv* env, jobject self, 
             if (!federation.valid) throw JavaExceptionPending{};
             if (!MyFederateAmbassador::canBind(env, callbacks)) throw JavaExceptionPending{};
             ObjectState& state = requireObjectState<ObjectState>(env, self);
-            const auto turn = takeTurn(state);
+            const auto turn = takeTurn(state, "joinFederationExecution");
             return joinWith(
                 state,
                 [&](rti1516::RTIambassador& rti) { return new MyFederateAmbassador(env, callbacks, &rti); },
@@ -99,7 +99,7 @@ KELVORAN_NATIVE(void, resignFederationExecution)(JNIEnv* env, jobject self, jint
         ObjectState& state = requireObjectState<ObjectState>(env, self);
         requireAmbassadors(state);
         const rti1516::ResignAction action = toResignAction(resignAction);
-        const auto turn = takeTurn(state);
+        const auto turn = takeTurn(state, "resignFederationExecution");
         resignWith<rti1516::FederateNotExecutionMember>(
             state, [&](rti1516::RTIambassador& rti) { rti.resignFederationExecution(action); });
     });

@@ -13,6 +13,7 @@ const LibraryTexts kLibrary = {
     "The adapter has no native state: initInstance has not been called",
     "The adapter has no native state: _statePtr holds a value that initInstance did not make",
     "kelvoran.dlc.NullCallbacks",
+    /*waitCycleName=*/nullptr,
 };
 
 KELVORAN_STANDIN_RTI_OF(standin1516, "the stand-in IEEE 1516 DLC RTI", "librti1516.so");

@@ -26,7 +26,7 @@ KELVORAN_NATIVE(void, connect)(JNIEnv* env, jobject self) {
     guard<ConnectClauses>([&] {
         if (!requireStandinRti()) return;
         ObjectState& state = requireObjectState<ObjectState>(env, self);
-        const auto turn = takeTurn(state);
+        const auto turn = takeTurn(state, "connect");
         connectRtiAmbassador(state, [] {
             rti1516::RTIambassadorFactory factory;
             std::vector<std::wstring> arguments;
@@ -51,7 +51,7 @@ KELVORAN_NATIVE(void, tick)(JNIEnv* env, jobject self, jdouble minimum, jdouble 
         requireEvokingDepth(nesting);
         bool pending = false;
         do {
-            const auto turn = takeTurn(state);
+            const auto turn = takeTurn(state, "tick");
             pending = held->rti().evokeMultipleCallbacks(minimum, maximum);
         } while (pending && state.current() == held);
     });

@@ -66,7 +66,7 @@ KELVORAN_NATIVE(void, createFederationExecution)(JNIEnv* env, jobject self, jstr
         if (!mim.valid) return;
         JavaStringWrapper timeImplementation(env, logicalTimeImplementationName);
         if (!timeImplementation.valid) return;
-        const auto turn = takeTurn(state);
+        const auto turn = takeTurn(state, "createFederationExecution");
         rti.createFederationExecutionWithMIM(name.c_str(), modules, mim.c_str(), timeImplementation.c_str());
     });
 }
@@ -76,7 +76,7 @@ KELVORAN_NATIVE(void, destroyFederationExecution)(JNIEnv* env, jobject self, jst
         requireNonNull(env, federationName, "federationName");
         JavaStringWrapper name(env, federationName);
         if (!name.valid) return;
-        const auto turn = takeTurn(state);
+        const auto turn = takeTurn(state, "destroyFederationExecution");
         rti.destroyFederationExecution(name.c_str());
     });
 }
@@ -103,7 +103,7 @@ KELVORAN_NATIVE(jbyteArray, joinFederationExecution)(JNIEnv* env, jobject self, 
         const std::vector<std::wstring> modules = toWStringVector(env, additionalFomModules, "additionalFomModules");
         // The federate has joined once the service returns: a handle that
         // cannot be encoded is reported, not hidden behind a null.
-        const auto turn = takeTurn(state);
+        const auto turn = takeTurn(state, "joinFederationExecution");
         return encodeResult(rti.joinFederationExecution(name.c_str(), type.c_str(), federation.c_str(), modules));
     });
 }
@@ -114,7 +114,7 @@ KELVORAN_NATIVE(jbyteArray, joinFederationExecution)(JNIEnv* env, jobject self, 
 KELVORAN_NATIVE(void, resignFederationExecution)(JNIEnv* env, jobject self, jint resignAction) {
     recordNative<ResignClauses>(env, self, [&](ObjectState& state, rti1516e::RTIambassador& rti) {
         const rti1516e::ResignAction action = toResignAction(resignAction);
-        const auto turn = takeTurn(state);
+        const auto turn = takeTurn(state, "resignFederationExecution");
         rti.resignFederationExecution(action);
     });
 }

@@ -134,7 +134,7 @@ void settleRecorded(RecordedCallbacks& recorded, RTI::RTIambassador& rti) noexce
         [](const CallbackBatch& batch) { batch.dropAll("no memory"); });
 }
 
-void deliverRecorded(RecordedCallbacks& recorded, const RecordedCallbacks::Tick& tick) noexcept {
+void deliverRecorded(RecordedCallbacks& recorded, const RecordedCallbacks::Tick& tick) {
     recorded.deliver(tick, [](const CallbackBatch& batch, std::size_t index) {
         const CallbackRecord& record = batch.records[index];
         if (record.dropped) return;

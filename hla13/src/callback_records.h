@@ -204,6 +204,8 @@ private:
 
 // The state record's queue of records, with the classes its records keep.
 struct RecordedCallbacks : RecordQueue<CallbackBatch> {
+    explicit RecordedCallbacks(unsigned adapter) noexcept : RecordQueue<CallbackBatch>(adapter) {}
+
     KnownClasses known;
 
     // initInstance drops the record's recording (RecordQueue::release: the
@@ -216,5 +218,6 @@ struct RecordedCallbacks : RecordQueue<CallbackBatch> {
 // MyFederateAmbassador::settle) and queues them as the calling thread's.
 void settleRecorded(RecordedCallbacks& recorded, RTI::RTIambassador& rti) noexcept;
 
-// Delivers the calling thread's settled records to Java (RecordQueue::deliver).
-void deliverRecorded(RecordedCallbacks& recorded, const RecordedCallbacks::Tick& tick) noexcept;
+// Delivers the calling thread's settled records to Java (RecordQueue::deliver);
+// throws WaitCycle when its wait for the delivery turn would close a cycle.
+void deliverRecorded(RecordedCallbacks& recorded, const RecordedCallbacks::Tick& tick);

@@ -78,7 +78,7 @@ KELVORAN_NATIVE(jint, joinFederationExecution)(JNIEnv* env, jobject self, jstrin
                 return new MyFederateAmbassador(env, callbacks, &rti, state.recorded);
             },
             [&](RTI::RTIambassador& rti, MyFederateAmbassador& federate) {
-                const auto serialised = lockRtiCalls(state);
+                const auto serialised = lockRtiCalls(state, "joinFederationExecution");
                 return rti.joinFederationExecution(name.c_str(), federation.c_str(), &federate);
             });
         return handleResult(handle, "FederateHandle");
@@ -99,7 +99,7 @@ KELVORAN_NATIVE(void, resignFederationExecution)(JNIEnv* env, jobject self, jint
         const RTI::ResignAction action = toEnumeration(resignAction, RTI::NO_ACTION, "InvalidResignAction",
                                                        "resign action", "ResignAction");
         resignWith<RTI::FederateNotExecutionMember>(state, [&](RTI::RTIambassador& rti) {
-            const auto serialised = lockRtiCalls(state);
+            const auto serialised = lockRtiCalls(state, "resignFederationExecution");
             try {
                 rti.resignFederationExecution(action);
             } catch (const RTI::FederateNotExecutionMember&) {

@@ -13,6 +13,7 @@ const LibraryTexts kLibrary = {
     "The adapter has no native state: initInstance has not been called",
     "The adapter has no native state: _statePtr holds a value that initInstance did not make",
     "kelvoran.hla13.NullCallbacks",
+    /*waitCycleName=*/"ConcurrentAccessAttempted",
 };
 
 KELVORAN_STANDIN_RTI_OF(standin13, "the stand-in HLA 1.3 RTI", "libRTI-NG.so");

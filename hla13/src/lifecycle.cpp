@@ -56,7 +56,7 @@ KELVORAN_NATIVE(void, tick)(JNIEnv* env, jobject self, jdouble minimum, jdouble 
         RTI::Boolean pending = RTI::RTI_FALSE;
         do {
             try {
-                const auto serialised = lockRtiCalls(state);
+                const auto serialised = lockRtiCalls(state, "tick");
                 try {
                     pending = held->rti().tick(minimum, maximum);
                 } catch (...) {

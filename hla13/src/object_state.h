@@ -28,7 +28,12 @@ class MyFederateAmbassador;
 // thread looping over tick cannot starve a service of another thread; a
 // callback the RTI makes inside its tick may reach a native of the same
 // adapter on that thread, which the RTI then refuses itself.
+// Both waits are named after the record's number in the messages of the
+// wait registry (kelvoran/wait_cycles.h).
 struct ObjectState : AmbassadorRecord<RTI::RTIambassador, MyFederateAmbassador> {
+    ObjectState() noexcept : ObjectState(nextAdapterNumber()) {}
+    explicit ObjectState(unsigned adapter) noexcept : recorded(adapter), rtiCalls("lock on RTI calls", adapter) {}
+
     RecordedCallbacks recorded;
     Turns rtiCalls;
 };
@@ -43,8 +48,9 @@ inline bool releaseRecord(ObjectState& state) {
 }
 
 // What serviceNative holds around a native's RTI call.
-inline std::unique_lock<Turns> lockRtiCalls(ObjectState& state) {
-    return std::unique_lock<Turns>(state.rtiCalls);
+inline std::unique_lock<Turns> lockRtiCalls(ObjectState& state, const char* call = "a service") {
+    state.rtiCalls.lock(call);
+    return std::unique_lock<Turns>(state.rtiCalls, std::adopt_lock);
 }
 
 // The record that serviceNative<Clauses> gives this library's natives.

@@ -145,20 +145,23 @@ private:
 // those calls too. It is taken before the record's `connection`, never
 // after, and no native holds it while Java code runs, save the ticking
 // thread while the RTI delivers its callbacks.
+// Each record's turn is named "the turn of adapter #<n>" in the messages of
+// the wait registry (kelvoran/wait_cycles.h), and takeTurn names the call.
 struct TakesTurns {
-    Turns turn;
+    Turns turn{"turn", nextAdapterNumber()};
 };
 
 // What takeTurn gives for a record without a turn: nothing to hold.
 struct NoTurn {};
 
 template <class Record, typename std::enable_if<std::is_base_of<TakesTurns, Record>::value, int>::type = 0>
-std::unique_lock<Turns> takeTurn(Record& state) {
-    return std::unique_lock<Turns>(state.turn);
+std::unique_lock<Turns> takeTurn(Record& state, const char* call) {
+    state.turn.lock(call);
+    return std::unique_lock<Turns>(state.turn, std::adopt_lock);
 }
 
 template <class Record, typename std::enable_if<!std::is_base_of<TakesTurns, Record>::value, int>::type = 0>
-NoTurn takeTurn(Record&) {
+NoTurn takeTurn(Record&, const char*) {
     return NoTurn{};
 }
 
@@ -194,7 +197,7 @@ bool refuseReplacing(const AmbassadorRecord<Rti, Federate>& state, const char* a
 // true.
 template <class Record>
 bool releaseRecord(Record& state) {
-    const auto turn = takeTurn(state);
+    const auto turn = takeTurn(state, "initInstance");
     (void)turn;
     std::unique_lock<std::mutex> lock(state.connection);
     if (refuseReplacing(state, "initInstance")) return false;

@@ -26,6 +26,7 @@
 
 #include "kelvoran/java_exceptions.h"
 #include "kelvoran/jni_env.h"
+#include "kelvoran/wait_cycles.h"
 
 // ExceptionName<E>::value() is the simple name of the RTI exception type E.
 template <class E>
@@ -99,8 +100,9 @@ struct JoinClauses<clause::List<Generation, A...>, clause::List<Generation, B...
 
 // Runs `body` and returns what it returns. Whatever it throws is turned into
 // a pending Java exception and `failure` is returned: the listed clauses first,
-// then any other RTI exception, std::bad_alloc (OutOfMemoryError) and any other
-// C++ exception (RTIinternalError). Nothing escapes into the VM.
+// then any other RTI exception, a wait refused for closing a cycle
+// (throwWaitCycle), std::bad_alloc (OutOfMemoryError) and any other C++
+// exception (RTIinternalError). Nothing escapes into the VM.
 template <class Clauses, class Result, class Body>
 Result guard(Result failure, Body&& body) noexcept {
     try {
@@ -109,6 +111,8 @@ Result guard(Result failure, Body&& body) noexcept {
         } catch (const JavaExceptionPending&) {
         } catch (const typename Clauses::Exception& e) {
             Clauses::report(e);
+        } catch (const WaitCycle& e) {
+            throwWaitCycle(e.what());
         } catch (const std::bad_alloc&) {
             throwOutOfMemory(getThisTreadsEnv());
         } catch (const std::exception& e) {

@@ -20,6 +20,10 @@ void throwJavaException(std::string name, std::string message);
 void throwInternalJavaException(std::string message);
 void throwInternalJavaException(std::string name, std::string message);
 
+// RTIinternalError for a wait refused for closing a cycle of adapters
+// (kelvoran/wait_cycles.h), its message after kLibrary.waitCycleName.
+void throwWaitCycle(const char* message);
+
 // The library's exception for a record that holds no RTI ambassador yet
 // (kLibrary.notConnectedException and its message).
 void throwNotConnected();

@@ -25,6 +25,10 @@ struct LibraryTexts {
     // The Java class with every callback method that a callback object can
     // extend, named when a callback object lacks one.
     const char* callbacksClass;
+    // The name that a message of a wait refused for closing a cycle of
+    // adapters (kelvoran/wait_cycles.h) starts with, as an RTI exception the
+    // library's natives list ("<name>: <message>"); null: the message alone.
+    const char* waitCycleName;
 };
 
 // Defined once per library.

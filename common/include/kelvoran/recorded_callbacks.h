@@ -29,6 +29,14 @@
 // - Whatever a tick leaves undelivered is its own thread's, held by a tick
 //   of that thread still running, which delivers it: no thread waits for
 //   records whose tick has returned.
+// - Every wait for the delivery turn is registered with the wait registry
+//   (kelvoran/wait_cycles.h), the thread whose callback runs as its holder.
+//   A tick that would wait for a thread that waits, through other adapters,
+//   for this one throws WaitCycle from deliver instead; when no outer tick of
+//   its thread runs on the queue, its records become anyone's, and the next
+//   tick of any thread delivers them, in order. A callback's return into
+//   Java after a nested tick cannot give up its wait: when that closes a
+//   cycle, another wait on it gives up.
 //
 // `Batch` holds records in order and the data they refer to:
 //   bool empty() const;  std::size_t size() const;
@@ -52,11 +60,14 @@
 #include <utility>
 
 #include "kelvoran/tick_bounds.h"
+#include "kelvoran/wait_cycles.h"
 
 template <class Batch>
 class RecordQueue {
 public:
-    RecordQueue() = default;
+    // The delivery turn is "the delivery turn of adapter #<adapter>" in the
+    // registry's messages.
+    explicit RecordQueue(unsigned adapter = 0) noexcept : turn_("delivery turn", adapter) {}
     RecordQueue(const RecordQueue&) = delete;
     RecordQueue& operator=(const RecordQueue&) = delete;
 
@@ -72,6 +83,7 @@ public:
             // Too deep, the callback that ticks goes on running.
             if (delivers() && queue_.running_ == std::this_thread::get_id()) {
                 queue_.running_ = std::thread::id();
+                waitCycles().released(queue_.turn_);
                 resumes_ = true;
                 queue_.turnPassed_.notify_all();
             }
@@ -81,14 +93,20 @@ public:
             std::unique_lock<std::mutex> lock(queue_.mutex_);
             --queue_.ticks_;
             if (!resumes_) return;
-            ++queue_.waiting_;
-            queue_.turnPassed_.wait(lock, [this] { return queue_.running_ == std::thread::id(); });
-            --queue_.waiting_;
+            if (queue_.running_ != std::thread::id()) {
+                ++queue_.waiting_;
+                Wait wait(queue_.turn_, "a callback's return from tick", queue_.turnPassed_, false);
+                wait.until(lock, [this] { return queue_.running_ == std::thread::id(); });
+                --queue_.waiting_;
+            }
             queue_.running_ = std::this_thread::get_id();
+            waitCycles().held(queue_.turn_, "a callback of tick");
         }
         Tick(const Tick&) = delete;
         Tick& operator=(const Tick&) = delete;
 
+        // Whether an outer tick of this thread runs on the queue.
+        bool nested() const { return depth() > 1; }
         // Whether this tick delivers (it is not nested too deep).
         using TickNesting::delivers;
         using TickNesting::depth;
@@ -149,36 +167,50 @@ public:
         if (tick != nullptr) ++*tick->pending_;
     }
 
-    // Delivers the records queued as the calling thread's through
-    // one(batch, index), in order, as the rules above say; returns once none
-    // is left. Nothing for a tick nested too deep. `one` throws nothing.
-    // Each record costs the same whatever the number queued: the next record
-    // to start is the first of `queued_`, and a segment goes from there to
-    // `started_` with its last record, and on as storage once that returns.
+    // Delivers the records queued as the calling thread's (and those that
+    // are anyone's) through one(batch, index), in order, as the rules above
+    // say; returns once none is left. Nothing for a tick nested too deep.
+    // `one` throws nothing; deliver throws WaitCycle only, when its wait for
+    // the turn would close a cycle. Each record costs the same whatever the
+    // number queued: the next record to start is the first of `queued_`, and
+    // a segment goes from there to `started_` with its last record, and on as
+    // storage once that returns.
     template <class One>
-    void deliver(const Tick& tick, One&& one) noexcept {
+    void deliver(const Tick& tick, One&& one) {
         if (!tick.delivers()) return;
         const std::thread::id me = std::this_thread::get_id();
+        auto ours = [me](const Segment& segment) {
+            return segment.thread == me || segment.thread == std::thread::id();
+        };
         std::unique_lock<std::mutex> lock(mutex_);
-        while (*tick.pending_ != 0) {
-            if (queued_.front().thread != me || running_ != std::thread::id()) {
+        while (*tick.pending_ != 0 || anyones_ != 0) {
+            if (!ours(queued_.front()) || running_ != std::thread::id()) {
                 ++waiting_;
-                turnPassed_.wait(lock);
+                try {
+                    Wait wait(turn_, "tick", turnPassed_, true);
+                    wait.sleep(lock);
+                } catch (...) {
+                    --waiting_;
+                    if (!tick.nested()) leaveRecords(tick);
+                    throw;
+                }
                 --waiting_;
                 continue;
             }
             running_ = me;
+            waitCycles().held(turn_, "a callback of tick");
             const auto segment = queued_.begin();
             const std::size_t index = segment->next++;
             ++segment->inFlight;
             if (segment->next == segment->batch.size()) {
+                --*(segment->thread == me ? tick.pending_ : &anyones_);
                 started_.splice(started_.end(), queued_, segment);
-                --*tick.pending_;
             }
             lock.unlock();
             one(segment->batch, index);
             lock.lock();
             running_ = std::thread::id();
+            waitCycles().released(turn_);
             if (--segment->inFlight == 0 && segment->next == segment->batch.size()) reclaim(segment);
             turnPassed_.notify_all();
         }
@@ -216,13 +248,28 @@ public:
     }
 
 private:
-    // One settling's records, delivered by the tick of `thread`.
+    // One settling's records, delivered by the tick of `thread` (none: by
+    // the next tick of any thread).
     struct Segment {
         Batch batch;
         std::thread::id thread;
         std::size_t next = 0;      // the first record not yet started
         unsigned inFlight = 0;     // records started and not yet returned
     };
+
+    // With the lock: the records of the calling thread, whose outermost
+    // tick on the queue (`tick`) gives up, become anyone's; the ticks that
+    // wait are told.
+    void leaveRecords(const Tick& tick) noexcept {
+        const std::thread::id me = std::this_thread::get_id();
+        for (Segment& segment : queued_) {
+            if (segment.thread != me) continue;
+            segment.thread = std::thread::id();
+            ++anyones_;
+        }
+        *tick.pending_ = 0;
+        turnPassed_.notify_all();
+    }
 
     // With the lock: a segment of `started_` whose records have all returned
     // goes back as spare storage (one kept, for about as many records
@@ -236,6 +283,7 @@ private:
         }
     }
 
+    Waitable turn_;              // the delivery turn, held by running_
     std::mutex mutex_;
     std::condition_variable turnPassed_;
     Batch made_;                 // recorded, not settled
@@ -246,4 +294,5 @@ private:
     std::thread::id running_;      // the thread whose callback runs now
     std::size_t ticks_ = 0;     // ticks running on the queue
     std::size_t waiting_ = 0;   // of them, those waiting for their turn
+    std::size_t anyones_ = 0;   // segments of `queued_` that are anyone's
 };

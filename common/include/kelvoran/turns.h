@@ -4,38 +4,70 @@
 // over a tick, cannot overtake a caller that already waits: the waiter has
 // the next turn. Meets BasicLockable, for std::unique_lock and
 // std::lock_guard.
+//
+// Every wait is registered with the library's wait registry
+// (kelvoran/wait_cycles.h): a lock() that would wait for a thread that
+// waits, directly or through other turns, for the calling thread throws
+// WaitCycle instead, and takes nothing.
 #pragma once
 
 #include <condition_variable>
-#include <cstdint>
+#include <cstddef>
 #include <mutex>
 #include <thread>
 
+#include "kelvoran/wait_cycles.h"
+
 class Turns {
 public:
-    Turns() = default;
+    // Named "the <what> of adapter #<adapter>" in the registry's messages.
+    explicit Turns(const char* what = "turn", unsigned adapter = 0) noexcept : name_(what, adapter) {}
     Turns(const Turns&) = delete;
     Turns& operator=(const Turns&) = delete;
 
-    void lock() {
+    // Takes the turn for `call` (named in the registry's messages).
+    void lock(const char* call) {
         const std::thread::id me = std::this_thread::get_id();
         std::unique_lock<std::mutex> guard(mutex_);
         if (holder_ == me) {
             ++depth_;
             return;
         }
-        const std::uint64_t ticket = next_++;
-        turnPassed_.wait(guard, [&] { return serving_ == ticket; });
-        holder_ = me;
-        depth_ = 1;
+        if (holder_ == std::thread::id() && first_ == nullptr) {
+            holder_ = me;
+            depth_ = 1;
+            waitCycles().held(name_, call);
+            return;
+        }
+        Wait wait(name_, call, turnPassed_, true);
+        Waiter waiter{&wait};
+        *last_ = &waiter;
+        last_ = &waiter.next;
+        try {
+            wait.until(guard, [&] { return waiter.served; });
+        } catch (...) {
+            leave(waiter);
+            throw;
+        }
+        depth_ = 1;  // unlock() made this thread the holder
     }
+    void lock() { lock("a call"); }
 
-    // Only by the thread that holds the turn.
+    // Only by the thread that holds the turn: passes it to the first waiter.
     void unlock() {
         std::lock_guard<std::mutex> guard(mutex_);
         if (--depth_ != 0) return;
-        holder_ = std::thread::id();
-        ++serving_;
+        Waiter* next = first_;
+        if (next == nullptr) {
+            holder_ = std::thread::id();
+            waitCycles().released(name_);
+            return;
+        }
+        first_ = next->next;
+        if (first_ == nullptr) last_ = &first_;
+        next->served = true;
+        holder_ = next->thread;
+        waitCycles().handOver(name_, *next->wait);
         turnPassed_.notify_all();
     }
 
@@ -47,16 +79,38 @@ public:
 
     // How many threads wait for the turn now; for tests that drive the
     // callers into a given order.
-    std::uint64_t waiting() {
+    std::size_t waiting() {
         std::lock_guard<std::mutex> guard(mutex_);
-        return next_ - serving_ - (holder_ == std::thread::id() ? 0 : 1);
+        std::size_t count = 0;
+        for (const Waiter* waiter = first_; waiter != nullptr; waiter = waiter->next) ++count;
+        return count;
     }
 
 private:
+    // A caller waiting for the turn, in the queue on its stack.
+    struct Waiter {
+        explicit Waiter(Wait* w) : wait(w) {}
+        Wait* wait;
+        std::thread::id thread = std::this_thread::get_id();
+        Waiter* next = nullptr;
+        bool served = false;
+    };
+
+    // With the lock: a waiter that gives up (not served) leaves the queue.
+    void leave(Waiter& waiter) noexcept {
+        for (Waiter** link = &first_; *link != nullptr; link = &(*link)->next) {
+            if (*link != &waiter) continue;
+            *link = waiter.next;
+            if (last_ == &waiter.next) last_ = link;
+            return;
+        }
+    }
+
+    Waitable name_;
     std::mutex mutex_;
     std::condition_variable turnPassed_;
-    std::uint64_t next_ = 0;     // the ticket the next waiting caller draws
-    std::uint64_t serving_ = 0;  // the ticket whose turn it is
+    Waiter* first_ = nullptr;     // the waiters, in the order they came
+    Waiter** last_ = &first_;
     std::thread::id holder_;
     unsigned depth_ = 0;
 };

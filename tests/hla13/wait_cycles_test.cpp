@@ -1,0 +1,299 @@
+// The wait registry (kelvoran/wait_cycles.h) on its own, through the turns
+// that register with it (kelvoran/turns.h, the delivery turn of
+// kelvoran/recorded_callbacks.h): a wait that would close a cycle throws,
+// naming it, and takes nothing, so the others go on; a chain that ends at a
+// thread that only holds its turn a while is no cycle. Each case drives the
+// threads to the exact moment (every other thread registered as waiting)
+// before the closing wait, and runs each thread under a bound.
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "kelvoran/recorded_callbacks.h"
+#include "kelvoran/turns.h"
+#include "kelvoran/wait_cycles.h"
+
+namespace {
+
+constexpr auto kBound = std::chrono::seconds(10);
+
+// Waits until `count` waits are registered; false after ten seconds.
+bool untilWaiting(std::size_t count) {
+    const auto limit = std::chrono::steady_clock::now() + kBound;
+    while (waitCycles().waiting() != count) {
+        if (std::chrono::steady_clock::now() > limit) return false;
+        std::this_thread::yield();
+    }
+    return true;
+}
+
+// Runs `body` on a thread of its own, which a failed case leaves behind
+// (with the turns it uses: the cases never free theirs) instead of hanging.
+std::future<std::string> onAnotherThread(std::function<std::string()> body) {
+    auto done = std::make_shared<std::promise<std::string>>();
+    std::future<std::string> finished = done->get_future();
+    std::thread([body, done] { done->set_value(body()); }).detach();
+    return finished;
+}
+
+// What lock(call) of `turn` threw: its message, or "" when it took the turn
+// (and gave it back).
+std::string tryLock(Turns& turn, const char* call) {
+    try {
+        turn.lock(call);
+    } catch (const WaitCycle& e) {
+        return e.what();
+    }
+    turn.unlock();
+    return "";
+}
+
+// Turns of adapters #1, #2 and #3, reachable for ever: a failed case leaves
+// threads in them.
+Turns& turnOf(unsigned adapter) {
+    static Turns& one = *new Turns("turn", 1);
+    static Turns& two = *new Turns("turn", 2);
+    static Turns& three = *new Turns("turn", 3);
+    return adapter == 1 ? one : adapter == 2 ? two : three;
+}
+
+// Thread `holder` holds `held` and, once told, waits for `wanted`; gives
+// back what lock threw ("" once it got `wanted`).
+struct Holder {
+    std::promise<void> go;
+    std::future<void> holding;
+    std::future<std::string> result;
+
+    Holder(Turns& held, Turns& wanted) {
+        auto start = std::make_shared<std::shared_future<void>>(go.get_future().share());
+        auto ready = std::make_shared<std::promise<void>>();
+        holding = ready->get_future();
+        result = onAnotherThread([&held, &wanted, start, ready] {
+            held.lock("tick");
+            ready->set_value();
+            start->wait();
+            std::string thrown = tryLock(wanted, "tick");
+            held.unlock();
+            return thrown;
+        });
+    }
+};
+
+TEST(WaitCycles, ACycleOfTwoThrowsAtTheWaitThatClosesItAndTheOtherGoesOn) {
+    Holder other(turnOf(2), turnOf(1));  // holds #2, will wait for #1
+    turnOf(1).lock("tick");
+    other.holding.wait();
+    other.go.set_value();
+    ASSERT_TRUE(untilWaiting(1));
+    const std::string thrown = tryLock(turnOf(2), "tick");
+    EXPECT_EQ(thrown,
+              "tick of adapter #2 would wait for the thread that holds its turn (in tick), which waits in tick for "
+              "the turn of adapter #1, which this thread holds (in tick): a callback that ticks another adapter "
+              "while that adapter's thread ticks back would wait for ever");
+    turnOf(1).unlock();
+    ASSERT_EQ(other.result.wait_for(kBound), std::future_status::ready);
+    EXPECT_EQ(other.result.get(), "");  // it got #1 once this thread let it go
+    EXPECT_EQ(waitCycles().waiting(), 0u);
+    EXPECT_EQ(tryLock(turnOf(2), "tick"), "");  // nothing is left held or queued
+}
+
+TEST(WaitCycles, ACycleOfThreeThroughThreeAdaptersThrowsNamingEach) {
+    Holder second(turnOf(2), turnOf(3));  // holds #2, waits for #3
+    Holder third(turnOf(3), turnOf(1));   // holds #3, waits for #1
+    turnOf(1).lock("joinFederationExecution");
+    second.holding.wait();
+    third.holding.wait();
+    second.go.set_value();
+    third.go.set_value();
+    ASSERT_TRUE(untilWaiting(2));
+    EXPECT_EQ(tryLock(turnOf(2), "tick"),
+              "tick of adapter #2 would wait for the thread that holds its turn (in tick), which waits in tick for "
+              "the turn of adapter #3, held by a thread that waits in tick for the turn of adapter #1, which this "
+              "thread holds (in joinFederationExecution): a callback that ticks another adapter while that "
+              "adapter's thread ticks back would wait for ever");
+    turnOf(1).unlock();
+    ASSERT_EQ(third.result.wait_for(kBound), std::future_status::ready);
+    ASSERT_EQ(second.result.wait_for(kBound), std::future_status::ready);
+    EXPECT_EQ(third.result.get(), "");
+    EXPECT_EQ(second.result.get(), "");
+}
+
+// #1's holder waits for nothing: it only holds its turn a while. A thread
+// that waits for #2, whose holder waits for #1, waits too, and every thread
+// gets its turn once #1 is given back.
+TEST(WaitCycles, AChainToAHolderThatWaitsForNothingIsNoCycle) {
+    Holder second(turnOf(2), turnOf(1));  // holds #2, waits for #1
+    turnOf(1).lock("tick");
+    second.holding.wait();
+    second.go.set_value();
+    ASSERT_TRUE(untilWaiting(1));
+    std::future<std::string> third = onAnotherThread([] { return tryLock(turnOf(2), "tick"); });
+    ASSERT_TRUE(untilWaiting(2));
+    EXPECT_EQ(third.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
+    turnOf(1).unlock();
+    ASSERT_EQ(second.result.wait_for(kBound), std::future_status::ready);
+    ASSERT_EQ(third.wait_for(kBound), std::future_status::ready);
+    EXPECT_EQ(second.result.get(), "");
+    EXPECT_EQ(third.get(), "");
+}
+
+struct Numbers {
+    std::vector<int> records;
+    bool empty() const { return records.empty(); }
+    std::size_t size() const { return records.size(); }
+    void clear() noexcept { records.clear(); }
+    void reuse() noexcept { records.clear(); }
+};
+
+using Queue = RecordQueue<Numbers>;
+
+void tickRti(Queue& queue, int number) {
+    queue.record([&](Numbers& batch) { batch.records.push_back(number); });
+    queue.settle([](Numbers&) {}, [](Numbers&) {});
+}
+
+// The delivery turn of adapter #4 and the turn of adapter #1: this thread's
+// callback of #4 runs while the other thread, holding #1, has its own record
+// of #4 and waits for the delivery turn. Taking #1 from the callback closes
+// the cycle and throws; once the callback returns, the other thread delivers.
+// Then the other way round: a tick whose wait for the delivery turn closes
+// the cycle throws, and its record, which no outer tick of its thread
+// holds, is delivered by the next tick of this thread.
+TEST(WaitCycles, TheDeliveryTurnAndATurnMakeOneCycle) {
+    static Queue& queue = *new Queue(4);
+    std::vector<int> delivered;
+    std::mutex deliveredMutex;
+    auto note = [&](const Numbers& batch, std::size_t index) {
+        std::lock_guard<std::mutex> lock(deliveredMutex);
+        delivered.push_back(batch.records[index]);
+    };
+    std::string thrown;
+    std::future<std::string> other;
+    {
+        const Queue::Tick tick(queue);
+        tickRti(queue, 1);
+        queue.deliver(tick, [&](const Numbers& batch, std::size_t index) {
+            note(batch, index);
+            other = onAnotherThread([&] {
+                std::lock_guard<Turns> held(turnOf(1));  // "a call"
+                const Queue::Tick mine(queue);
+                tickRti(queue, 2);
+                queue.deliver(mine, note);
+                return std::string();
+            });
+            if (!untilWaiting(1)) return;
+            thrown = tryLock(turnOf(1), "tick");
+        });
+    }
+    EXPECT_EQ(thrown,
+              "tick of adapter #1 would wait for the thread that holds its turn (in a call), which waits in tick "
+              "for the delivery turn of adapter #4, which this thread holds (in a callback of tick): a callback "
+              "that ticks another adapter while that adapter's thread ticks back would wait for ever");
+    ASSERT_EQ(other.wait_for(kBound), std::future_status::ready);
+    EXPECT_EQ(delivered, (std::vector<int>{1, 2}));
+
+    // This thread's callback of #4 waits for #1, which the other thread
+    // holds; that thread's tick of #4 gets a record and closes the cycle.
+    std::future<std::string> closing;
+    {
+        const Queue::Tick tick(queue);
+        tickRti(queue, 3);
+        queue.deliver(tick, [&](const Numbers& batch, std::size_t index) {
+            note(batch, index);
+            if (batch.records[index] != 3) return;  // 4, delivered by this tick too
+            auto holding = std::make_shared<std::promise<void>>();
+            std::future<void> held = holding->get_future();
+            closing = onAnotherThread([&, holding] {
+                turnOf(1).lock("tick");
+                holding->set_value();
+                std::string message;
+                if (untilWaiting(1)) {
+                    try {
+                        const Queue::Tick mine(queue);
+                        tickRti(queue, 4);
+                        queue.deliver(mine, note);
+                    } catch (const WaitCycle& e) {
+                        message = e.what();
+                    }
+                }
+                turnOf(1).unlock();
+                return message;
+            });
+            held.wait();
+            thrown = tryLock(turnOf(1), "createFederationExecution");
+        });
+    }
+    EXPECT_EQ(thrown, "");
+    ASSERT_EQ(closing.wait_for(kBound), std::future_status::ready);
+    EXPECT_EQ(closing.get(),
+              "tick of adapter #4 would wait for the thread that holds its delivery turn (in a callback of tick), "
+              "which waits in createFederationExecution for the turn of adapter #1, which this thread holds (in "
+              "tick): a callback that ticks another adapter while that adapter's thread ticks back would wait for "
+              "ever");
+    // The record of the tick that gave up was delivered by this thread's.
+    EXPECT_EQ(delivered, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(queue.size(), 0u);
+}
+
+// A callback's return into Java after its own nested tick cannot give up its
+// wait for the delivery turn: when that wait closes the cycle (the thread
+// that runs a callback meanwhile waits for turn #1, which this thread
+// holds), the other thread's wait gives up instead, and both go on.
+TEST(WaitCycles, AReturnIntoACallbackThatClosesACycleMakesTheOtherWaitGiveUp) {
+    static Queue& queue = *new Queue(5);
+    std::vector<int> delivered;
+    std::mutex deliveredMutex;
+    std::string thrown = "not run";
+    std::future<std::string> other;
+    turnOf(1).lock("tick");
+    {
+        const Queue::Tick tick(queue);
+        tickRti(queue, 1);
+        queue.deliver(tick, [&](const Numbers& batch, std::size_t index) {
+            {
+                std::lock_guard<std::mutex> lock(deliveredMutex);
+                delivered.push_back(batch.records[index]);
+            }
+            auto inside = std::make_shared<std::promise<void>>();
+            std::future<void> isInside = inside->get_future();
+            other = onAnotherThread([&, inside] {
+                const Queue::Tick mine(queue);
+                tickRti(queue, 2);
+                queue.deliver(mine, [&](const Numbers& theirs, std::size_t at) {
+                    {
+                        std::lock_guard<std::mutex> lock(deliveredMutex);
+                        delivered.push_back(theirs.records[at]);
+                    }
+                    inside->set_value();
+                    thrown = tryLock(turnOf(1), "tick");
+                });
+                return std::string();
+            });
+            {
+                const Queue::Tick nested(queue);  // lets the other thread's record run
+                queue.deliver(nested, [](const Numbers&, std::size_t) {});
+                if (isInside.wait_for(kBound) != std::future_status::ready) return;
+                if (!untilWaiting(1)) return;
+            }  // back into this callback: waits for the other's, which waits for #1
+        });
+    }
+    turnOf(1).unlock();
+    ASSERT_EQ(other.wait_for(kBound), std::future_status::ready);
+    EXPECT_EQ(thrown,
+              "tick of adapter #1 would wait for the thread that holds its turn (in tick), which waits in a "
+              "callback's return from tick for the delivery turn of adapter #5, which this thread holds (in a "
+              "callback of tick): a callback that ticks another adapter while that adapter's thread ticks back "
+              "would wait for ever");
+    EXPECT_EQ(delivered, (std::vector<int>{1, 2}));
+    EXPECT_EQ(waitCycles().waiting(), 0u);
+}
+
+}  // namespace
