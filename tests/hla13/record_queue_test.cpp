@@ -18,53 +18,32 @@
 
 #include <gtest/gtest.h>
 
-#include "kelvoran/recorded_callbacks.h"
+#include "bounded.h"
+#include "numbers_queue.h"
 
 namespace {
 
-struct Numbers {
-    std::vector<int> records;
-    bool empty() const { return records.empty(); }
-    std::size_t size() const { return records.size(); }
-    void clear() noexcept { records.clear(); }
-    void reuse() noexcept { records.clear(); }
-};
-
-using Queue = RecordQueue<Numbers>;
+using Queue = NumberQueue;
 
 // Stands in for the lock on calls into the RTI, under which ticks settle.
 std::mutex rtiCalls;
 
-// One tick's RTI part: records `number` and settles it as this thread's.
-void tickRti(Queue& queue, int number) {
+// One tick's RTI part, under that lock.
+void tickRtiLocked(Queue& queue, int number) {
     std::lock_guard<std::mutex> lock(rtiCalls);
-    queue.record([&](Numbers& batch) { batch.records.push_back(number); });
-    queue.settle([](Numbers&) {}, [](Numbers&) {});
+    tickRti(queue, number);
 }
 
 // Waits until `count` ticks wait for their turn; false after ten seconds.
 bool untilWaiting(Queue& queue, std::size_t count) {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (queue.waiting() != count) {
-        if (std::chrono::steady_clock::now() > limit) return false;
-        std::this_thread::yield();
-    }
-    return true;
+    return kt::until([&] { return queue.waiting() == count; });
 }
 
 constexpr int kRounds = 500;
 
-// Runs `body` on a thread of its own, which a failed round leaves behind
-// (with the queue it uses: the tests never free theirs) instead of hanging.
-std::future<void> onAnotherThread(std::function<void()> body) {
-    auto done = std::make_shared<std::promise<void>>();
-    std::future<void> finished = done->get_future();
-    std::thread([body, done] {
-        body();
-        done->set_value();
-    }).detach();
-    return finished;
-}
+// A failed round leaves its threads behind (with the queue they use: the
+// tests never free theirs) instead of hanging.
+using kt::onAnotherThread;
 
 // Whether `finished` is ready within `limit`: ten seconds for a step of a
 // round, thirty for a whole round (so that a step's own failure comes first).
@@ -93,12 +72,12 @@ TEST(RecordQueue, TheTurnPassesWhenTheRunningCallbackReturns) {
         const auto r = std::make_shared<Round>();
         std::future<void> a = onAnotherThread([r] {
             const Queue::Tick tick(queue);
-            tickRti(queue, 1);
+            tickRtiLocked(queue, 1);
             queue.deliver(tick, [r](const Numbers& batch, std::size_t index) {
                 r->note("A" + std::to_string(batch.records[index]));
                 r->b = onAnotherThread([r] {
                     const Queue::Tick other(queue);
-                    tickRti(queue, 2);
+                    tickRtiLocked(queue, 2);
                     queue.deliver(other, [r](const Numbers& got, std::size_t i) {
                         r->note("B" + std::to_string(got.records[i]));
                     });
@@ -122,12 +101,12 @@ TEST(RecordQueue, ANestedTickLetsAnotherThreadsRecordRunAndResumesAfterIt) {
         const auto r = std::make_shared<Round>();
         std::future<void> a = onAnotherThread([r] {
             const Queue::Tick tick(queue);
-            tickRti(queue, 1);
+            tickRtiLocked(queue, 1);
             queue.deliver(tick, [r](const Numbers&, std::size_t) {
                 r->note("A runs");
                 r->b = onAnotherThread([r] {
                     const Queue::Tick other(queue);
-                    tickRti(queue, 2);
+                    tickRtiLocked(queue, 2);
                     queue.deliver(other, [r](const Numbers&, std::size_t) {
                         r->note("B runs");
                         std::this_thread::sleep_for(std::chrono::microseconds(50));
@@ -165,11 +144,11 @@ TEST(RecordQueue, AResumingCallbackIsWokenWhenTheRunningOneReturns) {
         std::future<void> leaves = r->aLeaves.get_future();
         std::future<void> a = onAnotherThread([r] {
             const Queue::Tick tick(queue);
-            tickRti(queue, 1);
+            tickRtiLocked(queue, 1);
             queue.deliver(tick, [r](const Numbers&, std::size_t) {
                 r->b = onAnotherThread([r] {
                     const Queue::Tick other(queue);
-                    tickRti(queue, 2);
+                    tickRtiLocked(queue, 2);
                     queue.deliver(other, [r](const Numbers&, std::size_t) {
                         r->bRuns.set_value();
                         r->mayReturn.wait();

@@ -17,7 +17,7 @@
 
 #include <gtest/gtest.h>
 
-#include "kelvoran/recorded_callbacks.h"
+#include "numbers_queue.h"
 #include "kelvoran/turns.h"
 #include "kelvoran/wait_cycles.h"
 
@@ -145,20 +145,7 @@ TEST(WaitCycles, AChainToAHolderThatWaitsForNothingIsNoCycle) {
     EXPECT_EQ(third.get(), "");
 }
 
-struct Numbers {
-    std::vector<int> records;
-    bool empty() const { return records.empty(); }
-    std::size_t size() const { return records.size(); }
-    void clear() noexcept { records.clear(); }
-    void reuse() noexcept { records.clear(); }
-};
-
-using Queue = RecordQueue<Numbers>;
-
-void tickRti(Queue& queue, int number) {
-    queue.record([&](Numbers& batch) { batch.records.push_back(number); });
-    queue.settle([](Numbers&) {}, [](Numbers&) {});
-}
+using Queue = NumberQueue;
 
 // The delivery turn of adapter #4 and the turn of adapter #1: this thread's
 // callback of #4 runs while the other thread, holding #1, has its own record
