@@ -9,55 +9,25 @@ import java.util.concurrent.TimeoutException;
 import kelvoran.test.TickChain;
 
 /**
- * Cases of tick on a real RTI, each throwing AssertionError when it fails:
- * tick with NaN times raises IllegalArgumentException at once in each library
- * (an RTI may wait for ever on NaN), and, on a DLC RTI that evokes from
- * inside callbacks, reflections that each tick from inside nest no deeper
- * than the bound and all reach Java. Each case takes the federation's name
+ * Cases of tick on a real RTI, each throwing AssertionError when it fails
+ * (the Runner's NaNTicks of each library and DLC's NestedTicks): tick with
+ * NaN times raises IllegalArgumentException at once in each library (an RTI
+ * may wait for ever on NaN), and, on a DLC RTI that evokes from inside
+ * callbacks, reflections that each tick from inside nest up to the bound
+ * and no deeper, and all reach Java. Each case takes the federation's name
  * as the RTI expects it (OpenRTI: "thread:///Name" or
  * "rti://HOST:PORT/Name") and the path of the object model; HLA Evolved
  * takes the local settings designator instead of a federation.
- *
- * <pre>
- * java -Xcheck:jni -cp kelvoran-java.jar kelvoran.test.realrti.TickCases LIBRARY dlc|evolved|hla13|nesting ARGUMENT
- * </pre>
  */
-public final class TickCases {
+final class TickCases {
     static final int UPDATES = 5000;
-    static final long BOUND_SECONDS = 60;
+    static final int NESTING_BOUND = 16;
+    /** Below the Runner's bound, so that a wait fails the case with what it waited for. */
+    static final long BOUND_SECONDS = Runner.BOUND_SECONDS / 2;
     private static final int NO_ACTION_1516 = 5;
     private static final int NO_ACTION_13 = 4;
 
     private TickCases() {
-    }
-
-    /** Runs one case by hand: its line, and exit status 0 when it passed. */
-    public static void main(String[] args) throws Exception {
-        System.load(args[0]);
-        try {
-            switch (args[1]) {
-                case "dlc":
-                    dlcNaNTicks(args[2], args[3]);
-                    break;
-                case "evolved":
-                    evolvedNaNTicks(args[2]);
-                    break;
-                case "hla13":
-                    hla13NaNTicks(args[2], args[3]);
-                    break;
-                case "nesting":
-                    dlcNestedTicks(args[2], args[3]);
-                    break;
-                default:
-                    throw new IllegalArgumentException("no case " + args[1]);
-            }
-            System.out.println(args[1] + ": passed");
-        } catch (Throwable failed) {
-            System.out.println(args[1] + ": FAILED " + failed);
-            failed.printStackTrace();
-            System.exit(1);
-        }
-        System.exit(0);
     }
 
     /** The three NaN rows of tick: each raises IllegalArgumentException naming its parameter, within seconds. */
@@ -171,7 +141,9 @@ public final class TickCases {
      * UPDATES updates of one instance, whose reflections each tick the
      * receiver from inside: on an RTI that evokes from inside callbacks the
      * ticks nest up to the bound (16) and no deeper, the deeper ones are
-     * refused with RTIinternalError, and every reflection reaches Java.
+     * refused with RTIinternalError naming the bound, and every reflection
+     * reaches Java. An RTI that refuses nested evokes fails it: the case
+     * would show nothing there.
      */
     static void dlcNestedTicks(String federation, String fdd) throws Exception {
         krelvo.orvane.impl.hlaDlcCpp.Kelvoran receiver = new krelvo.orvane.impl.hlaDlcCpp.Kelvoran();
@@ -225,8 +197,16 @@ public final class TickCases {
                 if (callbacks.reflected != UPDATES) {
                     throw new AssertionError(callbacks.reflected + " of " + UPDATES + " reflections reached Java");
                 }
-                if (chain.deepest() > 16) {
-                    throw new AssertionError("ticks nested " + chain.deepest() + " deep");
+                if (chain.deepest() != NESTING_BOUND) {
+                    throw new AssertionError("ticks nested " + chain.deepest() + " deep, not up to the bound of "
+                            + NESTING_BOUND);
+                }
+                String refused = "krelvo.orvane.api.exceptions.RTIinternalError: tick nested more than "
+                        + NESTING_BOUND + " deep";
+                for (String refusal : refusals) {
+                    if (!refusal.startsWith(refused)) {
+                        throw new AssertionError("a nested tick was refused with " + refusal);
+                    }
                 }
             } finally {
                 sender.resignFederationExecution(NO_ACTION_1516);
