@@ -35,7 +35,8 @@ final class TickCases {
         void tick(double minimum, double maximum);
     }
 
-    static void expectNaNRefused(Ticker ticker) throws Exception {
+    /** When a tick has not returned, `teardown` is abandoned: resign and destroy would wait behind it. */
+    static void expectNaNRefused(Ticker ticker, Rti.Teardown teardown) throws Exception {
         double[][] rows = {{Double.NaN, 0.0}, {0.0, Double.NaN}, {Double.NaN, Double.NaN}};
         String[] messages = {"minimumSeconds must not be NaN", "maximumSeconds must not be NaN",
             "minimumSeconds must not be NaN"};
@@ -59,6 +60,7 @@ final class TickCases {
                 try {
                     thrown = outcome.get(10, TimeUnit.SECONDS);
                 } catch (TimeoutException e) {
+                    teardown.abandon();
                     throw new AssertionError("tick(" + row[0] + ", " + row[1] + ") has not returned in 10 s");
                 }
                 if (!(thrown instanceof IllegalArgumentException) || !messages[i].equals(thrown.getMessage())) {
@@ -74,27 +76,22 @@ final class TickCases {
         krelvo.orvane.impl.hlaDlcCpp.Kelvoran adapter = new krelvo.orvane.impl.hlaDlcCpp.Kelvoran();
         adapter.initInstance();
         adapter.connect();
-        adapter.createFederationExecution(federation, fdd);
-        try {
+        try (Rti.Teardown teardown = new Rti.Teardown()) {
+            adapter.createFederationExecution(federation, fdd);
+            teardown.add(() -> adapter.destroyFederationExecution(federation));
             adapter.joinFederationExecution("nan", federation, new kelvoran.dlc.NullCallbacks());
-            try {
-                expectNaNRefused(adapter::tick);
-            } finally {
-                adapter.resignFederationExecution(NO_ACTION_1516);
-            }
-        } finally {
-            adapter.destroyFederationExecution(federation);
+            teardown.add(() -> adapter.resignFederationExecution(NO_ACTION_1516));
+            expectNaNRefused(adapter::tick, teardown);
         }
     }
 
     static void evolvedNaNTicks(String settings) throws Exception {
         krelvo.orvane.impl.hla1516eCpp.Kelvoran adapter = new krelvo.orvane.impl.hla1516eCpp.Kelvoran();
         adapter.initInstance();
-        adapter.connect(new kelvoran.NullCallbacks(), new String[0], settings);
-        try {
-            expectNaNRefused(adapter::tick);
-        } finally {
-            adapter.disconnect();
+        try (Rti.Teardown teardown = new Rti.Teardown()) {
+            adapter.connect(new kelvoran.NullCallbacks(), new String[0], settings);
+            teardown.add(adapter::disconnect);
+            expectNaNRefused(adapter::tick, teardown);
         }
     }
 
@@ -102,16 +99,12 @@ final class TickCases {
         krelvo.orvane.impl.hlaNgCpp.Kelvoran adapter = new krelvo.orvane.impl.hlaNgCpp.Kelvoran();
         adapter.initInstance();
         adapter.connect();
-        adapter.createFederationExecution(federation, fed);
-        try {
+        try (Rti.Teardown teardown = new Rti.Teardown()) {
+            adapter.createFederationExecution(federation, fed);
+            teardown.add(() -> adapter.destroyFederationExecution(federation));
             adapter.joinFederationExecution("nan", federation, new kelvoran.hla13.NullCallbacks());
-            try {
-                expectNaNRefused(adapter::tick);
-            } finally {
-                adapter.resignFederationExecution(NO_ACTION_13);
-            }
-        } finally {
-            adapter.destroyFederationExecution(federation);
+            teardown.add(() -> adapter.resignFederationExecution(NO_ACTION_13));
+            expectNaNRefused(adapter::tick, teardown);
         }
     }
 
