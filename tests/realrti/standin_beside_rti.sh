@@ -86,7 +86,7 @@ refused() {
         cat "$log" >&2
         fail "kelvoran.first.$class on OpenRTI's $rti (exit status $status): not the exception \"$expected\""
     fi
-    echo "   kelvoran.first.$class on OpenRTI's $rti: $(grep -m 1 -oF -- "$expected" "$log")..."
+    echo "   kelvoran.first.$class on OpenRTI's $rti: $(grep -m 1 -F -- "$expected" "$log" | sed 's/^.*RTIinternalError/RTIinternalError/')"
 }
 refused Evolved libKelvoranEvolved.so librti1516e.so "the stand-in HLA Evolved RTI"
 refused Dlc libKelvoranDLC.so librti1516.so "the stand-in IEEE 1516 DLC RTI"
