@@ -7,7 +7,9 @@
 # Given a real RTI (OpenRTI's install prefix), it also builds the libraries
 # against it as docs/real-rti.md says, runs that doc's step 6 in the process,
 # through the RTI's server and as two processes (tests/realrti/docs_on_rti.sh),
-# and runs the Java tests on it (tests/realrti/java_on_rti.sh), in
+# runs the Java tests on it (tests/realrti/java_on_rti.sh), and checks that
+# the ordinary build's stand-in install keeps its stand-ins with the RTI's
+# libraries on the library path (tests/realrti/standin_beside_rti.sh), in
 # build-realrti/.
 #
 #   bash scripts/test.sh [--jobs N] [--openrti PREFIX]
@@ -45,7 +47,7 @@ realrti=build-realrti
 skip_windows=${KELVORAN_SKIP_WINDOWS:-0}
 skip_sanitizers=${KELVORAN_SKIP_SANITIZERS:-0}
 kelvoran_stages=4
-[ -z "$openrti" ] || kelvoran_stages=$((kelvoran_stages + 2))
+[ -z "$openrti" ] || kelvoran_stages=$((kelvoran_stages + 3))
 [ -z "$openrti_source" ] || kelvoran_stages=$((kelvoran_stages + 1))
 [ "$skip_windows" = 1 ] || kelvoran_stages=$((kelvoran_stages + 1))
 [ "$skip_sanitizers" = 1 ] || kelvoran_stages=$((kelvoran_stages + 3))
@@ -89,6 +91,9 @@ if [ -n "$openrti" ]; then
     bash tests/realrti/docs_on_rti.sh "$openrti" "$realrti"
     kelvoran_stage "Running the Java tests on OpenRTI (tests/realrti/java_on_rti.sh, logs in $realrti)"
     bash tests/realrti/java_on_rti.sh "$openrti" "$realrti"
+    kelvoran_stage "Running the stand-in install beside OpenRTI's libraries (tests/realrti/standin_beside_rti.sh," \
+        "in $realrti/standin)"
+    bash tests/realrti/standin_beside_rti.sh "$openrti" build "$realrti"
 fi
 if [ "$skip_windows" != 1 ]; then
     kelvoran_stage "Cross-building and checking the Windows DLLs (scripts/windows.sh)"

@@ -170,9 +170,13 @@ for interface in "HLA Evolved" "IEEE 1516 DLC" "HLA 1.3"; do
 done
 for library in libKelvoranEvolved.so libKelvoranDLC.so libKelvoran.so; do
     [ -f "$prefix/lib/$library" ] || fail "$library is not installed in $prefix/lib"
-    env -u LD_LIBRARY_PATH ldd "$prefix/lib/$library" | grep -q "not found" ||
+    # ldd's output taken whole first: grep -q ending the pipe early would
+    # fail it under pipefail.
+    resolved=$(env -u LD_LIBRARY_PATH ldd "$prefix/lib/$library")
+    grep -q "not found" <<<"$resolved" ||
         fail "$library finds its RTI without the library path (step 4 says it does not)"
-    ! LD_LIBRARY_PATH=$openrti/lib ldd "$prefix/lib/$library" | grep "not found" ||
+    resolved=$(LD_LIBRARY_PATH=$openrti/lib ldd "$prefix/lib/$library")
+    ! grep "not found" <<<"$resolved" ||
         fail "$library lacks a library with OpenRTI's lib on the library path"
 done
 mkdir -p "$work/checkout/examples/java/kelvoran"

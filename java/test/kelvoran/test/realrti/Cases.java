@@ -82,6 +82,15 @@ abstract class Cases<K> {
     /** What the cases add to LABEL and NAME (characters the RTI takes through this library). */
     abstract String wide();
 
+    /** TickCases' NaN rows on an adapter of the library, joined to the federation of the case `name` where it must be. */
+    abstract void nanTicks(String name) throws Exception;
+
+    /** The library's CrossTicks.run on the federation of the case `name`: its lines. */
+    abstract String[] crossTicks(String name, int count, long seconds) throws InterruptedException;
+
+    /** How the library refuses the tick that closes a cycle of two adapters. */
+    abstract Check.CrossRefusal crossRefusal();
+
     /** The cases of every library, then the library's own (added by the subclass). */
     Map<String, Runner.Case> table() {
         Map<String, Runner.Case> cases = new LinkedHashMap<>();
@@ -90,8 +99,14 @@ abstract class Cases<K> {
         cases.put("TickWhileServices", this::tickWhileServices);
         cases.put("TickInsideCallback", this::tickInsideCallback);
         cases.put("TextBeyondAscii", this::textBeyondAscii);
+        cases.put("NaNTicks", this::nanTicks);
+        cases.put("CrossTicks", this::crossTicks);
         return cases;
     }
+
+    /** Updates of each adapter of CrossTicks before its threads start, and the bound of each thread. */
+    static final int CROSS_UPDATES = 50;
+    static final long CROSS_SECONDS = 20;
 
     /**
      * Two federates of one federation: the receiver subscribes Car's Speed
@@ -249,5 +264,24 @@ abstract class Cases<K> {
             Shared.expectName(instanceName(s.sender, instance), name, "the sender's getObjectInstanceName");
             Shared.expectName(instanceName(s.receiver, instance), name, "the receiver's getObjectInstanceName");
         }
+    }
+
+    /**
+     * tick with a NaN minimum, maximum or both raises IllegalArgumentException
+     * at once (OpenRTI waits for ever on NaN with nothing pending).
+     */
+    private void nanTicks(Rti rti) throws Exception {
+        nanTicks("NaNTicks");
+    }
+
+    /**
+     * Two adapters in this JVM, each ticked by its own thread, whose first
+     * reflections tick each other (kelvoran.test.CrossTicksDriver): the tick
+     * that closes the cycle is refused naming it, and every reflection
+     * reaches Java on both.
+     */
+    private void crossTicks(Rti rti) throws Exception {
+        Check.crossTicksRefusedOnce(crossTicks("CrossTicks", CROSS_UPDATES, CROSS_SECONDS), crossRefusal(),
+                CROSS_UPDATES);
     }
 }

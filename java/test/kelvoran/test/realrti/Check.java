@@ -3,6 +3,8 @@ package kelvoran.test.realrti;
 import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.List;
+import java.util.regex.Matcher;
+import java.util.regex.Pattern;
 
 import kelvoran.test.Recorder;
 
@@ -99,5 +101,50 @@ final class Check {
                 "registrations succeeded: " + seen.arguments("synchronizationPointRegistrationSucceeded", 0));
         that(seen.arguments("announceSynchronizationPoint", 0).equals(labels),
                 "points announced: " + seen.arguments("announceSynchronizationPoint", 0));
+    }
+
+    /**
+     * How a library refuses the tick that closes a cycle of two adapters:
+     * its message starts with `prefix`, and names the `turn` ("turn" or
+     * "delivery turn") each thread holds while in `held` ("tick" or "a
+     * callback of tick").
+     */
+    static final class CrossRefusal {
+        /** DLC and HLA Evolved: the turn that tick takes. */
+        static final CrossRefusal TICK_TURN = new CrossRefusal("", "turn", "tick");
+
+        final String prefix;
+        final String turn;
+        final String held;
+
+        CrossRefusal(String prefix, String turn, String held) {
+            this.prefix = prefix;
+            this.turn = turn;
+            this.held = held;
+        }
+    }
+
+    /**
+     * The lines of a CrossTicksDriver run of `count` updates: one refusal,
+     * by RTIinternalError, of one callback's tick of the other adapter,
+     * naming two adapters and the turns their threads hold, then each
+     * adapter received every reflection (count, and the one its partner
+     * sent from inside its callback).
+     */
+    static void crossTicksRefusedOnce(String[] lines, CrossRefusal refusal, int count) {
+        String all = Arrays.toString(lines);
+        that(lines.length == 3, "expected the refusal and two counts: " + all);
+        String turn = Pattern.quote(refusal.turn);
+        String held = Pattern.quote(refusal.held);
+        Matcher named = Pattern.compile("callback of adapter ([01]) ticking adapter ([01]): RTIinternalError: "
+                + Pattern.quote(refusal.prefix) + "tick of adapter #([0-9]+) would wait for the thread that holds its "
+                + turn + " \\(in " + held + "\\), which waits in tick for the " + turn + " of adapter #([0-9]+), "
+                + "which this thread holds \\(in " + held + "\\): a callback that ticks another adapter while that "
+                + "adapter's thread ticks back would wait for ever").matcher(lines[0]);
+        that(named.matches() && !named.group(1).equals(named.group(2)) && !named.group(3).equals(named.group(4)),
+                "the refusal: " + all);
+        for (int i = 0; i < 2; i++) {
+            that(lines[1 + i].equals("adapter " + i + " received " + (count + 1)), "what arrived: " + all);
+        }
     }
 }

@@ -19,6 +19,7 @@ final class DlcCases extends Cases<Kelvoran> {
     Map<String, Runner.Case> table() {
         Map<String, Runner.Case> cases = super.table();
         cases.put("CallbacksCycleTicking", this::callbacksCycleTicking);
+        cases.put("NestedTicks", this::nestedTicks);
         return cases;
     }
 
@@ -161,6 +162,29 @@ final class DlcCases extends Cases<Kelvoran> {
     @Override
     String wide() {
         return Shared.WIDE;
+    }
+
+    @Override
+    void nanTicks(String name) throws Exception {
+        TickCases.dlcNaNTicks(rti.federationUrl(name), rti.module("Cars-1516.xml"));
+    }
+
+    @Override
+    String[] crossTicks(String name, int count, long seconds) throws InterruptedException {
+        return kelvoran.test.dlc.CrossTicks.run(rti.federationUrl(name), rti.module("Cars-1516.xml"), count, seconds);
+    }
+
+    @Override
+    Check.CrossRefusal crossRefusal() {
+        return Check.CrossRefusal.TICK_TURN;
+    }
+
+    /**
+     * Reflections that each tick the receiver from inside, on OpenRTI's DLC
+     * RTI, which evokes from inside callbacks (TickCases.dlcNestedTicks).
+     */
+    private void nestedTicks(Rti rti) throws Exception {
+        TickCases.dlcNestedTicks(rti.federationUrl("NestedTicks"), rti.module("Cars-1516.xml"));
     }
 
     /**

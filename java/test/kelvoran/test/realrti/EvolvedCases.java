@@ -171,6 +171,22 @@ final class EvolvedCases extends Cases<Kelvoran> {
         return Shared.WIDE;
     }
 
+    @Override
+    void nanTicks(String name) throws Exception {
+        TickCases.evolvedNaNTicks(rti.settings);
+    }
+
+    @Override
+    String[] crossTicks(String name, int count, long seconds) throws InterruptedException {
+        return kelvoran.test.CrossTicks.run(rti.settings, rti.federation(name), rti.module("Cars.xml"), rti.mim, count,
+                seconds);
+    }
+
+    @Override
+    Check.CrossRefusal crossRefusal() {
+        return Check.CrossRefusal.TICK_TURN;
+    }
+
     /**
      * The patterns of kelvoran.test.SharedAdapterDriver that only tick the
      * adapter (tickWhileCallbacksCycle): the cases below bring callbacks of

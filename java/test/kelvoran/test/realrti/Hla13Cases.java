@@ -173,6 +173,22 @@ final class Hla13Cases extends Cases<Kelvoran> {
         return "";
     }
 
+    @Override
+    void nanTicks(String name) throws Exception {
+        TickCases.hla13NaNTicks(rti.federationUrl(name), rti.module("Cars.fed"));
+    }
+
+    @Override
+    String[] crossTicks(String name, int count, long seconds) throws InterruptedException {
+        return kelvoran.test.hla13.CrossTicks.run(rti.federationUrl(name), rti.module("Cars.fed"), count, seconds);
+    }
+
+    /** HLA 1.3 refuses the wait for the delivery turn, which a thread holds through its callbacks. */
+    @Override
+    Check.CrossRefusal crossRefusal() {
+        return new Check.CrossRefusal("ConcurrentAccessAttempted: ", "delivery turn", "a callback of tick");
+    }
+
     /**
      * The receiver asks for Speed; the sender's provideAttributeValueUpdate
      * updates it from inside the callback (kelvoran.test.hla13.AnsweringCallbacks),

@@ -110,6 +110,11 @@ final class Rti {
             steps.add(step);
         }
 
+        /** Drops every step: a call of the case has not returned, and each step would wait behind it. */
+        void abandon() {
+            steps.clear();
+        }
+
         @Override
         public void close() {
             for (int i = steps.size() - 1; i >= 0; i--) {

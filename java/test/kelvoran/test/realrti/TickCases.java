@@ -9,55 +9,25 @@ import java.util.concurrent.TimeoutException;
 import kelvoran.test.TickChain;
 
 /**
- * Cases of tick on a real RTI, each throwing AssertionError when it fails:
- * tick with NaN times raises IllegalArgumentException at once in each library
- * (an RTI may wait for ever on NaN), and, on a DLC RTI that evokes from
- * inside callbacks, reflections that each tick from inside nest no deeper
- * than the bound and all reach Java. Each case takes the federation's name
+ * Cases of tick on a real RTI, each throwing AssertionError when it fails
+ * (the Runner's NaNTicks of each library and DLC's NestedTicks): tick with
+ * NaN times raises IllegalArgumentException at once in each library (an RTI
+ * may wait for ever on NaN), and, on a DLC RTI that evokes from inside
+ * callbacks, reflections that each tick from inside nest up to the bound
+ * and no deeper, and all reach Java. Each case takes the federation's name
  * as the RTI expects it (OpenRTI: "thread:///Name" or
  * "rti://HOST:PORT/Name") and the path of the object model; HLA Evolved
  * takes the local settings designator instead of a federation.
- *
- * <pre>
- * java -Xcheck:jni -cp kelvoran-java.jar kelvoran.test.realrti.TickCases LIBRARY dlc|evolved|hla13|nesting ARGUMENT
- * </pre>
  */
-public final class TickCases {
+final class TickCases {
     static final int UPDATES = 5000;
-    static final long BOUND_SECONDS = 60;
+    static final int NESTING_BOUND = 16;
+    /** Below the Runner's bound, so that a wait fails the case with what it waited for. */
+    static final long BOUND_SECONDS = Runner.BOUND_SECONDS / 2;
     private static final int NO_ACTION_1516 = 5;
     private static final int NO_ACTION_13 = 4;
 
     private TickCases() {
-    }
-
-    /** Runs one case by hand: its line, and exit status 0 when it passed. */
-    public static void main(String[] args) throws Exception {
-        System.load(args[0]);
-        try {
-            switch (args[1]) {
-                case "dlc":
-                    dlcNaNTicks(args[2], args[3]);
-                    break;
-                case "evolved":
-                    evolvedNaNTicks(args[2]);
-                    break;
-                case "hla13":
-                    hla13NaNTicks(args[2], args[3]);
-                    break;
-                case "nesting":
-                    dlcNestedTicks(args[2], args[3]);
-                    break;
-                default:
-                    throw new IllegalArgumentException("no case " + args[1]);
-            }
-            System.out.println(args[1] + ": passed");
-        } catch (Throwable failed) {
-            System.out.println(args[1] + ": FAILED " + failed);
-            failed.printStackTrace();
-            System.exit(1);
-        }
-        System.exit(0);
     }
 
     /** The three NaN rows of tick: each raises IllegalArgumentException naming its parameter, within seconds. */
@@ -65,7 +35,8 @@ public final class TickCases {
         void tick(double minimum, double maximum);
     }
 
-    static void expectNaNRefused(Ticker ticker) throws Exception {
+    /** When a tick has not returned, `teardown` is abandoned: resign and destroy would wait behind it. */
+    static void expectNaNRefused(Ticker ticker, Rti.Teardown teardown) throws Exception {
         double[][] rows = {{Double.NaN, 0.0}, {0.0, Double.NaN}, {Double.NaN, Double.NaN}};
         String[] messages = {"minimumSeconds must not be NaN", "maximumSeconds must not be NaN",
             "minimumSeconds must not be NaN"};
@@ -89,6 +60,7 @@ public final class TickCases {
                 try {
                     thrown = outcome.get(10, TimeUnit.SECONDS);
                 } catch (TimeoutException e) {
+                    teardown.abandon();
                     throw new AssertionError("tick(" + row[0] + ", " + row[1] + ") has not returned in 10 s");
                 }
                 if (!(thrown instanceof IllegalArgumentException) || !messages[i].equals(thrown.getMessage())) {
@@ -104,27 +76,22 @@ public final class TickCases {
         krelvo.orvane.impl.hlaDlcCpp.Kelvoran adapter = new krelvo.orvane.impl.hlaDlcCpp.Kelvoran();
         adapter.initInstance();
         adapter.connect();
-        adapter.createFederationExecution(federation, fdd);
-        try {
+        try (Rti.Teardown teardown = new Rti.Teardown()) {
+            adapter.createFederationExecution(federation, fdd);
+            teardown.add(() -> adapter.destroyFederationExecution(federation));
             adapter.joinFederationExecution("nan", federation, new kelvoran.dlc.NullCallbacks());
-            try {
-                expectNaNRefused(adapter::tick);
-            } finally {
-                adapter.resignFederationExecution(NO_ACTION_1516);
-            }
-        } finally {
-            adapter.destroyFederationExecution(federation);
+            teardown.add(() -> adapter.resignFederationExecution(NO_ACTION_1516));
+            expectNaNRefused(adapter::tick, teardown);
         }
     }
 
     static void evolvedNaNTicks(String settings) throws Exception {
         krelvo.orvane.impl.hla1516eCpp.Kelvoran adapter = new krelvo.orvane.impl.hla1516eCpp.Kelvoran();
         adapter.initInstance();
-        adapter.connect(new kelvoran.NullCallbacks(), new String[0], settings);
-        try {
-            expectNaNRefused(adapter::tick);
-        } finally {
-            adapter.disconnect();
+        try (Rti.Teardown teardown = new Rti.Teardown()) {
+            adapter.connect(new kelvoran.NullCallbacks(), new String[0], settings);
+            teardown.add(adapter::disconnect);
+            expectNaNRefused(adapter::tick, teardown);
         }
     }
 
@@ -132,16 +99,12 @@ public final class TickCases {
         krelvo.orvane.impl.hlaNgCpp.Kelvoran adapter = new krelvo.orvane.impl.hlaNgCpp.Kelvoran();
         adapter.initInstance();
         adapter.connect();
-        adapter.createFederationExecution(federation, fed);
-        try {
+        try (Rti.Teardown teardown = new Rti.Teardown()) {
+            adapter.createFederationExecution(federation, fed);
+            teardown.add(() -> adapter.destroyFederationExecution(federation));
             adapter.joinFederationExecution("nan", federation, new kelvoran.hla13.NullCallbacks());
-            try {
-                expectNaNRefused(adapter::tick);
-            } finally {
-                adapter.resignFederationExecution(NO_ACTION_13);
-            }
-        } finally {
-            adapter.destroyFederationExecution(federation);
+            teardown.add(() -> adapter.resignFederationExecution(NO_ACTION_13));
+            expectNaNRefused(adapter::tick, teardown);
         }
     }
 
@@ -171,7 +134,9 @@ public final class TickCases {
      * UPDATES updates of one instance, whose reflections each tick the
      * receiver from inside: on an RTI that evokes from inside callbacks the
      * ticks nest up to the bound (16) and no deeper, the deeper ones are
-     * refused with RTIinternalError, and every reflection reaches Java.
+     * refused with RTIinternalError naming the bound, and every reflection
+     * reaches Java. An RTI that refuses nested evokes fails it: the case
+     * would show nothing there.
      */
     static void dlcNestedTicks(String federation, String fdd) throws Exception {
         krelvo.orvane.impl.hlaDlcCpp.Kelvoran receiver = new krelvo.orvane.impl.hlaDlcCpp.Kelvoran();
@@ -225,8 +190,16 @@ public final class TickCases {
                 if (callbacks.reflected != UPDATES) {
                     throw new AssertionError(callbacks.reflected + " of " + UPDATES + " reflections reached Java");
                 }
-                if (chain.deepest() > 16) {
-                    throw new AssertionError("ticks nested " + chain.deepest() + " deep");
+                if (chain.deepest() != NESTING_BOUND) {
+                    throw new AssertionError("ticks nested " + chain.deepest() + " deep, not up to the bound of "
+                            + NESTING_BOUND);
+                }
+                String refused = "krelvo.orvane.api.exceptions.RTIinternalError: tick nested more than "
+                        + NESTING_BOUND + " deep";
+                for (String refusal : refusals) {
+                    if (!refusal.startsWith(refused)) {
+                        throw new AssertionError("a nested tick was refused with " + refusal);
+                    }
                 }
             } finally {
                 sender.resignFederationExecution(NO_ACTION_1516);
