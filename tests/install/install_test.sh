@@ -4,7 +4,8 @@
 # installed libraries find their RTIs inside the prefix, the stand-ins'
 # headers compile from there, every Java snippet of the README and of
 # docs/api-*.md is a piece of a first federate (examples/java/kelvoran/first),
-# and the first federate
+# each docs/api-*.md lists the exception classes its library raises, as
+# the library's sources and the installed jar have them, and the first federate
 # pair of each library is compiled against the installed jar and runs on the
 # installed library under -Xcheck:jni, in the installed FOM folder, the
 # README's first federate too; and step 6 of docs/real-rti.md runs as
@@ -90,6 +91,73 @@ done < <(for page in "$source/README.md" "$source"/docs/api-*.md; do
     awk '/^ *```java$/ { inside = 1; next } inside && /^ *```$/ { inside = 0; printf "\036"; next } inside' "$page"
 done)
 [ "$snippets" -gt 0 ] || fail "the README has no Java snippet"
+
+# The exception classes each library's reference page lists (the bullets
+# after `<!-- exception classes -->`, each headed by the libraries that
+# raise its classes) are those the library raises, as its sources say: the
+# RTI exceptions its catch clauses raise under their own name (HLA 1.3:
+# after exceptionNameMap) or under a mapped one, and the names it raises
+# itself. Each is a class of the installed jar, and every class of the jar
+# but RTIexception is listed for some library.
+raised() {
+    local library=$1 dir=$source/$1/src
+    {
+        grep -rhv '^ *//' "$dir" | grep -oE 'Same<(rti1516e|rti1516|RTI)::[A-Za-z]+>' | sed -E 's/.*::([A-Za-z]+)>/\1/' |
+            if [ "$library" = hla13 ]; then
+                awk 'NR == FNR { if (match($0, /\{"[A-Za-z]+", "[A-Za-z]+"\}/)) { split(substr($0, RSTART + 1, RLENGTH - 2), pair, /[", ]+/); map[pair[2]] = pair[3] } next }
+                    { print ($0 in map) ? map[$0] : $0 }' "$dir/exception_name_map.cpp" -
+            else cat; fi
+        grep -rhv '^ *//' "$dir" | grep -oE 'Mapped<[^<>]*javaname::[A-Za-z]+>' | sed -E 's/.*javaname::([A-Za-z]+)>/\1/'
+        grep -rhv '^ *//' "$dir" "$source/common" | grep -oE 'throwJavaException\("[A-Za-z]+"' | cut -d'"' -f2
+        # kLibrary's notConnectedException, the field after reportMissingExceptionClass
+        awk 'found { gsub(/[ ",]/, ""); print; exit } /reportMissingExceptionClass=/ { found = 1 }' "$dir/library.cpp"
+    } | sort -u
+}
+documented() {
+    awk '/^<!-- exception classes -->$/ { inside = 1; next } inside && /^$/ { exit }
+        inside && /^- / { if (bullet != "") print bullet; bullet = $0; next } inside { bullet = bullet " " $0 }
+        END { if (bullet != "") print bullet }' "$source/docs/api-$1.md"
+}
+jar_classes=$(cd "$prefix" && "$(dirname "$javac")/jar" tf "$jar" | sed -n 's#^krelvo/orvane/api/exceptions/\([A-Za-z]*\)\.class$#\1#p' |
+    grep -vx RTIexception | sort)
+declare -A raisers=()
+for library in evolved dlc hla13; do
+    for name in $(raised "$library"); do
+        grep -qx "$name" <<<"$jar_classes" || fail "the $library library raises $name, which the jar has no class for"
+        raisers[$name]+="$library "
+    done
+done
+for name in $jar_classes; do
+    [ -n "${raisers[$name]:-}" ] || fail "the jar's exception class $name is raised by no library"
+done
+exception_lists=0
+for library in evolved dlc hla13; do
+    bullets=$(documented "$library")
+    [ -n "$bullets" ] || fail "docs/api-$library.md lists no exception classes (<!-- exception classes -->)"
+    listed_here=
+    while IFS= read -r bullet; do
+        label=${bullet%%:*}
+        case $label in
+            *"all three"*) libraries="evolved dlc hla13 " ;;
+            *) libraries=
+               [[ $label != *"HLA Evolved"* ]] || libraries+="evolved "
+               [[ $label != *DLC* ]] || libraries+="dlc "
+               [[ $label != *"HLA 1.3"* ]] || libraries+="hla13 " ;;
+        esac
+        names=$(grep -oE '`[A-Za-z]+`' <<<"${bullet#*:}" | tr -d '`')
+        count=$(sed -nE 's/.*\(([0-9]+)\)$/\1/p' <<<"$label")
+        [ -z "$count" ] || [ "$count" -eq "$(wc -w <<<"$names")" ] ||
+            fail "docs/api-$library.md: \"$label\" lists $(wc -w <<<"$names") classes"
+        for name in $names; do
+            [ "${raisers[$name]:-}" = "$libraries" ] ||
+                fail "docs/api-$library.md lists $name under \"$label\"; the libraries that raise it: ${raisers[$name]:-none}"
+        done
+        listed_here+=" $names"
+    done <<<"$bullets"
+    missing=$(comm -23 <(raised "$library") <(tr ' ' '\n' <<<"$listed_here" | grep . | sort))
+    [ -z "$missing" ] || fail "docs/api-$library.md does not list the exception classes its library raises: $missing"
+    exception_lists=$((exception_lists + 1))
+done
 
 # A first federate pair per library, compiled against the installed jar.
 classes=$prefix/classes
@@ -183,4 +251,4 @@ echo "$output"
 grep -qz "Updated Herbie: Speed = 88 km/h.*Resigned; the federation execution is destroyed" <<<"$output" ||
     fail "the README's first federate: its output lacks its two lines"
 
-echo "PASS: $listed installed files; $snippets Java snippets of the docs found; three federate pairs and the README's first federate ran from the prefix; step 6 of docs/real-rti.md and the README's first screen ran as written"
+echo "PASS: $listed installed files; $snippets Java snippets of the docs found; the exception classes of $exception_lists reference pages as the libraries raise them; three federate pairs and the README's first federate ran from the prefix; step 6 of docs/real-rti.md and the README's first screen ran as written"

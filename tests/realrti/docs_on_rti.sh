@@ -9,13 +9,16 @@
 #      prefix, its build folder by WORK_DIR/build, its "$(nproc)" jobs by
 #      KELVORAN_JOBS when set); checks what configure names, and that the
 #      libraries find OpenRTI's only through the library path;
-#   2. in the process: step 6's block with the doc's OpenRTI values;
+#   2. in the process: step 6's block with the doc's OpenRTI values in
+#      place of its settings lines;
 #   3. the doc's refusals: the errors its HLA Evolved section names for a MIM
 #      of "" and "HLAstandardMIM" and for a library path not set;
-#   4. through the server: the doc's server block (rtinode on a free port of
-#      127.0.0.1), then step 6's block with its settings;
+#   4. through the server: the doc's server block alone, nothing left from
+#      the block before (rtinode on a free port of 127.0.0.1), then step 6's
+#      block with its settings;
 #   5. two processes: each pair of the doc's two-process block, one JVM per
-#      federate, both started at once and each awaited under a bound;
+#      federate, both started at once and each awaited under a bound, each
+#      after the block's own other lines (the block is whole);
 #   6. no server: the error the doc names for a designator whose server is
 #      not running.
 # Every java command runs under -Xcheck:jni (a wrapper first on the PATH; the
@@ -225,8 +228,11 @@ for _ in $(seq 50); do
 done
 [ -n "$port" ] || fail "no free port found on 127.0.0.1"
 step "step 6 through the server (rtinode on 127.0.0.1:$port)"
-server=$(block "through the server" | set_value RTI_PORT "$port")
+server=$(block "through the server" | set_value OPENRTI "$openrti" | set_value KELVORAN "$prefix" |
+    set_value RTI_PORT "$port")
 grep -q '^RTINODE=\$!' <<<"$server" || fail "the server block does not keep rtinode's process id in RTINODE"
+# The block sets all that step 6 needs, with nothing left from the one before.
+unset OPENRTI $settings_names
 eval "$server"
 prelude=$(settings)
 for _ in $(seq 100); do
@@ -238,9 +244,15 @@ done
 run_step6 "step 6 through the server" "$work/step6-server.log"
 step_done
 
-# 5. Each pair as two processes through the server.
-pairs=$(block "two processes" | commands)
-[ "$(wc -l <<<"$pairs")" -eq 6 ] || fail "the two-process block does not give six commands: $pairs"
+# 5. Each pair as two processes through the server: the block's java
+# commands, each run under its own bound after the block's other lines (its
+# settings, javac, cd and CLASSES), which must set all that they use.
+two=$(block "two processes" | set_value OPENRTI "$openrti" | set_value KELVORAN "$prefix" |
+    set_value RTI_PORT "$port" | commands)
+pairs=$(grep -E '^LD_LIBRARY_PATH=[^ ]* java ' <<<"$two" | sed -E 's/[[:space:]]*&$//')
+[ "$(wc -l <<<"$pairs")" -eq 6 ] || fail "the two-process block does not give six java commands: $pairs"
+pair_setup=$(grep -v -E '^LD_LIBRARY_PATH=[^ ]* java |^wait( |$)' <<<"$two")
+[ "$(grep -c '^wait \$!$' <<<"$two")" -eq 3 ] || fail "the two-process block does not wait for each Receiver: $two"
 # A failed run leaves nothing behind: a Sender alone waits for the
 # Receiver's synchronization point in vain, says so, and still resigns and
 # destroys the federation execution it created (what fails there would show
@@ -250,8 +262,8 @@ lone_run=$(grep -F "kelvoran.first.Dlc " <<<"$pairs" | grep -e "--role sender") 
     fail "the two-process block has no kelvoran.first.Dlc --role sender"
 lone_error="the Sender got no announceSynchronizationPoint ReceiverSubscribed within 10 seconds"
 status=0
-(cd "$work/checkout" && timeout -k 10 "$bound" bash -euo pipefail -c "$prelude"$'\n'"$setup"$'\n'"$lone_run") \
-    >"$work/lone-sender.log" 2>&1 || status=$?
+(cd "$work/checkout" && timeout -k 10 "$bound" bash -euo pipefail -c \
+    "$pair_setup"$'\n'"$lone_run") >"$work/lone-sender.log" 2>&1 || status=$?
 [ "$status" -ne 0 ] && grep -qF "$lone_error" "$work/lone-sender.log" && ! grep -q "Suppressed:" "$work/lone-sender.log" ||
     { cat "$work/lone-sender.log" >&2; fail "a DLC Sender alone (exit status $status): not \"$lone_error\" alone"; }
 echo "   $lone_error"
@@ -264,11 +276,11 @@ for class in Evolved Dlc Hla13; do
         fail "the two-process block has no kelvoran.first.$class --role sender"
     step "kelvoran.first.$class as two processes through the server"
     receiver_log=$work/two-$class-receiver.log sender_log=$work/two-$class-sender.log
-    (cd "$work/checkout" && exec timeout -k 10 "$bound" bash -euo pipefail -c "$prelude"$'\n'"$setup"$'\n'"$receiver_run") \
-        >"$receiver_log" 2>&1 &
+    (cd "$work/checkout" && exec timeout -k 10 "$bound" bash -euo pipefail -c \
+        "$pair_setup"$'\n'"$receiver_run") >"$receiver_log" 2>&1 &
     receiver_pid=$!
-    (cd "$work/checkout" && exec timeout -k 10 "$bound" bash -euo pipefail -c "$prelude"$'\n'"$setup"$'\n'"$sender_run") \
-        >"$sender_log" 2>&1 &
+    (cd "$work/checkout" && exec timeout -k 10 "$bound" bash -euo pipefail -c \
+        "$pair_setup"$'\n'"$sender_run") >"$sender_log" 2>&1 &
     sender_pid=$!
     pair_pids=("$receiver_pid" "$sender_pid")
     receiver_status=0 sender_status=0

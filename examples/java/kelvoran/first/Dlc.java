@@ -100,14 +100,14 @@ public final class Dlc {
                 sender.initInstance();
                 sender.connect();  // makes the RTI ambassador; the join takes the callbacks
                 federates.create(() -> sender.createFederationExecution(federation, module));
-                sender.joinFederationExecution("Example", federation, senderCallbacks);
+                sender.joinFederationExecution("Sender", federation, senderCallbacks);
                 federates.joined(() -> sender.tick(0.01, 0.1), () -> sender.resignFederationExecution(noAction));
             }
             if (federates.receives) {
                 receiver.initInstance();
                 receiver.connect();
                 federates.create(() -> receiver.createFederationExecution(federation, module));
-                receiver.joinFederationExecution("Example", federation, receiverCallbacks);
+                receiver.joinFederationExecution("Receiver", federation, receiverCallbacks);
                 federates.joined(() -> receiver.tick(0.01, 0.1), () -> receiver.resignFederationExecution(noAction));
             }
             exchange(federates, first, sender, senderCallbacks, receiver, receiverCallbacks);

@@ -135,7 +135,7 @@ public final class Evolved {
                 sender.connect(senderCallbacks, new String[0], settings);
                 federates.create(() -> sender.createFederationExecution(federation, new String[] {fom}, mim,
                         "HLAfloat64Time"));
-                sender.joinFederationExecution("Sender", "Example", federation, new String[0]);
+                sender.joinFederationExecution("Sender", "Sender", federation, new String[0]);
                 federates.joined(() -> sender.tick(0.01, 0.1), () -> sender.resignFederationExecution(noAction));
             }
             if (federates.receives) {
@@ -143,7 +143,7 @@ public final class Evolved {
                 receiver.connect(receiverCallbacks, new String[0], settings);
                 federates.create(() -> receiver.createFederationExecution(federation, new String[] {fom}, mim,
                         "HLAfloat64Time"));
-                receiver.joinFederationExecution("Receiver", "Example", federation, new String[0]);
+                receiver.joinFederationExecution("Receiver", "Receiver", federation, new String[0]);
                 federates.joined(() -> receiver.tick(0.01, 0.1), () -> receiver.resignFederationExecution(noAction));
             }
             exchange(federates, first, sender, senderCallbacks, receiver, receiverCallbacks);
