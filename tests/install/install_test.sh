@@ -181,6 +181,28 @@ run Dlc libKelvoranDLC.so \
 run Hla13 libKelvoran.so \
     "Receiver discovered Herbie.*Receiver reflected Name = Herbie, Speed = 88 km/h; tag of 5 bytes, order type 1, transport type 1, time none.*$both"
 
+# A failed run leaves nothing behind, also on an RTI that refuses a resign
+# which would leave attributes owned: a Sender alone, which still owns its
+# car when its wait for the Receiver runs out, fails naming that wait, and
+# its resign and destroy go through (what fails there would show as
+# "Suppressed:" under its error). The three run at once: each waits 10 s.
+lone_error="the Sender got no announceSynchronizationPoint ReceiverSubscribed within 10 seconds"
+lone_pids=()
+for pair in Evolved:libKelvoranEvolved.so Dlc:libKelvoranDLC.so Hla13:libKelvoran.so; do
+    (cd "$prefix/share/kelvoran/fom" && env -u LD_LIBRARY_PATH "$java" -Xcheck:jni -cp "$jar:$classes" \
+        "kelvoran.first.${pair%%:*}" "$libdir/${pair#*:}" --role sender) >"$prefix/lone-${pair%%:*}.log" 2>&1 &
+    lone_pids+=($!)
+done
+for pair in Evolved Dlc Hla13; do
+    status=0
+    wait "${lone_pids[0]}" || status=$?
+    lone_pids=("${lone_pids[@]:1}")
+    log=$prefix/lone-$pair.log
+    [ "$status" -ne 0 ] && grep -qF "$lone_error" "$log" && ! grep -qE "Suppressed:|WARNING" "$log" ||
+        { cat "$log" >&2; fail "kelvoran.first.$pair --role sender alone (exit status $status): not \"$lone_error\" alone"; }
+    echo "kelvoran.first.$pair --role sender alone: $lone_error, resigned and destroyed"
+done
+
 # A library path that names another RTI's libraries of the stand-ins' names
 # (the build's foreign/: the stand-ins' RTI libraries linked again without
 # their marks) changes nothing: our libraries and the stand-ins find the

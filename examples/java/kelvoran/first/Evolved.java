@@ -117,7 +117,9 @@ public final class Evolved {
     public static void main(String[] args) {
         Util.Arguments arguments = new Util.Arguments(args, USAGE, "--role", "--settings", "--mim", "--module",
                 "--federation");
-        Util.Federates federates = new Util.Federates(arguments.role());
+        final int noAction = 5;  // ResignAction NO_ACTION
+        final int deleteObjects = 4;  // ResignAction CANCEL_THEN_DELETE_THEN_DIVEST
+        Util.Federates federates = new Util.Federates(arguments.role(), noAction, deleteObjects);
         String settings = arguments.get("--settings", "");
         String mim = arguments.get("--mim", "");
         String fom = arguments.get("--module", "Cars.xml");
@@ -128,7 +130,6 @@ public final class Evolved {
         Kelvoran sender = new Kelvoran();
         Kelvoran receiver = new Kelvoran();
         Kelvoran first = federates.sends ? sender : receiver;  // the first federate of this process
-        final int noAction = 5;  // ResignAction NO_ACTION
         try {
             if (federates.sends) {
                 sender.initInstance();
@@ -136,7 +137,7 @@ public final class Evolved {
                 federates.create(() -> sender.createFederationExecution(federation, new String[] {fom}, mim,
                         "HLAfloat64Time"));
                 sender.joinFederationExecution("Sender", "Sender", federation, new String[0]);
-                federates.joined(() -> sender.tick(0.01, 0.1), () -> sender.resignFederationExecution(noAction));
+                federates.joined(() -> sender.tick(0.01, 0.1), sender::resignFederationExecution);
             }
             if (federates.receives) {
                 receiver.initInstance();
@@ -144,7 +145,7 @@ public final class Evolved {
                 federates.create(() -> receiver.createFederationExecution(federation, new String[] {fom}, mim,
                         "HLAfloat64Time"));
                 receiver.joinFederationExecution("Receiver", "Receiver", federation, new String[0]);
-                federates.joined(() -> receiver.tick(0.01, 0.1), () -> receiver.resignFederationExecution(noAction));
+                federates.joined(() -> receiver.tick(0.01, 0.1), receiver::resignFederationExecution);
             }
             exchange(federates, first, sender, senderCallbacks, receiver, receiverCallbacks);
         } catch (RuntimeException failure) {

@@ -79,7 +79,9 @@ public final class Hla13 {
 
     public static void main(String[] args) {
         Util.Arguments arguments = new Util.Arguments(args, USAGE, "--role", "--module", "--federation");
-        Util.Federates federates = new Util.Federates(arguments.role());
+        final int noAction = 4;  // RTI::NO_ACTION
+        final int deleteObjects = 3;  // RTI::DELETE_OBJECTS_AND_RELEASE_ATTRIBUTES
+        Util.Federates federates = new Util.Federates(arguments.role(), noAction, deleteObjects);
         String module = arguments.get("--module", "Cars.fed");
         String federation = arguments.get("--federation", "First");
         System.load(arguments.library);
@@ -88,21 +90,20 @@ public final class Hla13 {
         Kelvoran sender = new Kelvoran();
         Kelvoran receiver = new Kelvoran();
         Kelvoran first = federates.sends ? sender : receiver;  // the first federate of this process
-        final int noAction = 4;  // RTI::NO_ACTION
         try {
             if (federates.sends) {
                 sender.initInstance();
                 sender.connect();  // makes the RTI ambassador; the join takes the callbacks
                 federates.create(() -> sender.createFederationExecution(federation, module));
                 sender.joinFederationExecution("Sender", federation, senderCallbacks);
-                federates.joined(() -> sender.tick(0.01, 0.1), () -> sender.resignFederationExecution(noAction));
+                federates.joined(() -> sender.tick(0.01, 0.1), sender::resignFederationExecution);
             }
             if (federates.receives) {
                 receiver.initInstance();
                 receiver.connect();
                 federates.create(() -> receiver.createFederationExecution(federation, module));
                 receiver.joinFederationExecution("Receiver", federation, receiverCallbacks);
-                federates.joined(() -> receiver.tick(0.01, 0.1), () -> receiver.resignFederationExecution(noAction));
+                federates.joined(() -> receiver.tick(0.01, 0.1), receiver::resignFederationExecution);
             }
             exchange(federates, first, sender, senderCallbacks, receiver, receiverCallbacks);
         } catch (RuntimeException failure) {

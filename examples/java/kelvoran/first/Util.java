@@ -10,6 +10,7 @@ import java.util.Locale;
 import java.util.Map;
 import java.util.concurrent.TimeUnit;
 import java.util.function.BooleanSupplier;
+import java.util.function.IntConsumer;
 
 import krelvo.orvane.api.exceptions.FederatesCurrentlyJoined;
 import krelvo.orvane.api.exceptions.FederationExecutionAlreadyExists;
@@ -113,11 +114,21 @@ final class Util {
         final boolean sends;
         final boolean receives;
         private final List<Runnable> ticks = new ArrayList<>();
-        private final List<Runnable> resigns = new ArrayList<>();
+        private final List<IntConsumer> resigns = new ArrayList<>();
+        private final int noAction;
+        private final int deleteObjects;
         private boolean created;
 
-        Federates(Role role) {
+        /**
+         * `noAction` and `deleteObjects` are the resign actions of the
+         * library: a run resigns with `noAction`, having deleted what it
+         * registered; a failed run with `deleteObjects`, since what it still
+         * owns would make an RTI refuse the resign.
+         */
+        Federates(Role role, int noAction, int deleteObjects) {
             this.role = role;
+            this.noAction = noAction;
+            this.deleteObjects = deleteObjects;
             sends = role.sends();
             receives = role.receives();
         }
@@ -135,8 +146,8 @@ final class Util {
             created = true;
         }
 
-        /** A federate of this process has joined: waits tick it, the end resigns it. */
-        void joined(Runnable tick, Runnable resign) {
+        /** A federate of this process has joined: waits tick it, the end resigns it with an action. */
+        void joined(Runnable tick, IntConsumer resign) {
             ticks.add(tick);
             resigns.add(resign);
         }
@@ -169,8 +180,8 @@ final class Util {
          * already. Returns the Done line.
          */
         String leave(Runnable destroy) {
-            for (Runnable resign : resigns) {
-                resign.run();
+            for (IntConsumer resign : resigns) {
+                resign.accept(noAction);
             }
             resigns.clear();
             String resigned = role.who + " resigned";
@@ -193,9 +204,9 @@ final class Util {
          * `failure`, which is returned to be thrown.
          */
         RuntimeException leave(Runnable destroy, RuntimeException failure) {
-            for (Runnable resign : resigns) {
+            for (IntConsumer resign : resigns) {
                 try {
-                    resign.run();
+                    resign.accept(deleteObjects);
                 } catch (RuntimeException e) {
                     failure.addSuppressed(e);
                 }
