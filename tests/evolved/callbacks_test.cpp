@@ -3,7 +3,7 @@
 
 #include "callbacks.h"
 #include "jni_references.h"
-#include "library_copy.h"
+#include "no_environment.h"
 
 #include <algorithm>
 
@@ -485,7 +485,7 @@ TEST_F(Callbacks, ThreadTheVmDoesNotKnowIsAttachedAsANormalThread) {
 }
 
 // A copy of the library that a host opened itself and drives through its
-// exported natives knows no VM (bed/library_copy.h), so no thread has a JNI
+// exported natives knows no VM (bed/no_environment.h), so no thread has a JNI
 // environment for its callbacks. Each callback, whether the copy's tick
 // evokes it or a host thread the VM has never seen hands it over, writes
 // its diagnostic line and nothing else: nothing reaches Java, nothing is
@@ -548,6 +548,17 @@ TEST_F(Callbacks, CallbackOfACopyThatKnowsNoVmWritesItsLine) {
     tick();
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(received(), std::vector<std::string>{"federationSaved()"});
+}
+
+// A host that destroys its VM while the RTI still holds the federate
+// ambassador: the library knows the VM, but it can no longer attach the
+// thread, so a callback handed over then finds no JNI environment. It writes
+// its diagnostic line and returns (in a process of its own, whose VM goes).
+TEST_F(Callbacks, CallbackAfterTheVmIsDestroyedWritesItsLine) {
+    FederateAmbassador* federate = standin1516e::federateAmbassador();
+    ASSERT_NE(federate, nullptr);
+    kt::expectLineAfterTheVmIsDestroyed([&] { federate->federationSaved(); },
+                                        "Internal Exception in FederateAmbassador callback. (", 35);
 }
 
 using JavaExceptions = CallbackTest;

@@ -11,7 +11,7 @@
 
 #include "callback_lines.h"
 #include "fixture.h"
-#include "library_copy.h"
+#include "no_environment.h"
 #include "nested_ticks.h"
 #include "received_sets.h"
 #include "tick_times.h"
@@ -137,7 +137,7 @@ TEST_F(TickAndConnect, ACallbackThatCannotEnterJavaWritesItsLine) {
 }
 
 // A copy of the library that a host opened itself and drives through its
-// exported natives knows no VM (bed/library_copy.h): the callbacks its tick
+// exported natives knows no VM (bed/no_environment.h): the callbacks its tick
 // gets are recorded and settled (their names looked up) as always, and each
 // then writes its diagnostic line on delivery, finding no JNI environment;
 // nothing reaches Java and nothing is raised. One such callback does not
