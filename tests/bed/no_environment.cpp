@@ -71,7 +71,8 @@ enum VmGone { kLineWritten, kOtherOutput, kVmNotGone, kTimedOut };
         std::_Exit(kVmNotGone);
     }
     const std::string after = written();
-    if (diagnosticNumbers(after, head, kNoEnvironmentTail) != std::vector<int>{number}) {
+    const std::vector<int> numbers = diagnosticNumbers(after, head, kNoEnvironmentTail);
+    if (numbers.size() != 1 || numbers.front() < 0 || (number != 0 && numbers.front() != number)) {
         std::cerr << "after DestroyJavaVM, the callback wrote: \"" << after << "\"" << std::endl;
         std::_Exit(kOtherOutput);
     }

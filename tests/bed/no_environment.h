@@ -45,7 +45,8 @@ Result callCopiedNative(const char* name, jobject self, Args... args) {
 // VM, checks that it is gone for the library too (the thread detached, no
 // thread can attach), and runs `callback` again. Passes when that returned
 // having written exactly the diagnostic line without a JNI environment,
-// `head` (the line's form up to its number) with `number`.
+// `head` (the line's form up to its number) with `number`, or with any
+// number when that is 0 (a callback whose number is its source line).
 void expectLineAfterTheVmIsDestroyed(const std::function<void()>& callback, const std::string& head, int number);
 
 }  // namespace kt
