@@ -20,10 +20,6 @@ inline std::string rendered(const std::vector<unsigned char>& bytes) {
     return text + "]";
 }
 
-}  // namespace kt
-
-namespace kt {
-
 // The numbers of the lines of `output` when each is `head`, a number and
 // `tail`: callback diagnostic lines of one kind (`head` their form up to the
 // number, which differs between the libraries); {-1} when a line is not.
