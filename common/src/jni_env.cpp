@@ -11,11 +11,15 @@ KELVORAN_EXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
     return kJniVersion;
 }
 
+// Null when JNI_OnLoad never ran or the VM attaches no thread (it has been
+// destroyed). The return codes decide: what a failed attach leaves in `env`
+// is not specified.
 JNIEnv* getThisTreadsEnv() {
-    JNIEnv* env = nullptr;
     if (jvm == nullptr) return nullptr;
-    if (jvm->GetEnv(reinterpret_cast<void**>(&env), kJniVersion) == JNI_EDETACHED) {
-        jvm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr);
-    }
+    JNIEnv* env = nullptr;
+    const jint known = jvm->GetEnv(reinterpret_cast<void**>(&env), kJniVersion);
+    if (known == JNI_OK) return env;
+    if (known != JNI_EDETACHED) return nullptr;
+    if (jvm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) != JNI_OK) return nullptr;
     return env;
 }

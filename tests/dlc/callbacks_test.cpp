@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "jni_references.h"
+#include "no_environment.h"
 
 namespace {
 
@@ -523,6 +524,16 @@ TEST_F(Callbacks, ThreadTheVmDoesNotKnowIsAttached) {
     EXPECT_EQ(received(), (std::vector<std::string>{"federationSynchronized(\"elsewhere\")",
                                                     "reflectAttributeValues(" + hexOf(car) +
                                                         ", {\"Speed\"}, {\"2\"}, [], 0, 0, null, -1)"}));
+}
+
+// A host that destroys its VM while the RTI still holds the federate
+// ambassador: a callback handed over then finds no JNI environment and
+// writes its diagnostic line (bed/no_environment.h).
+TEST_F(Callbacks, CallbackAfterTheVmIsDestroyedWritesItsLine) {
+    FederateAmbassador* federate = standin1516::federateAmbassador();
+    ASSERT_NE(federate, nullptr);
+    kt::expectLineAfterTheVmIsDestroyed([&] { federate->federationSaved(); },
+                                        "Internal Exception in FederateAmbassador callback. (", 0);
 }
 
 // A reflection of 300 values and names, in several batches of local

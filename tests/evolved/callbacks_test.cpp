@@ -3,6 +3,7 @@
 
 #include "callbacks.h"
 #include "jni_references.h"
+#include "no_environment.h"
 
 #include <algorithm>
 
@@ -481,6 +482,83 @@ TEST_F(Callbacks, ThreadTheVmDoesNotKnowIsAttachedAsANormalThread) {
     EXPECT_EQ(run.before, "detached");
     EXPECT_EQ(run.after, "normal");
     EXPECT_EQ(received(), std::vector<std::string>{"federationSaved()"});
+}
+
+// A copy of the library that a host opened itself and drives through its
+// exported natives knows no VM (bed/no_environment.h), so no thread has a JNI
+// environment for its callbacks. Each callback, whether the copy's tick
+// evokes it or a host thread the VM has never seen hands it over, writes
+// its diagnostic line and nothing else: nothing reaches Java, nothing is
+// raised, the thread stays unknown to the VM. The same callback through the
+// library the VM loaded still reaches Java.
+TEST_F(Callbacks, CallbackOfACopyThatKnowsNoVmWritesItsLine) {
+    const int loaded = standin1516e::ambassadorCount() - 1;  // the fixture's, through the library the VM loaded
+    jobject copied = kt::newKelvoran();
+    kt::callCopiedNative<void>("initInstance", copied);
+    kt::callCopiedNative<void>("connect", copied, recorder, kt::strings({}), kt::str(""));
+    EXPECT_NO_JAVA_EXCEPTION();
+    const int ambassador = standin1516e::ambassadorCount() - 1;
+    standin1516e::joinDirectly(L"Test", L"copy", ambassador);
+    FederateAmbassador* federate = standin1516e::federateAmbassador(ambassador);
+    ASSERT_NE(federate, nullptr);
+    const VariableLengthData tag = standin1516e::data({0x01});
+    const std::shared_ptr<LogicalTime> time = standin1516e::makeTime(2.5);
+    const AttributeHandleValueMap values{{standin1516e::attributeHandle(3), standin1516e::data({0x41})}};
+    const Delivery saved = [](FederateAmbassador& fa) { fa.federationSaved(); };
+    const Delivery announced = [&](FederateAmbassador& fa) { fa.announceSynchronizationPoint(L"ready", tag); };
+    const Delivery reflected = [&](FederateAmbassador& fa) {
+        fa.reflectAttributeValues(car, values, tag, RECEIVE, RELIABLE, SupplementalReflectInfo(self));
+    };
+    const Delivery granted = [&](FederateAmbassador& fa) { fa.timeAdvanceGrant(*time); };
+    struct Row {
+        const char* name;
+        bool foreignThread;  // handed over on a new thread; else queued and evoked by one tick of the copy
+        std::vector<Delivery> deliveries;
+    };
+    const std::vector<Row> table = {
+        {"federationSaved", false, {saved}},
+        {"announceSynchronizationPoint", false, {announced}},
+        {"reflectAttributeValues", false, {reflected}},
+        {"timeAdvanceGrant", false, {granted}},
+        {"four in one tick", false, {reflected, saved, granted, announced}},
+        {"on a thread the VM has never seen", true, {saved, reflected}},
+    };
+    for (const Row& row : table) {
+        SCOPED_TRACE(row.name);
+        testing::internal::CaptureStderr();
+        if (row.foreignThread) {
+            const kt::ForeignThreadRun run = kt::runOnForeignThread([&] {
+                for (const Delivery& delivery : row.deliveries) delivery(*federate);
+            });
+            EXPECT_EQ(run.before, "detached");
+            EXPECT_EQ(run.after, "detached");
+        } else {
+            for (const Delivery& delivery : row.deliveries) standin1516e::queueCallback(delivery, ambassador);
+            kt::callCopiedNative<void>("tick", copied, 0.0, 0.0);
+            EXPECT_EQ(standin1516e::pendingCallbacks(ambassador), 0);
+        }
+        EXPECT_EQ(kt::diagnosticNumbers(testing::internal::GetCapturedStderr(),
+                                        "Internal Exception in FederateAmbassador callback. (", kt::kNoEnvironmentTail),
+                  std::vector<int>(row.deliveries.size(), 35));
+        EXPECT_NO_JAVA_EXCEPTION();
+        EXPECT_EQ(received(), std::vector<std::string>{});
+    }
+    standin1516e::queueCallback(saved, loaded);
+    testing::internal::CaptureStderr();
+    tick();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(received(), std::vector<std::string>{"federationSaved()"});
+}
+
+// A host that destroys its VM while the RTI still holds the federate
+// ambassador: the library knows the VM, but it can no longer attach the
+// thread, so a callback handed over then finds no JNI environment. It writes
+// its diagnostic line and returns (in a process of its own, whose VM goes).
+TEST_F(Callbacks, CallbackAfterTheVmIsDestroyedWritesItsLine) {
+    FederateAmbassador* federate = standin1516e::federateAmbassador();
+    ASSERT_NE(federate, nullptr);
+    kt::expectLineAfterTheVmIsDestroyed([&] { federate->federationSaved(); },
+                                        "Internal Exception in FederateAmbassador callback. (", 35);
 }
 
 using JavaExceptions = CallbackTest;

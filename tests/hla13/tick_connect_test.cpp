@@ -2,13 +2,18 @@
 // three answers of tick's loop, its three clauses and what no clause lists,
 // and the ambassadors connect makes, keeps and replaces.
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <standin13/Control.h>
 
+#include "callback_lines.h"
 #include "fixture.h"
+#include "no_environment.h"
 #include "nested_ticks.h"
+#include "received_sets.h"
 #include "tick_times.h"
 
 namespace {
@@ -129,6 +134,49 @@ TEST_F(TickAndConnect, ACallbackThatCannotEnterJavaWritesItsLine) {
         [] { return standin13::pendingCallbacks(); }};
     kt::expectNoSilentLossNearTheStackEnd(library, kelvoran, callbacks,
                                           "Internal Exception in FederateAmbassador callback (", 50);
+}
+
+// A copy of the library that a host opened itself and drives through its
+// exported natives knows no VM (bed/no_environment.h): the callbacks its tick
+// gets are recorded and settled (their names looked up) as always, and each
+// then writes its diagnostic line on delivery, finding no JNI environment;
+// nothing reaches Java and nothing is raised. One such callback does not
+// keep the later ones of the tick from their lines.
+TEST_F(TickAndConnect, CallbackOfACopyThatKnowsNoVmWritesItsLine) {
+    using Delivery = std::function<void(RTI::FederateAmbassador&)>;
+    jobject copied = kt::newKelvoran();
+    kt::callCopiedNative<void>("initInstance", copied);
+    kt::callCopiedNative<void>("connect", copied);
+    kt::callCopiedNative<void>("createFederationExecution", copied, kt::str("Copy"), kt::str("test.fed"));
+    jobject callbacks = kt::newObject("kelvoran/test/hla13/RecordingCallbacks");
+    EXPECT_GE(kt::callCopiedNative<jint>("joinFederationExecution", copied, kt::str("copy"), kt::str("Copy"), callbacks),
+              0);
+    EXPECT_NO_JAVA_EXCEPTION();
+    const RTI::ObjectHandle car = standin13::knownInstance(2, "Car 1");
+    received::AttributeValues values = received::attributeValues({{3, "v"}, {4, "p"}});
+    const Delivery saved = [](RTI::FederateAmbassador& fa) { fa.federationSaved(); };
+    const Delivery announced = [](RTI::FederateAmbassador& fa) { fa.announceSynchronizationPoint("ready", "tg"); };
+    const Delivery reflected = [&](RTI::FederateAmbassador& fa) { fa.reflectAttributeValues(car, *values, "tg"); };
+    const std::vector<std::pair<const char*, std::vector<Delivery>>> table = {
+        {"federationSaved", {saved}},
+        {"announceSynchronizationPoint", {announced}},
+        {"reflectAttributeValues", {reflected}},
+        {"three in one tick", {reflected, saved, announced}},
+    };
+    for (const auto& [name, deliveries] : table) {
+        SCOPED_TRACE(name);
+        for (const Delivery& delivery : deliveries) standin13::queueCallback(delivery);
+        testing::internal::CaptureStderr();
+        kt::callCopiedNative<void>("tick", copied, 0.0, 0.0);
+        const std::vector<int> numbers = kt::diagnosticNumbers(
+            testing::internal::GetCapturedStderr(), "Internal Exception in FederateAmbassador callback (",
+            kt::kNoEnvironmentTail);
+        EXPECT_EQ(numbers.size(), deliveries.size());
+        for (int number : numbers) EXPECT_GT(number, 0);
+        EXPECT_EQ(standin13::pendingCallbacks(), 0);
+        EXPECT_NO_JAVA_EXCEPTION();
+        EXPECT_EQ(kt::drain(callbacks), std::vector<std::string>{});
+    }
 }
 
 // A caught exception ends the loop after that call, although the RTI would
