@@ -139,12 +139,10 @@ TEST(TurnsHandOver, WakesTheWaiterItServesWithoutTheRegistrysRecheck) {
             continue;
         }
         std::nth_element(delays.begin(), delays.begin() + kHandOvers / 2, delays.end());
-        const Clock::duration median = delays[kHandOvers / 2];
-        EXPECT_LT(median, Clock::duration(kWaitRecheck) / 2)
-            << "median hand-over "
-            << std::chrono::duration_cast<std::chrono::microseconds>(median).count()
-            << " us: the waiter was left to the registry's recheck of "
-            << std::chrono::milliseconds(kWaitRecheck).count() << " ms";
+        using std::chrono::microseconds;
+        const auto median = std::chrono::duration_cast<microseconds>(delays[kHandOvers / 2]);
+        EXPECT_LT(median.count(), microseconds(kWaitRecheck).count() / 2)
+            << "median hand-over in microseconds: the waiter was left to the registry's recheck";
     }
 }
 

@@ -226,7 +226,7 @@ TEST(WaitCycles, ALoopAmongOtherThreadsIsNoCycleForAThreadThatWaitsOnIt) {
                std::chrono::steady_clock::now() < limit) {
             std::this_thread::yield();
         }
-        EXPECT_EQ(third.wait_for(std::chrono::seconds(0)), std::future_status::timeout)
+        EXPECT_TRUE(third.wait_for(std::chrono::seconds(0)) == std::future_status::timeout)
             << "the third thread did not wait";
         loop->undo.set_value();
         ASSERT_EQ(third.wait_for(kBound), std::future_status::ready);
