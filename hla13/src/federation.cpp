@@ -71,16 +71,19 @@ KELVORAN_NATIVE(jint, joinFederationExecution)(JNIEnv* env, jobject self, jstrin
         NarrowStringWrapper federation(env, federationName, "federationName");
         if (!federation.valid) return kNoHandle;
         requireNonNull(env, callbacks, "callbacks");
-        const RTI::FederateHandle handle = joinWith(
-            state,
-            [&](RTI::RTIambassador& rti) {
-                if (!MyFederateAmbassador::canBind(env, callbacks)) throw JavaExceptionPending{};
-                return new MyFederateAmbassador(env, callbacks, &rti, state.recorded);
-            },
-            [&](RTI::RTIambassador& rti, MyFederateAmbassador& federate) {
-                const auto serialised = lockRtiCalls(state, "joinFederationExecution");
-                return rti.joinFederationExecution(name.c_str(), federation.c_str(), &federate);
-            });
+        RTI::FederateHandle handle;
+        {
+            const auto serialised = lockRtiCalls(state, "joinFederationExecution");
+            handle = joinWith(
+                state,
+                [&](RTI::RTIambassador& rti) {
+                    if (!MyFederateAmbassador::canBind(env, callbacks)) throw JavaExceptionPending{};
+                    return new MyFederateAmbassador(env, callbacks, &rti, state.recorded);
+                },
+                [&](RTI::RTIambassador& rti, MyFederateAmbassador& federate) {
+                    return rti.joinFederationExecution(name.c_str(), federation.c_str(), &federate);
+                });
+        }
         return handleResult(handle, "FederateHandle");
     });
 }
@@ -98,8 +101,8 @@ KELVORAN_NATIVE(void, resignFederationExecution)(JNIEnv* env, jobject self, jint
         requireAmbassadors(state);
         const RTI::ResignAction action = toEnumeration(resignAction, RTI::NO_ACTION, "InvalidResignAction",
                                                        "resign action", "ResignAction");
+        const auto serialised = lockRtiCalls(state, "resignFederationExecution");
         resignWith<RTI::FederateNotExecutionMember>(state, [&](RTI::RTIambassador& rti) {
-            const auto serialised = lockRtiCalls(state, "resignFederationExecution");
             try {
                 rti.resignFederationExecution(action);
             } catch (const RTI::FederateNotExecutionMember&) {

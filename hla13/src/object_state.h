@@ -21,13 +21,14 @@ class MyFederateAmbassador;
 // recorded during the RTI's tick and the native tick has not yet delivered.
 // An HLA 1.3 RTI ambassador is not safe for concurrent use: every call into
 // an RTI ambassador of the record (services, lookups, tick with the settling
-// of its records) holds `rtiCalls`, taken after the record's value is held
-// and never held while Java runs. It is the record's, not an RTI
-// ambassador's, since every RTI ambassador the record held records into the
-// one queue. Callers get it in the order they asked (kelvoran/turns.h), so a
-// thread looping over tick cannot starve a service of another thread; a
-// callback the RTI makes inside its tick may reach a native of the same
-// adapter on that thread, which the RTI then refuses itself.
+// of its records) holds `rtiCalls`, the record's turn (taken before
+// `connection`, as every library's turn is: AmbassadorRecord), never held
+// while Java runs. It is the record's, not an RTI ambassador's, since every
+// RTI ambassador the record held records into the one queue. Callers get
+// it in the order they asked (kelvoran/turns.h), so a thread looping over
+// tick cannot starve a service of another thread; a callback the RTI makes
+// inside its tick may reach a native of the same adapter on that thread,
+// which the RTI then refuses itself.
 // Both waits are named after the record's number in the messages of the
 // wait registry (kelvoran/wait_cycles.h).
 struct ObjectState : AmbassadorRecord<RTI::RTIambassador, MyFederateAmbassador> {

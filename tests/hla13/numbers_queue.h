@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <mutex>
 #include <vector>
 
 #include "kelvoran/recorded_callbacks.h"
@@ -23,4 +24,12 @@ using NumberQueue = RecordQueue<Numbers>;
 inline void tickRti(NumberQueue& queue, int number) {
     queue.record([&](Numbers& batch) { batch.records.push_back(number); });
     queue.settle([](Numbers&) {}, [](Numbers&) {});
+}
+
+// tickRti under a lock that stands in for the record's lock on calls into
+// the RTI, for ticks on several threads.
+inline void tickRtiLocked(NumberQueue& queue, int number) {
+    static std::mutex rtiCalls;
+    std::lock_guard<std::mutex> lock(rtiCalls);
+    tickRti(queue, number);
 }

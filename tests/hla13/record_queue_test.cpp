@@ -25,15 +25,6 @@ namespace {
 
 using Queue = NumberQueue;
 
-// Stands in for the lock on calls into the RTI, under which ticks settle.
-std::mutex rtiCalls;
-
-// One tick's RTI part, under that lock.
-void tickRtiLocked(Queue& queue, int number) {
-    std::lock_guard<std::mutex> lock(rtiCalls);
-    tickRti(queue, number);
-}
-
 // Waits until `count` ticks wait for their turn; false after ten seconds.
 bool untilWaiting(Queue& queue, std::size_t count) {
     return kt::until([&] { return queue.waiting() == count; });

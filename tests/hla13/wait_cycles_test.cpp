@@ -6,6 +6,7 @@
 // threads to the exact moment (every other thread registered as waiting)
 // before the closing wait, and runs each thread under a bound.
 #include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <functional>
 #include <future>
@@ -143,6 +144,104 @@ TEST(WaitCycles, AChainToAHolderThatWaitsForNothingIsNoCycle) {
     ASSERT_EQ(third.wait_for(kBound), std::future_status::ready);
     EXPECT_EQ(second.result.get(), "");
     EXPECT_EQ(third.get(), "");
+}
+
+// Two threads, A and B, each hold a delivery turn and wait for the other's,
+// the loop left standing: both waits cannot give up, or A's can and was
+// told to, and has not yet left. A third thread that waits for a turn A
+// holds is on no cycle (the chain loops between A and B without coming back
+// to it): it waits, and gets the turn once A gives it back.
+TEST(WaitCycles, ALoopAmongOtherThreadsIsNoCycleForAThreadThatWaitsOnIt) {
+    struct Row {
+        const char* loop;
+        bool aMayGiveUp;
+    };
+    const Row rows[] = {
+        {"two waits that cannot give up", false},
+        {"a wait told to give up that has not yet left", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.loop);
+        struct Loop {
+            Turns turn{"turn", 6};                 // A's, which the third thread wants
+            Waitable aHolds{"delivery turn", 7};
+            Waitable bHolds{"delivery turn", 8};
+            std::condition_variable aWakes;
+            std::condition_variable bWakes;
+            std::promise<void> aGo;  // A starts to wait, then B
+            std::shared_future<void> aGoes = aGo.get_future().share();
+            std::promise<void> bGo;
+            std::shared_future<void> bGoes = bGo.get_future().share();
+            std::promise<void> undo;
+            std::shared_future<void> undone = undo.get_future().share();
+        };
+        auto loop = std::make_shared<Loop>();
+        auto aReady = std::make_shared<std::promise<void>>();
+        auto bReady = std::make_shared<std::promise<void>>();
+        std::future<void> aIsReady = aReady->get_future();
+        std::future<void> bIsReady = bReady->get_future();
+        std::future<std::string> a = onAnotherThread([loop, aReady, row] {
+            loop->turn.lock("tick");
+            waitCycles().held(loop->aHolds, "a callback of tick");
+            aReady->set_value();
+            loop->aGoes.wait();
+            std::string thrown;
+            {
+                std::mutex mutex;
+                std::unique_lock<std::mutex> lock(mutex);
+                Wait wait(loop->bHolds, "a callback's return from tick", loop->aWakes, row.aMayGiveUp);
+                loop->undone.wait();
+                if (row.aMayGiveUp) {
+                    try {
+                        wait.sleep(lock);
+                    } catch (const WaitCycle& e) {
+                        thrown = e.what();
+                    }
+                }
+            }
+            waitCycles().released(loop->aHolds);
+            loop->turn.unlock();
+            return thrown;
+        });
+        std::future<std::string> b = onAnotherThread([loop, bReady] {
+            waitCycles().held(loop->bHolds, "a callback of tick");
+            bReady->set_value();
+            loop->bGoes.wait();
+            {
+                Wait wait(loop->aHolds, "a callback's return from tick", loop->bWakes, false);
+                loop->undone.wait();
+            }
+            waitCycles().released(loop->bHolds);
+            return std::string();
+        });
+        ASSERT_EQ(aIsReady.wait_for(kBound), std::future_status::ready);
+        ASSERT_EQ(bIsReady.wait_for(kBound), std::future_status::ready);
+        loop->aGo.set_value();  // A waits for B's turn
+        ASSERT_TRUE(untilWaiting(1));
+        loop->bGo.set_value();  // B's wait for A's closes the loop
+        ASSERT_TRUE(untilWaiting(2));
+        std::future<std::string> third = onAnotherThread([loop] { return tryLock(loop->turn, "tick"); });
+        const auto limit = std::chrono::steady_clock::now() + kBound;
+        while (waitCycles().waiting() != 3 && third.wait_for(std::chrono::seconds(0)) != std::future_status::ready &&
+               std::chrono::steady_clock::now() < limit) {
+            std::this_thread::yield();
+        }
+        EXPECT_TRUE(third.wait_for(std::chrono::seconds(0)) == std::future_status::timeout)
+            << "the third thread did not wait";
+        loop->undo.set_value();
+        ASSERT_EQ(third.wait_for(kBound), std::future_status::ready);
+        EXPECT_EQ(third.get(), "");
+        ASSERT_EQ(a.wait_for(kBound), std::future_status::ready);
+        ASSERT_EQ(b.wait_for(kBound), std::future_status::ready);
+        // The wait that was told to give up does, naming the loop.
+        EXPECT_EQ(a.get(), row.aMayGiveUp ? "a callback's return from tick of adapter #8 would wait for the thread "
+                                            "that holds its delivery turn (in a callback of tick), which waits in a "
+                                            "callback's return from tick for the delivery turn of adapter #7, which "
+                                            "this thread holds (in a callback of tick): a callback that ticks another "
+                                            "adapter while that adapter's thread ticks back would wait for ever"
+                                          : "");
+        EXPECT_EQ(waitCycles().waiting(), 0u);
+    }
 }
 
 using Queue = NumberQueue;

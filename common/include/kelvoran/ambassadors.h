@@ -130,7 +130,11 @@ public:
         std::atomic_store(&current_, std::move(next));
     }
 
-    // One connect, join, resign or initInstance at a time.
+    // One connect, join, resign or initInstance at a time. A native that
+    // also takes the record's turn (TakesTurns; HLA 1.3: its lock on RTI
+    // calls) takes the turn first, in every library: so a thread that holds
+    // `connection` never waits for a turn, and a wait for `connection` never
+    // closes a cycle (kelvoran/wait_cycles.h).
     std::mutex connection;
 
 private:
@@ -142,9 +146,8 @@ private:
 // TakesTurns, and each native that makes such a call takes the turn
 // (takeTurn) around it, the library's tick around each evoke of the RTI.
 // The turn belongs to a thread: a callback on the ticking thread may make
-// those calls too. It is taken before the record's `connection`, never
-// after, and no native holds it while Java code runs, save the ticking
-// thread while the RTI delivers its callbacks.
+// those calls too. No native holds it while Java code runs, save the
+// ticking thread while the RTI delivers its callbacks.
 // Each record's turn is named "the turn of adapter #<n>" in the messages of
 // the wait registry (kelvoran/wait_cycles.h), and takeTurn names the call.
 struct TakesTurns {

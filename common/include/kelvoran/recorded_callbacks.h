@@ -81,8 +81,7 @@ public:
             std::lock_guard<std::mutex> lock(queue_.mutex_);
             ++queue_.ticks_;
             // Too deep, the callback that ticks goes on running.
-            if (delivers() && queue_.running_ == std::this_thread::get_id()) {
-                queue_.running_ = std::thread::id();
+            if (delivers() && queue_.turn_.holder() == std::this_thread::get_id()) {
                 waitCycles().released(queue_.turn_);
                 resumes_ = true;
                 queue_.turnPassed_.notify_all();
@@ -93,13 +92,12 @@ public:
             std::unique_lock<std::mutex> lock(queue_.mutex_);
             --queue_.ticks_;
             if (!resumes_) return;
-            if (queue_.running_ != std::thread::id()) {
+            if (queue_.turn_.holder() != std::thread::id()) {
                 ++queue_.waiting_;
                 Wait wait(queue_.turn_, "a callback's return from tick", queue_.turnPassed_, false);
-                wait.until(lock, [this] { return queue_.running_ == std::thread::id(); });
+                wait.until(lock, [this] { return queue_.turn_.holder() == std::thread::id(); });
                 --queue_.waiting_;
             }
-            queue_.running_ = std::this_thread::get_id();
             waitCycles().held(queue_.turn_, "a callback of tick");
         }
         Tick(const Tick&) = delete;
@@ -184,7 +182,7 @@ public:
         };
         std::unique_lock<std::mutex> lock(mutex_);
         while (*tick.pending_ != 0 || anyones_ != 0) {
-            if (!ours(queued_.front()) || running_ != std::thread::id()) {
+            if (!ours(queued_.front()) || turn_.holder() != std::thread::id()) {
                 ++waiting_;
                 try {
                     Wait wait(turn_, "tick", turnPassed_, true);
@@ -197,7 +195,6 @@ public:
                 --waiting_;
                 continue;
             }
-            running_ = me;
             waitCycles().held(turn_, "a callback of tick");
             const auto segment = queued_.begin();
             const std::size_t index = segment->next++;
@@ -209,7 +206,6 @@ public:
             lock.unlock();
             one(segment->batch, index);
             lock.lock();
-            running_ = std::thread::id();
             waitCycles().released(turn_);
             if (--segment->inFlight == 0 && segment->next == segment->batch.size()) reclaim(segment);
             turnPassed_.notify_all();
@@ -283,7 +279,7 @@ private:
         }
     }
 
-    Waitable turn_;              // the delivery turn, held by running_
+    Waitable turn_;              // the delivery turn, held by the thread whose callback runs
     std::mutex mutex_;
     std::condition_variable turnPassed_;
     Batch made_;                 // recorded, not settled
@@ -291,7 +287,6 @@ private:
     std::list<Segment> queued_;    // settled, in the RTI's order, until each record has started
     std::list<Segment> started_;   // every record started, some still running
     std::list<Segment> spare_;     // storage for the next settling
-    std::thread::id running_;      // the thread whose callback runs now
     std::size_t ticks_ = 0;     // ticks running on the queue
     std::size_t waiting_ = 0;   // of them, those waiting for their turn
     std::size_t anyones_ = 0;   // segments of `queued_` that are anyone's

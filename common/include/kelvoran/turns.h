@@ -8,7 +8,10 @@
 // Every wait is registered with the library's wait registry
 // (kelvoran/wait_cycles.h): a lock() that would wait for a thread that
 // waits, directly or through other turns, for the calling thread throws
-// WaitCycle instead, and takes nothing.
+// WaitCycle instead, and takes nothing. A lock() that already waits throws
+// WaitCycle too, and takes nothing, when another thread's wait that cannot
+// give up (a callback's return after a nested tick) closes a cycle through
+// it: the registry breaks the cycle at this waiter, and wakes it.
 #pragma once
 
 #include <condition_variable>
@@ -21,7 +24,7 @@
 class Turns {
 public:
     // Named "the <what> of adapter #<adapter>" in the registry's messages.
-    explicit Turns(const char* what = "turn", unsigned adapter = 0) noexcept : name_(what, adapter) {}
+    explicit Turns(const char* what = "turn", unsigned adapter = 0) noexcept : turn_(what, adapter) {}
     Turns(const Turns&) = delete;
     Turns& operator=(const Turns&) = delete;
 
@@ -29,17 +32,16 @@ public:
     void lock(const char* call) {
         const std::thread::id me = std::this_thread::get_id();
         std::unique_lock<std::mutex> guard(mutex_);
-        if (holder_ == me) {
+        if (turn_.holder() == me) {
             ++depth_;
             return;
         }
-        if (holder_ == std::thread::id() && first_ == nullptr) {
-            holder_ = me;
+        if (turn_.holder() == std::thread::id() && first_ == nullptr) {
             depth_ = 1;
-            waitCycles().held(name_, call);
+            waitCycles().held(turn_, call);
             return;
         }
-        Wait wait(name_, call, turnPassed_, true);
+        Wait wait(turn_, call, turnPassed_, true);
         Waiter waiter{&wait};
         *last_ = &waiter;
         last_ = &waiter.next;
@@ -59,22 +61,20 @@ public:
         if (--depth_ != 0) return;
         Waiter* next = first_;
         if (next == nullptr) {
-            holder_ = std::thread::id();
-            waitCycles().released(name_);
+            waitCycles().released(turn_);
             return;
         }
         first_ = next->next;
         if (first_ == nullptr) last_ = &first_;
         next->served = true;
-        holder_ = next->thread;
-        waitCycles().handOver(name_, *next->wait);
+        waitCycles().handOver(turn_, *next->wait);
         turnPassed_.notify_all();
     }
 
     // Whether the calling thread holds the turn.
     bool heldHere() {
         std::lock_guard<std::mutex> guard(mutex_);
-        return holder_ == std::this_thread::get_id();
+        return turn_.holder() == std::this_thread::get_id();
     }
 
     // How many threads wait for the turn now; for tests that drive the
@@ -91,7 +91,6 @@ private:
     struct Waiter {
         explicit Waiter(Wait* w) : wait(w) {}
         Wait* wait;
-        std::thread::id thread = std::this_thread::get_id();
         Waiter* next = nullptr;
         bool served = false;
     };
@@ -106,11 +105,10 @@ private:
         }
     }
 
-    Waitable name_;
+    Waitable turn_;  // who holds it (the registry's record), and its name
     std::mutex mutex_;
     std::condition_variable turnPassed_;
     Waiter* first_ = nullptr;     // the waiters, in the order they came
     Waiter** last_ = &first_;
-    std::thread::id holder_;
     unsigned depth_ = 0;
 };

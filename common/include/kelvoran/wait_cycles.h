@@ -20,10 +20,16 @@
 // throw when it closes a cycle: the first wait on the cycle that can be
 // given up throws instead, woken for it.
 //
-// Waits on plain mutexes, held only for a few instructions and never while
-// waiting for anything else, are not registered. Each library has its own
-// registry (the shared layer is compiled into each), so a cycle through the
-// adapters of two libraries is not seen.
+// Waits on plain mutexes are not registered. Each is held only for a few
+// instructions, never while waiting for anything else, save one: a
+// record's `connection` (kelvoran/ambassadors.h), held across the RTI's
+// connect, join, resign and disconnect, which wait for the RTI. It closes
+// no cycle: a native that also takes the record's turn (HLA 1.3: its lock
+// on RTI calls) takes that turn first, so a thread that holds `connection`
+// waits for no turn, and a chain through it ends at a thread that waits
+// for the RTI alone. Each library has its own registry (the shared layer is
+// compiled into each), so a cycle through the adapters of two libraries is
+// not seen.
 #pragma once
 
 #include <atomic>
@@ -44,19 +50,28 @@ inline unsigned nextAdapterNumber() noexcept {
 }
 
 // A turn that one thread at a time holds, named in messages as "the <what>
-// of adapter #<adapter>". Its holder is kept by the registry.
+// of adapter #<adapter>". It is the one record of who holds the turn: the
+// turn that owns it (Turns, the delivery turn of RecordQueue) asks holder()
+// and keeps no copy.
 class Waitable {
 public:
     Waitable(const char* what, unsigned adapter) noexcept : what_(what), adapter_(adapter) {}
     Waitable(const Waitable&) = delete;
     Waitable& operator=(const Waitable&) = delete;
 
+    // The thread that holds the turn; none while it is free. With the turn's
+    // own lock or the registry's.
+    std::thread::id holder() const noexcept { return holder_; }
+
 private:
     friend class WaitCycles;
     friend class Wait;
     const char* what_;
     unsigned adapter_;
-    std::thread::id holder_;          // with the registry's lock
+    // Written only by the registry's held, released and handOver, under the
+    // registry's lock, which the turn calls with its own lock held: so either
+    // lock is enough to read them.
+    std::thread::id holder_;
     const char* holderCall_ = "";     // what the holder took it for
 };
 
