@@ -170,8 +170,9 @@ final class DlcCases extends Cases<Kelvoran> {
     }
 
     @Override
-    String[] crossTicks(String name, int count, long seconds) throws InterruptedException {
-        return kelvoran.test.dlc.CrossTicks.run(rti.federationUrl(name), rti.module("Cars-1516.xml"), count, seconds);
+    String[] crossTicks(String name, String call, int count, long seconds) throws InterruptedException {
+        return kelvoran.test.dlc.CrossTicks.run(rti.federationUrl(name), rti.module("Cars-1516.xml"), call, count,
+                seconds);
     }
 
     @Override

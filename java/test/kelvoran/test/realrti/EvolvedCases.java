@@ -177,9 +177,9 @@ final class EvolvedCases extends Cases<Kelvoran> {
     }
 
     @Override
-    String[] crossTicks(String name, int count, long seconds) throws InterruptedException {
-        return kelvoran.test.CrossTicks.run(rti.settings, rti.federation(name), rti.module("Cars.xml"), rti.mim, count,
-                seconds);
+    String[] crossTicks(String name, String call, int count, long seconds) throws InterruptedException {
+        return kelvoran.test.CrossTicks.run(rti.settings, rti.federation(name), rti.module("Cars.xml"), rti.mim, call,
+                count, seconds);
     }
 
     @Override
