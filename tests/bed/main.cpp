@@ -30,12 +30,14 @@ class StandinLeftovers : public ::testing::EmptyTestEventListener {
 // by name (shard.sh names the case the process ended in and runs the rest).
 // The process ends at once (std::_Exit): threads left waiting, the VM's
 // destruction and static destructors could hang as the case did. The bound,
-// 180 s, is far above any case's own bounds and time, in the sanitizer build
-// too; KELVORAN_CASE_BOUND (seconds) sets another for the bound's own test.
+// 120 s, is far above any case's own bounds and time (a case takes at most a
+// few seconds, in the sanitizer build too), so that a case that fails at its
+// own bound still fails by itself; KELVORAN_CASE_BOUND (seconds) sets another
+// for the bound's own test.
 std::chrono::seconds caseBound() {
     const char* given = std::getenv("KELVORAN_CASE_BOUND");
     const long seconds = given != nullptr ? std::strtol(given, nullptr, 10) : 0;
-    return std::chrono::seconds(seconds > 0 ? seconds : 180);
+    return std::chrono::seconds(seconds > 0 ? seconds : 120);
 }
 
 class CaseBound : public ::testing::EmptyTestEventListener {
