@@ -40,7 +40,7 @@ public abstract class CrossTicksDriver<A> {
     protected abstract void tick(A adapter);
 
     /**
-     * Makes the call named `call` (a method of the adapter: "tick",
+     * Makes the call named `call` (a method of the adapter other than tick:
      * "initInstance" ...) of `adapter`, with arguments whose outcome leaves
      * its federate joined; IllegalArgumentException for a call the library
      * does not name.
@@ -95,7 +95,11 @@ public abstract class CrossTicksDriver<A> {
             update(self, index, "from " + index);
             String outcome = "returned";
             try {
-                CrossTicksDriver.this.call(call, other);
+                if (call.equals("tick")) {
+                    tick(other);
+                } else {
+                    CrossTicksDriver.this.call(call, other);
+                }
             } catch (RuntimeException e) {
                 outcome = e.getClass().getSimpleName() + ": " + e.getMessage();
             }

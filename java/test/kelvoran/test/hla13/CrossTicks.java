@@ -73,9 +73,6 @@ public final class CrossTicks extends CrossTicksDriver<Kelvoran> {
     @Override
     protected void call(String call, Kelvoran adapter) {
         switch (call) {
-            case "tick":
-                tick(adapter);
-                break;
             case "initInstance":
                 adapter.initInstance();
                 break;
