@@ -284,4 +284,15 @@ abstract class Cases<K> {
         Check.crossCallRefusedOnce(crossTicks("CrossTicks", "tick", CROSS_UPDATES, CROSS_SECONDS), crossRefusal(),
                 "tick", "returned", CROSS_UPDATES);
     }
+
+    /**
+     * As crossTicks, the callbacks calling initInstance of each other's
+     * adapter (HLA Evolved, DLC, whose initInstance takes the turn): the one
+     * that closes the cycle is refused naming it, the other gives `already`,
+     * the library's refusal to drop an engaged federate.
+     */
+    void crossInitInstance(String already) throws Exception {
+        Check.crossCallRefusedOnce(crossTicks("CrossInitInstance", "initInstance", CROSS_UPDATES, CROSS_SECONDS),
+                crossRefusal(), "initInstance", already, CROSS_UPDATES);
+    }
 }

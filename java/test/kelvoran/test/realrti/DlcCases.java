@@ -20,6 +20,8 @@ final class DlcCases extends Cases<Kelvoran> {
         Map<String, Runner.Case> cases = super.table();
         cases.put("CallbacksCycleTicking", this::callbacksCycleTicking);
         cases.put("NestedTicks", this::nestedTicks);
+        cases.put("CrossInitInstance", rti -> crossInitInstance(
+                "FederateAlreadyExecutionMember: The adapter's federate is joined: resign it before initInstance"));
         return cases;
     }
 

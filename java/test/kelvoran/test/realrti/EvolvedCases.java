@@ -22,6 +22,8 @@ final class EvolvedCases extends Cases<Kelvoran> {
         Map<String, Runner.Case> cases = super.table();
         cases.put("CallbacksRegisterTicking", this::callbacksRegisterTicking);
         cases.put("LifeCycleInsideCallback", this::lifeCycleInsideCallback);
+        cases.put("CrossInitInstance", rti -> crossInitInstance(
+                "AlreadyConnected: The adapter is connected: disconnect it before initInstance"));
         return cases;
     }
 
