@@ -2,10 +2,12 @@
 
 #include <iostream>
 #include <limits>
+#include <new>
 
 #include "kelvoran/jni_env.h"
 #include "kelvoran/library.h"
 #include "kelvoran/text.h"
+#include "kelvoran/wait_cycles.h"
 
 static const char kExceptionPackage[] = "krelvo/orvane/api/exceptions/";
 
@@ -69,6 +71,25 @@ void throwWaitCycle(const char* message) {
         throwInternalJavaException(kLibrary.waitCycleName, message);
     } else {
         throwInternalJavaException(message);
+    }
+}
+
+void throwCaughtException() noexcept {
+    try {
+        try {
+            throw;
+        } catch (const JavaExceptionPending&) {
+        } catch (const WaitCycle& e) {
+            throwWaitCycle(e.what());
+        } catch (const std::bad_alloc&) {
+            throwOutOfMemory(getThisTreadsEnv());
+        } catch (const std::exception& e) {
+            throwInternalJavaException(std::string("C++ exception: ") + e.what());
+        } catch (...) {
+            throwInternalJavaException("unknown C++ exception");
+        }
+    } catch (...) {
+        throwOutOfMemory(getThisTreadsEnv());
     }
 }
 

@@ -1,14 +1,18 @@
 // Two adapters of one library in one JVM, each ticked by its own thread,
-// whose callbacks tick each other (each library's CrossTicks on
+// whose callbacks call each other (each library's CrossTicks on
 // kelvoran.test.CrossTicksDriver): both threads are inside a reflection
 // callback at once, each holding its adapter's turn (HLA 1.3: its delivery
-// turn), and each ticks the other adapter. The wait that closes the cycle
-// is refused with the library's exception naming it; the other thread goes
-// on, and every reflection reaches Java. The Java side bounds every thread;
-// a library that waits for ever shows as "thread i still ticking".
+// turn), and each makes the row's call of the other adapter. Where that call
+// waits for the turn the other thread holds, the wait that closes the cycle
+// is refused with the library's exception naming it; the other thread's call
+// goes on once the refused callback has returned, and every reflection
+// reaches Java. The Java side bounds every thread; a library that waits for
+// ever shows as "thread i still ticking".
 #pragma once
 
+#include <algorithm>
 #include <cstdarg>
+#include <ostream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -24,19 +28,34 @@ namespace kt {
 constexpr int kCrossUpdates = 50;
 constexpr jint kCrossSeconds = 20;
 
-// What a library's refusal says, as a regular expression of the whole line
-// that CrossTicksDriver writes for it.
-struct CrossRefusal {
+// How a library's refusal names the turns of the cycle.
+struct CrossTurns {
     const char* exception;  // "RTIinternalError"
     const char* prefix;     // what the message starts with before the cycle ("" or "ConcurrentAccessAttempted: ")
     const char* turn;       // "turn" or "delivery turn"
     const char* held;       // the call its holders are in: "tick" or "a callback of tick"
 };
 
+// One row: the call each callback makes of the other adapter, and what the
+// callbacks' lines say.
+struct CrossCall {
+    const char* call;     // the adapter's method, as the refusal names the call that waits
+    bool refused;         // one of the two waits closes a cycle and is refused; otherwise neither waits
+    const char* outcome;  // what the call that goes on gives: "returned" or "<exception>: <message>"
+};
+
+inline void PrintTo(const CrossCall& row, std::ostream* out) { *out << row.call; }
+
+// The row's name in the case's name.
+inline std::string crossCallName(const ::testing::TestParamInfo<CrossCall>& info) { return info.param.call; }
+
 // Calls the static `run` of `use` with `signature` and the arguments (the
-// library's own first, then count and seconds) and checks its lines: the one
-// refusal, naming two adapters, then every reflection received by both.
-inline void expectCrossTicksRefusedOnce(const CrossRefusal& refusal, const char* use, const char* signature, ...) {
+// library's own first, then the row's call, count and seconds) and checks its
+// lines: the two callbacks' calls (the refused one first, naming two
+// adapters; without a refusal, both give the outcome), then every reflection
+// received by both.
+inline void expectCrossCalls(const CrossTurns& turns, const CrossCall& row, const char* use, const char* signature,
+                             ...) {
     JNIEnv* e = env();
     jclass cls = e->FindClass(use);
     ASSERT_NE(cls, nullptr) << use;
@@ -48,24 +67,37 @@ inline void expectCrossTicksRefusedOnce(const CrossRefusal& refusal, const char*
     va_end(arguments);
     EXPECT_NO_JAVA_EXCEPTION();
     ASSERT_NE(result, nullptr);
-    const std::vector<std::string> lines = renderAll(result);
+    std::vector<std::string> lines = renderAll(result);
 
-    const std::string turn = refusal.turn;
-    const std::regex refused("callback of adapter ([01]) ticking adapter ([01]): " + std::string(refusal.exception) +
-                             ": " + refusal.prefix + "tick of adapter #([0-9]+) would wait for the thread that holds "
-                             "its " + turn + " \\(in " + refusal.held + "\\), which waits in tick for the " + turn +
-                             " of adapter #([0-9]+), which this thread holds \\(in " + refusal.held +
-                             "\\): a callback that ticks another adapter while that adapter's thread ticks back "
-                             "would wait for ever");
     const std::string all = ::testing::PrintToString(lines);
-    ASSERT_EQ(lines.size(), 3u) << all;
-    std::smatch named;
-    ASSERT_TRUE(std::regex_match(lines[0], named, refused)) << all;
-    EXPECT_NE(named[1], named[2]) << all;
-    EXPECT_NE(named[3], named[4]) << all;
+    ASSERT_EQ(lines.size(), 4u) << all;
+    const std::string call = row.call;
+    auto line = [&](const std::string& from, const std::string& to) {
+        return "callback of adapter " + from + " calling " + call + " of adapter " + to + ": " + row.outcome;
+    };
+    if (row.refused) {
+        const std::string turn = turns.turn;
+        const std::regex refused("callback of adapter ([01]) calling " + call + " of adapter ([01]): " +
+                                 turns.exception + ": " + turns.prefix + call +
+                                 " of adapter #([0-9]+) would wait for the thread that holds its " + turn + " \\(in " +
+                                 turns.held + "\\), which waits in " + call + " for the " + turn +
+                                 " of adapter #([0-9]+), which this thread holds \\(in " + turns.held +
+                                 "\\): a callback that ticks another adapter while that adapter's thread ticks "
+                                 "back would wait for ever");
+        std::smatch named;
+        ASSERT_TRUE(std::regex_match(lines[0], named, refused)) << all;
+        EXPECT_NE(named[1], named[2]) << all;
+        EXPECT_NE(named[3], named[4]) << all;
+        EXPECT_EQ(lines[1], line(named[2], named[1])) << all;
+    } else {
+        // Neither waits for the other: their lines come in either order.
+        std::sort(lines.begin(), lines.begin() + 2);
+        EXPECT_EQ(lines[0], line("0", "1")) << all;
+        EXPECT_EQ(lines[1], line("1", "0")) << all;
+    }
     const std::string received = " received " + std::to_string(kCrossUpdates + 1);
-    EXPECT_EQ(lines[1], "adapter 0" + received) << all;
-    EXPECT_EQ(lines[2], "adapter 1" + received) << all;
+    EXPECT_EQ(lines[2], "adapter 0" + received) << all;
+    EXPECT_EQ(lines[3], "adapter 1" + received) << all;
 }
 
 }  // namespace kt

@@ -20,13 +20,9 @@
 // KELVORAN_NAME_TYPE. The first clause whose type matches handles the exception.
 #pragma once
 
-#include <exception>
-#include <new>
 #include <string>
 
 #include "kelvoran/java_exceptions.h"
-#include "kelvoran/jni_env.h"
-#include "kelvoran/wait_cycles.h"
 
 // ExceptionName<E>::value() is the simple name of the RTI exception type E.
 template <class E>
@@ -100,29 +96,19 @@ struct JoinClauses<clause::List<Generation, A...>, clause::List<Generation, B...
 
 // Runs `body` and returns what it returns. Whatever it throws is turned into
 // a pending Java exception and `failure` is returned: the listed clauses first,
-// then any other RTI exception, a wait refused for closing a cycle
-// (throwWaitCycle), std::bad_alloc (OutOfMemoryError) and any other C++
-// exception (RTIinternalError). Nothing escapes into the VM.
+// then any other RTI exception, then what throwCaughtException makes of it.
+// Nothing escapes into the VM.
 template <class Clauses, class Result, class Body>
 Result guard(Result failure, Body&& body) noexcept {
     try {
         try {
             return body();
-        } catch (const JavaExceptionPending&) {
         } catch (const typename Clauses::Exception& e) {
             Clauses::report(e);
-        } catch (const WaitCycle& e) {
-            throwWaitCycle(e.what());
-        } catch (const std::bad_alloc&) {
-            throwOutOfMemory(getThisTreadsEnv());
-        } catch (const std::exception& e) {
-            throwInternalJavaException(std::string("C++ exception: ") + e.what());
-        } catch (...) {
-            throwInternalJavaException("unknown C++ exception");
         }
     } catch (...) {
-        // Reporting itself failed (no memory left for the message).
-        throwOutOfMemory(getThisTreadsEnv());
+        // Any other failure, and a report that failed itself.
+        throwCaughtException();
     }
     return failure;
 }

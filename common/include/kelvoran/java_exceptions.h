@@ -24,6 +24,14 @@ void throwInternalJavaException(std::string name, std::string message);
 // (kelvoran/wait_cycles.h), its message after kLibrary.waitCycleName.
 void throwWaitCycle(const char* message);
 
+// Called inside a catch block of a native: the C++ exception being handled
+// as the Java exception it becomes. JavaExceptionPending leaves the pending
+// one; a wait refused for closing a cycle (WaitCycle) raises throwWaitCycle;
+// std::bad_alloc OutOfMemoryError; any other C++ exception RTIinternalError.
+// When raising fails itself (no memory left for the message),
+// OutOfMemoryError.
+void throwCaughtException() noexcept;
+
 // The library's exception for a record that holds no RTI ambassador yet
 // (kLibrary.notConnectedException and its message).
 void throwNotConnected();

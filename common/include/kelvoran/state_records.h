@@ -49,7 +49,8 @@ Record& requireObjectState(JNIEnv* env, jobject object) {
 
 // The body of the initInstance native: a new Record, bound to the object.
 // When the object's class has no `_statePtr`, nothing is made and the VM's
-// NoSuchFieldError stays pending; when memory runs out, OutOfMemoryError.
+// NoSuchFieldError stays pending; any other failure is raised as the natives'
+// guard raises it (throwCaughtException), and the object keeps what it had.
 // When the object is bound already, the old record's ambassadors are
 // dropped first, or the object keeps it (see releaseRecord).
 template <class Record>
@@ -62,7 +63,7 @@ void initInstance(JNIEnv* env, jobject object) noexcept {
         if (bound != nullptr && !releaseRecord(*static_cast<Record*>(bound))) return;
         record = new Record();
     } catch (...) {
-        throwOutOfMemory(env);
+        throwCaughtException();
         return;
     }
     if (!records::add(record)) {

@@ -11,6 +11,8 @@ import krelvo.orvane.impl.hla1516eCpp.Kelvoran;
  */
 public final class CrossTicks extends CrossTicksDriver<Kelvoran> {
     private static final int CANCEL_THEN_DELETE_THEN_DIVEST = 4;
+    /** A resign action that the type holds and that names no action: the RTI refuses it, the federate stays. */
+    private static final int NO_SUCH_ACTION = 7;
     private final String settings;
     private final String federation;
     private final String fom;
@@ -24,16 +26,16 @@ public final class CrossTicks extends CrossTicksDriver<Kelvoran> {
         this.mim = mim;
     }
 
-    /** CrossTicksDriver.run on a new pair. */
-    public static String[] run(String settings, String federation, String fom, String mim, int count, long seconds)
-            throws InterruptedException {
-        return new CrossTicks(settings, federation, fom, mim).run(count, seconds);
+    /** CrossTicksDriver.run on a new pair, each callback making `call`. */
+    public static String[] run(String settings, String federation, String fom, String mim, String call, int count,
+            long seconds) throws InterruptedException {
+        return new CrossTicks(settings, federation, fom, mim).run(call, count, seconds);
     }
 
-    /** Runs the pattern: arguments library settings federation fom mim; prints the lines. */
+    /** Runs the pattern: arguments library settings federation fom mim [call, tick by default]; prints the lines. */
     public static void main(String[] args) throws InterruptedException {
         System.load(args[0]);
-        print(run(args[1], args[2], args[3], args[4], 100, 20));
+        print(run(args[1], args[2], args[3], args[4], args.length > 5 ? args[5] : "tick", 100, 20));
     }
 
     /** Callbacks that report each reflection. */
@@ -71,6 +73,35 @@ public final class CrossTicks extends CrossTicksDriver<Kelvoran> {
     @Override
     protected void tick(Kelvoran adapter) {
         adapter.tick(0.0, 0.0);
+    }
+
+    @Override
+    protected void call(String call, Kelvoran adapter) {
+        switch (call) {
+            case "initInstance":
+                adapter.initInstance();
+                break;
+            case "connect":
+                adapter.connect(new NullCallbacks(), new String[0], settings);
+                break;
+            case "disconnect":
+                adapter.disconnect();
+                break;
+            case "createFederationExecution":
+                adapter.createFederationExecution(federation, new String[] {fom}, mim, "HLAfloat64Time");
+                break;
+            case "destroyFederationExecution":
+                adapter.destroyFederationExecution(federation);
+                break;
+            case "joinFederationExecution":
+                adapter.joinFederationExecution("Crossing again", "CrossTicks", federation, new String[0]);
+                break;
+            case "resignFederationExecution":
+                adapter.resignFederationExecution(NO_SUCH_ACTION);
+                break;
+            default:
+                throw new IllegalArgumentException("no call " + call);
+        }
     }
 
     @Override

@@ -10,20 +10,24 @@ import krelvo.orvane.api.exceptions.RTIexception;
 
 /**
  * Two adapters of one library in one JVM, each ticked by its own thread,
- * whose callbacks tick each other: the first reflection of each adapter, on
+ * whose callbacks call each other: the first reflection of each adapter, on
  * its own ticking thread, waits until the other thread is inside its first
  * reflection too, updates its adapter's instance (one more reflection for the
- * other adapter) and ticks the other adapter. Each thread waits for the
- * other's; the library refuses the wait that closes the cycle with an
- * exception naming it, and both threads go on ticking until every
- * reflection has reached Java. Each library names its adapter's calls in a
- * subclass (kelvoran.test, kelvoran.test.dlc, kelvoran.test.hla13:
- * CrossTicks), for the stand-in RTIs and a real one alike.
+ * other adapter) and makes a chosen call (tick, initInstance, ...) of the
+ * other adapter. Where that call waits for the turn that the other thread
+ * holds in its callback, each thread waits for the other's; the library
+ * refuses the wait that closes the cycle with an exception naming it, the
+ * other thread's call goes on once the refused callback has returned, and
+ * both threads go on ticking until every reflection has reached Java. Each
+ * library names its adapter's calls in a subclass (kelvoran.test,
+ * kelvoran.test.dlc, kelvoran.test.hla13: CrossTicks), for the stand-in RTIs
+ * and a real one alike.
  */
 public abstract class CrossTicksDriver<A> {
     private final List<String> lines = Collections.synchronizedList(new ArrayList<String>());
     private final CyclicBarrier inside = new CyclicBarrier(2);
     private long seconds;
+    private String call;
 
     /**
      * Adapter `index` (0 or 1), joined with callbacks whose reflections call
@@ -34,6 +38,14 @@ public abstract class CrossTicksDriver<A> {
 
     /** The adapter's tick, asking for what is pending now. */
     protected abstract void tick(A adapter);
+
+    /**
+     * Makes the call named `call` (a method of the adapter other than tick:
+     * "initInstance" ...) of `adapter`, with arguments whose outcome leaves
+     * its federate joined; IllegalArgumentException for a call the library
+     * does not name.
+     */
+    protected abstract void call(String call, A adapter);
 
     /** Updates the Speed of the instance that adapter `index` registered to `value`. */
     protected abstract void update(A adapter, int index, String value);
@@ -81,24 +93,33 @@ public abstract class CrossTicksDriver<A> {
                 return;
             }
             update(self, index, "from " + index);
+            String outcome = "returned";
             try {
-                tick(other);
+                if (call.equals("tick")) {
+                    tick(other);
+                } else {
+                    CrossTicksDriver.this.call(call, other);
+                }
             } catch (RuntimeException e) {
-                lines.add("callback of adapter " + index + " ticking adapter " + (1 - index) + ": "
-                        + e.getClass().getSimpleName() + ": " + e.getMessage());
+                outcome = e.getClass().getSimpleName() + ": " + e.getMessage();
             }
+            lines.add("callback of adapter " + index + " calling " + call + " of adapter " + (1 - index) + ": "
+                    + outcome);
         }
     }
 
     /**
-     * Runs the pattern with `count` updates of each adapter's instance
-     * before the threads start, each thread bounded by `seconds`: one line
-     * per exception seen (callbacks first come, "callback of adapter i
-     * ticking adapter j: <class>: <message>"), then "adapter i received n"
-     * for both (each should receive count + 1), and a line for each thread
-     * still ticking when its bound ran out.
+     * Runs the pattern with `call` made by each callback, `count` updates of
+     * each adapter's instance before the threads start, each thread bounded
+     * by `seconds`: a line for each callback's call and each exception of a
+     * thread's own tick, first come ("callback of adapter i calling <call> of
+     * adapter j: returned" or ": <class>: <message>"; "tick of adapter i:
+     * <class>: <message>"), then "adapter i received n" for both (each should
+     * receive count + 1), and a line for each thread still ticking when its
+     * bound ran out.
      */
-    public final String[] run(int count, long seconds) throws InterruptedException {
+    public final String[] run(String call, int count, long seconds) throws InterruptedException {
+        this.call = call;
         this.seconds = seconds;
         List<Side> sides = new ArrayList<Side>();
         List<A> adapters = new ArrayList<A>();

@@ -12,6 +12,8 @@ import krelvo.orvane.impl.hlaDlcCpp.Kelvoran;
  */
 public final class CrossTicks extends CrossTicksDriver<Kelvoran> {
     private static final int CANCEL_THEN_DELETE_THEN_DIVEST = 4;
+    /** A resign action that the type holds and that names no action: the RTI refuses it, the federate stays. */
+    private static final int NO_SUCH_ACTION = 7;
     private final String federation;
     private final String module;
     private final byte[][] instances = new byte[2][];
@@ -21,16 +23,16 @@ public final class CrossTicks extends CrossTicksDriver<Kelvoran> {
         this.module = module;
     }
 
-    /** CrossTicksDriver.run on a new pair. */
-    public static String[] run(String federation, String module, int count, long seconds)
+    /** CrossTicksDriver.run on a new pair, each callback making `call`. */
+    public static String[] run(String federation, String module, String call, int count, long seconds)
             throws InterruptedException {
-        return new CrossTicks(federation, module).run(count, seconds);
+        return new CrossTicks(federation, module).run(call, count, seconds);
     }
 
-    /** Runs the pattern: arguments library federation module; prints the lines. */
+    /** Runs the pattern: arguments library federation module [call, tick by default]; prints the lines. */
     public static void main(String[] args) throws InterruptedException {
         System.load(args[0]);
-        print(run(args[1], args[2], 100, 20));
+        print(run(args[1], args[2], args.length > 3 ? args[3] : "tick", 100, 20));
     }
 
     /** Callbacks that report each reflection. */
@@ -68,6 +70,32 @@ public final class CrossTicks extends CrossTicksDriver<Kelvoran> {
     @Override
     protected void tick(Kelvoran adapter) {
         adapter.tick(0.0, 0.0);
+    }
+
+    @Override
+    protected void call(String call, Kelvoran adapter) {
+        switch (call) {
+            case "initInstance":
+                adapter.initInstance();
+                break;
+            case "connect":
+                adapter.connect();
+                break;
+            case "createFederationExecution":
+                adapter.createFederationExecution(federation, module);
+                break;
+            case "destroyFederationExecution":
+                adapter.destroyFederationExecution(federation);
+                break;
+            case "joinFederationExecution":
+                adapter.joinFederationExecution("CrossTicks", federation, new NullCallbacks());
+                break;
+            case "resignFederationExecution":
+                adapter.resignFederationExecution(NO_SUCH_ACTION);
+                break;
+            default:
+                throw new IllegalArgumentException("no call " + call);
+        }
     }
 
     @Override

@@ -21,16 +21,16 @@ public final class CrossTicks extends CrossTicksDriver<Kelvoran> {
         this.module = module;
     }
 
-    /** CrossTicksDriver.run on a new pair. */
-    public static String[] run(String federation, String module, int count, long seconds)
+    /** CrossTicksDriver.run on a new pair, each callback making `call`. */
+    public static String[] run(String federation, String module, String call, int count, long seconds)
             throws InterruptedException {
-        return new CrossTicks(federation, module).run(count, seconds);
+        return new CrossTicks(federation, module).run(call, count, seconds);
     }
 
-    /** Runs the pattern: arguments library federation module; prints the lines. */
+    /** Runs the pattern: arguments library federation module [call, tick by default]; prints the lines. */
     public static void main(String[] args) throws InterruptedException {
         System.load(args[0]);
-        print(run(args[1], args[2], 100, 20));
+        print(run(args[1], args[2], args.length > 3 ? args[3] : "tick", 100, 20));
     }
 
     /** Callbacks that report each reflection. */
@@ -68,6 +68,17 @@ public final class CrossTicks extends CrossTicksDriver<Kelvoran> {
     @Override
     protected void tick(Kelvoran adapter) {
         adapter.tick(0.0, 0.0);
+    }
+
+    @Override
+    protected void call(String call, Kelvoran adapter) {
+        switch (call) {
+            case "initInstance":
+                adapter.initInstance();
+                break;
+            default:
+                throw new IllegalArgumentException("no call " + call);
+        }
     }
 
     @Override

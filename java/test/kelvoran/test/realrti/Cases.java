@@ -85,8 +85,8 @@ abstract class Cases<K> {
     /** TickCases' NaN rows on an adapter of the library, joined to the federation of the case `name` where it must be. */
     abstract void nanTicks(String name) throws Exception;
 
-    /** The library's CrossTicks.run on the federation of the case `name`: its lines. */
-    abstract String[] crossTicks(String name, int count, long seconds) throws InterruptedException;
+    /** The library's CrossTicks.run of `call` on the federation of the case `name`: its lines. */
+    abstract String[] crossTicks(String name, String call, int count, long seconds) throws InterruptedException;
 
     /** How the library refuses the tick that closes a cycle of two adapters. */
     abstract Check.CrossRefusal crossRefusal();
@@ -281,7 +281,18 @@ abstract class Cases<K> {
      * reaches Java on both.
      */
     private void crossTicks(Rti rti) throws Exception {
-        Check.crossTicksRefusedOnce(crossTicks("CrossTicks", CROSS_UPDATES, CROSS_SECONDS), crossRefusal(),
-                CROSS_UPDATES);
+        Check.crossCallRefusedOnce(crossTicks("CrossTicks", "tick", CROSS_UPDATES, CROSS_SECONDS), crossRefusal(),
+                "tick", "returned", CROSS_UPDATES);
+    }
+
+    /**
+     * As crossTicks, the callbacks calling initInstance of each other's
+     * adapter (HLA Evolved, DLC, whose initInstance takes the turn): the one
+     * that closes the cycle is refused naming it, the other gives `already`,
+     * the library's refusal to drop an engaged federate.
+     */
+    void crossInitInstance(String already) throws Exception {
+        Check.crossCallRefusedOnce(crossTicks("CrossInitInstance", "initInstance", CROSS_UPDATES, CROSS_SECONDS),
+                crossRefusal(), "initInstance", already, CROSS_UPDATES);
     }
 }

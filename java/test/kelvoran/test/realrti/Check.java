@@ -104,7 +104,7 @@ final class Check {
     }
 
     /**
-     * How a library refuses the tick that closes a cycle of two adapters:
+     * How a library refuses the call that closes a cycle of two adapters:
      * its message starts with `prefix`, and names the `turn` ("turn" or
      * "delivery turn") each thread holds while in `held` ("tick" or "a
      * callback of tick").
@@ -125,26 +125,32 @@ final class Check {
     }
 
     /**
-     * The lines of a CrossTicksDriver run of `count` updates: one refusal,
-     * by RTIinternalError, of one callback's tick of the other adapter,
-     * naming two adapters and the turns their threads hold, then each
-     * adapter received every reflection (count, and the one its partner
-     * sent from inside its callback).
+     * The lines of a CrossTicksDriver run of `count` updates whose callbacks
+     * make `call` of each other's adapter: one refusal, by RTIinternalError,
+     * of one callback's call, naming two adapters and the turns their
+     * threads hold, then the other callback's call giving `outcome`
+     * ("returned" or "<exception>: <message>"), then each adapter received
+     * every reflection (count, and the one its partner sent from inside its
+     * callback).
      */
-    static void crossTicksRefusedOnce(String[] lines, CrossRefusal refusal, int count) {
+    static void crossCallRefusedOnce(String[] lines, CrossRefusal refusal, String call, String outcome, int count) {
         String all = Arrays.toString(lines);
-        that(lines.length == 3, "expected the refusal and two counts: " + all);
+        that(lines.length == 4, "expected the two callbacks' calls and two counts: " + all);
         String turn = Pattern.quote(refusal.turn);
         String held = Pattern.quote(refusal.held);
-        Matcher named = Pattern.compile("callback of adapter ([01]) ticking adapter ([01]): RTIinternalError: "
-                + Pattern.quote(refusal.prefix) + "tick of adapter #([0-9]+) would wait for the thread that holds its "
-                + turn + " \\(in " + held + "\\), which waits in tick for the " + turn + " of adapter #([0-9]+), "
-                + "which this thread holds \\(in " + held + "\\): a callback that ticks another adapter while that "
-                + "adapter's thread ticks back would wait for ever").matcher(lines[0]);
-        that(named.matches() && !named.group(1).equals(named.group(2)) && !named.group(3).equals(named.group(4)),
-                "the refusal: " + all);
+        String named = Pattern.quote(call);
+        Matcher refused = Pattern.compile("callback of adapter ([01]) calling " + named + " of adapter ([01]): "
+                + "RTIinternalError: " + Pattern.quote(refusal.prefix) + named + " of adapter #([0-9]+) would wait "
+                + "for the thread that holds its " + turn + " \\(in " + held + "\\), which waits in " + named
+                + " for the " + turn + " of adapter #([0-9]+), which this thread holds \\(in " + held + "\\): a "
+                + "callback that ticks another adapter while that adapter's thread ticks back would wait for ever")
+                .matcher(lines[0]);
+        that(refused.matches() && !refused.group(1).equals(refused.group(2))
+                && !refused.group(3).equals(refused.group(4)), "the refusal: " + all);
+        that(lines[1].equals("callback of adapter " + refused.group(2) + " calling " + call + " of adapter "
+                + refused.group(1) + ": " + outcome), "the call that went on: " + all);
         for (int i = 0; i < 2; i++) {
-            that(lines[1 + i].equals("adapter " + i + " received " + (count + 1)), "what arrived: " + all);
+            that(lines[2 + i].equals("adapter " + i + " received " + (count + 1)), "what arrived: " + all);
         }
     }
 }

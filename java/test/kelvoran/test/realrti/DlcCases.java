@@ -20,6 +20,8 @@ final class DlcCases extends Cases<Kelvoran> {
         Map<String, Runner.Case> cases = super.table();
         cases.put("CallbacksCycleTicking", this::callbacksCycleTicking);
         cases.put("NestedTicks", this::nestedTicks);
+        cases.put("CrossInitInstance", rti -> crossInitInstance(
+                "FederateAlreadyExecutionMember: The adapter's federate is joined: resign it before initInstance"));
         return cases;
     }
 
@@ -170,8 +172,9 @@ final class DlcCases extends Cases<Kelvoran> {
     }
 
     @Override
-    String[] crossTicks(String name, int count, long seconds) throws InterruptedException {
-        return kelvoran.test.dlc.CrossTicks.run(rti.federationUrl(name), rti.module("Cars-1516.xml"), count, seconds);
+    String[] crossTicks(String name, String call, int count, long seconds) throws InterruptedException {
+        return kelvoran.test.dlc.CrossTicks.run(rti.federationUrl(name), rti.module("Cars-1516.xml"), call, count,
+                seconds);
     }
 
     @Override

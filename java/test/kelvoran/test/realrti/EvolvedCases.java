@@ -22,6 +22,8 @@ final class EvolvedCases extends Cases<Kelvoran> {
         Map<String, Runner.Case> cases = super.table();
         cases.put("CallbacksRegisterTicking", this::callbacksRegisterTicking);
         cases.put("LifeCycleInsideCallback", this::lifeCycleInsideCallback);
+        cases.put("CrossInitInstance", rti -> crossInitInstance(
+                "AlreadyConnected: The adapter is connected: disconnect it before initInstance"));
         return cases;
     }
 
@@ -177,9 +179,9 @@ final class EvolvedCases extends Cases<Kelvoran> {
     }
 
     @Override
-    String[] crossTicks(String name, int count, long seconds) throws InterruptedException {
-        return kelvoran.test.CrossTicks.run(rti.settings, rti.federation(name), rti.module("Cars.xml"), rti.mim, count,
-                seconds);
+    String[] crossTicks(String name, String call, int count, long seconds) throws InterruptedException {
+        return kelvoran.test.CrossTicks.run(rti.settings, rti.federation(name), rti.module("Cars.xml"), rti.mim, call,
+                count, seconds);
     }
 
     @Override

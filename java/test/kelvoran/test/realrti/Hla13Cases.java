@@ -179,8 +179,9 @@ final class Hla13Cases extends Cases<Kelvoran> {
     }
 
     @Override
-    String[] crossTicks(String name, int count, long seconds) throws InterruptedException {
-        return kelvoran.test.hla13.CrossTicks.run(rti.federationUrl(name), rti.module("Cars.fed"), count, seconds);
+    String[] crossTicks(String name, String call, int count, long seconds) throws InterruptedException {
+        return kelvoran.test.hla13.CrossTicks.run(rti.federationUrl(name), rti.module("Cars.fed"), call, count,
+                seconds);
     }
 
     /** HLA 1.3 refuses the wait for the delivery turn, which a thread holds through its callbacks. */
