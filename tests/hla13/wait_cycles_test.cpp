@@ -25,6 +25,8 @@
 namespace {
 
 constexpr auto kBound = std::chrono::seconds(10);
+// A case's own part, whose steps wait kBound at most each.
+constexpr auto kPartBound = std::chrono::seconds(30);
 
 // Waits until `count` waits are registered; false after ten seconds.
 bool untilWaiting(std::size_t count) {
@@ -43,6 +45,19 @@ std::future<std::string> onAnotherThread(std::function<std::string()> body) {
     std::future<std::string> finished = done->get_future();
     std::thread([body, done] { done->set_value(body()); }).detach();
     return finished;
+}
+
+// Runs the part of a case that the test's own thread would play on a thread
+// of its own, and waits for it a bounded time: a wait that never ends (a
+// cycle the registry misses) fails the case by its name, the thread left
+// behind with what it holds, instead of holding the shard until its bound.
+void bounded(std::function<void()> part) {
+    std::future<std::string> done = onAnotherThread([part] {
+        part();
+        return std::string();
+    });
+    ASSERT_EQ(done.wait_for(kPartBound), std::future_status::ready)
+        << "the case's own thread still waits after " << kPartBound.count() << " s";
 }
 
 // What lock(call) of `turn` threw: its message, or "" when it took the turn
@@ -89,61 +104,67 @@ struct Holder {
 };
 
 TEST(WaitCycles, ACycleOfTwoThrowsAtTheWaitThatClosesItAndTheOtherGoesOn) {
-    Holder other(turnOf(2), turnOf(1));  // holds #2, will wait for #1
-    turnOf(1).lock("tick");
-    other.holding.wait();
-    other.go.set_value();
-    ASSERT_TRUE(untilWaiting(1));
-    const std::string thrown = tryLock(turnOf(2), "tick");
-    EXPECT_EQ(thrown,
-              "tick of adapter #2 would wait for the thread that holds its turn (in tick), which waits in tick for "
-              "the turn of adapter #1, which this thread holds (in tick): a callback that ticks another adapter "
-              "while that adapter's thread ticks back would wait for ever");
-    turnOf(1).unlock();
-    ASSERT_EQ(other.result.wait_for(kBound), std::future_status::ready);
-    EXPECT_EQ(other.result.get(), "");  // it got #1 once this thread let it go
-    EXPECT_EQ(waitCycles().waiting(), 0u);
-    EXPECT_EQ(tryLock(turnOf(2), "tick"), "");  // nothing is left held or queued
+    bounded([] {
+        Holder other(turnOf(2), turnOf(1));  // holds #2, will wait for #1
+        turnOf(1).lock("tick");
+        other.holding.wait();
+        other.go.set_value();
+        ASSERT_TRUE(untilWaiting(1));
+        const std::string thrown = tryLock(turnOf(2), "tick");
+        EXPECT_EQ(thrown,
+                  "tick of adapter #2 would wait for the thread that holds its turn (in tick), which waits in tick for "
+                  "the turn of adapter #1, which this thread holds (in tick): a callback that ticks another adapter "
+                  "while that adapter's thread ticks back would wait for ever");
+        turnOf(1).unlock();
+        ASSERT_EQ(other.result.wait_for(kBound), std::future_status::ready);
+        EXPECT_EQ(other.result.get(), "");  // it got #1 once this thread let it go
+        EXPECT_EQ(waitCycles().waiting(), 0u);
+        EXPECT_EQ(tryLock(turnOf(2), "tick"), "");  // nothing is left held or queued
+    });
 }
 
 TEST(WaitCycles, ACycleOfThreeThroughThreeAdaptersThrowsNamingEach) {
-    Holder second(turnOf(2), turnOf(3));  // holds #2, waits for #3
-    Holder third(turnOf(3), turnOf(1));   // holds #3, waits for #1
-    turnOf(1).lock("joinFederationExecution");
-    second.holding.wait();
-    third.holding.wait();
-    second.go.set_value();
-    third.go.set_value();
-    ASSERT_TRUE(untilWaiting(2));
-    EXPECT_EQ(tryLock(turnOf(2), "tick"),
-              "tick of adapter #2 would wait for the thread that holds its turn (in tick), which waits in tick for "
-              "the turn of adapter #3, held by a thread that waits in tick for the turn of adapter #1, which this "
-              "thread holds (in joinFederationExecution): a callback that ticks another adapter while that "
-              "adapter's thread ticks back would wait for ever");
-    turnOf(1).unlock();
-    ASSERT_EQ(third.result.wait_for(kBound), std::future_status::ready);
-    ASSERT_EQ(second.result.wait_for(kBound), std::future_status::ready);
-    EXPECT_EQ(third.result.get(), "");
-    EXPECT_EQ(second.result.get(), "");
+    bounded([] {
+        Holder second(turnOf(2), turnOf(3));  // holds #2, waits for #3
+        Holder third(turnOf(3), turnOf(1));   // holds #3, waits for #1
+        turnOf(1).lock("joinFederationExecution");
+        second.holding.wait();
+        third.holding.wait();
+        second.go.set_value();
+        third.go.set_value();
+        ASSERT_TRUE(untilWaiting(2));
+        EXPECT_EQ(tryLock(turnOf(2), "tick"),
+                  "tick of adapter #2 would wait for the thread that holds its turn (in tick), which waits in tick for "
+                  "the turn of adapter #3, held by a thread that waits in tick for the turn of adapter #1, which this "
+                  "thread holds (in joinFederationExecution): a callback that ticks another adapter while that "
+                  "adapter's thread ticks back would wait for ever");
+        turnOf(1).unlock();
+        ASSERT_EQ(third.result.wait_for(kBound), std::future_status::ready);
+        ASSERT_EQ(second.result.wait_for(kBound), std::future_status::ready);
+        EXPECT_EQ(third.result.get(), "");
+        EXPECT_EQ(second.result.get(), "");
+    });
 }
 
 // #1's holder waits for nothing: it only holds its turn a while. A thread
 // that waits for #2, whose holder waits for #1, waits too, and every thread
 // gets its turn once #1 is given back.
 TEST(WaitCycles, AChainToAHolderThatWaitsForNothingIsNoCycle) {
-    Holder second(turnOf(2), turnOf(1));  // holds #2, waits for #1
-    turnOf(1).lock("tick");
-    second.holding.wait();
-    second.go.set_value();
-    ASSERT_TRUE(untilWaiting(1));
-    std::future<std::string> third = onAnotherThread([] { return tryLock(turnOf(2), "tick"); });
-    ASSERT_TRUE(untilWaiting(2));
-    EXPECT_EQ(third.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
-    turnOf(1).unlock();
-    ASSERT_EQ(second.result.wait_for(kBound), std::future_status::ready);
-    ASSERT_EQ(third.wait_for(kBound), std::future_status::ready);
-    EXPECT_EQ(second.result.get(), "");
-    EXPECT_EQ(third.get(), "");
+    bounded([] {
+        Holder second(turnOf(2), turnOf(1));  // holds #2, waits for #1
+        turnOf(1).lock("tick");
+        second.holding.wait();
+        second.go.set_value();
+        ASSERT_TRUE(untilWaiting(1));
+        std::future<std::string> third = onAnotherThread([] { return tryLock(turnOf(2), "tick"); });
+        ASSERT_TRUE(untilWaiting(2));
+        EXPECT_EQ(third.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
+        turnOf(1).unlock();
+        ASSERT_EQ(second.result.wait_for(kBound), std::future_status::ready);
+        ASSERT_EQ(third.wait_for(kBound), std::future_status::ready);
+        EXPECT_EQ(second.result.get(), "");
+        EXPECT_EQ(third.get(), "");
+    });
 }
 
 // Two threads, A and B, each hold a delivery turn and wait for the other's,
@@ -254,79 +275,81 @@ using Queue = NumberQueue;
 // the cycle throws, and its record, which no outer tick of its thread
 // holds, is delivered by the next tick of this thread.
 TEST(WaitCycles, TheDeliveryTurnAndATurnMakeOneCycle) {
-    static Queue& queue = *new Queue(4);
-    std::vector<int> delivered;
-    std::mutex deliveredMutex;
-    auto note = [&](const Numbers& batch, std::size_t index) {
-        std::lock_guard<std::mutex> lock(deliveredMutex);
-        delivered.push_back(batch.records[index]);
-    };
-    std::string thrown;
-    std::future<std::string> other;
-    {
-        const Queue::Tick tick(queue);
-        tickRti(queue, 1);
-        queue.deliver(tick, [&](const Numbers& batch, std::size_t index) {
-            note(batch, index);
-            other = onAnotherThread([&] {
-                std::lock_guard<Turns> held(turnOf(1));  // "a call"
-                const Queue::Tick mine(queue);
-                tickRti(queue, 2);
-                queue.deliver(mine, note);
-                return std::string();
+    bounded([] {
+        static Queue& queue = *new Queue(4);
+        std::vector<int> delivered;
+        std::mutex deliveredMutex;
+        auto note = [&](const Numbers& batch, std::size_t index) {
+            std::lock_guard<std::mutex> lock(deliveredMutex);
+            delivered.push_back(batch.records[index]);
+        };
+        std::string thrown;
+        std::future<std::string> other;
+        {
+            const Queue::Tick tick(queue);
+            tickRti(queue, 1);
+            queue.deliver(tick, [&](const Numbers& batch, std::size_t index) {
+                note(batch, index);
+                other = onAnotherThread([&] {
+                    std::lock_guard<Turns> held(turnOf(1));  // "a call"
+                    const Queue::Tick mine(queue);
+                    tickRti(queue, 2);
+                    queue.deliver(mine, note);
+                    return std::string();
+                });
+                if (!untilWaiting(1)) return;
+                thrown = tryLock(turnOf(1), "tick");
             });
-            if (!untilWaiting(1)) return;
-            thrown = tryLock(turnOf(1), "tick");
-        });
-    }
-    EXPECT_EQ(thrown,
-              "tick of adapter #1 would wait for the thread that holds its turn (in a call), which waits in tick "
-              "for the delivery turn of adapter #4, which this thread holds (in a callback of tick): a callback "
-              "that ticks another adapter while that adapter's thread ticks back would wait for ever");
-    ASSERT_EQ(other.wait_for(kBound), std::future_status::ready);
-    EXPECT_EQ(delivered, (std::vector<int>{1, 2}));
+        }
+        EXPECT_EQ(thrown,
+                  "tick of adapter #1 would wait for the thread that holds its turn (in a call), which waits in tick "
+                  "for the delivery turn of adapter #4, which this thread holds (in a callback of tick): a callback "
+                  "that ticks another adapter while that adapter's thread ticks back would wait for ever");
+        ASSERT_EQ(other.wait_for(kBound), std::future_status::ready);
+        EXPECT_EQ(delivered, (std::vector<int>{1, 2}));
 
-    // This thread's callback of #4 waits for #1, which the other thread
-    // holds; that thread's tick of #4 gets a record and closes the cycle.
-    std::future<std::string> closing;
-    {
-        const Queue::Tick tick(queue);
-        tickRti(queue, 3);
-        queue.deliver(tick, [&](const Numbers& batch, std::size_t index) {
-            note(batch, index);
-            if (batch.records[index] != 3) return;  // 4, delivered by this tick too
-            auto holding = std::make_shared<std::promise<void>>();
-            std::future<void> held = holding->get_future();
-            closing = onAnotherThread([&, holding] {
-                turnOf(1).lock("tick");
-                holding->set_value();
-                std::string message;
-                if (untilWaiting(1)) {
-                    try {
-                        const Queue::Tick mine(queue);
-                        tickRti(queue, 4);
-                        queue.deliver(mine, note);
-                    } catch (const WaitCycle& e) {
-                        message = e.what();
+        // This thread's callback of #4 waits for #1, which the other thread
+        // holds; that thread's tick of #4 gets a record and closes the cycle.
+        std::future<std::string> closing;
+        {
+            const Queue::Tick tick(queue);
+            tickRti(queue, 3);
+            queue.deliver(tick, [&](const Numbers& batch, std::size_t index) {
+                note(batch, index);
+                if (batch.records[index] != 3) return;  // 4, delivered by this tick too
+                auto holding = std::make_shared<std::promise<void>>();
+                std::future<void> held = holding->get_future();
+                closing = onAnotherThread([&, holding] {
+                    turnOf(1).lock("tick");
+                    holding->set_value();
+                    std::string message;
+                    if (untilWaiting(1)) {
+                        try {
+                            const Queue::Tick mine(queue);
+                            tickRti(queue, 4);
+                            queue.deliver(mine, note);
+                        } catch (const WaitCycle& e) {
+                            message = e.what();
+                        }
                     }
-                }
-                turnOf(1).unlock();
-                return message;
+                    turnOf(1).unlock();
+                    return message;
+                });
+                held.wait();
+                thrown = tryLock(turnOf(1), "createFederationExecution");
             });
-            held.wait();
-            thrown = tryLock(turnOf(1), "createFederationExecution");
-        });
-    }
-    EXPECT_EQ(thrown, "");
-    ASSERT_EQ(closing.wait_for(kBound), std::future_status::ready);
-    EXPECT_EQ(closing.get(),
-              "tick of adapter #4 would wait for the thread that holds its delivery turn (in a callback of tick), "
-              "which waits in createFederationExecution for the turn of adapter #1, which this thread holds (in "
-              "tick): a callback that ticks another adapter while that adapter's thread ticks back would wait for "
-              "ever");
-    // The record of the tick that gave up was delivered by this thread's.
-    EXPECT_EQ(delivered, (std::vector<int>{1, 2, 3, 4}));
-    EXPECT_EQ(queue.size(), 0u);
+        }
+        EXPECT_EQ(thrown, "");
+        ASSERT_EQ(closing.wait_for(kBound), std::future_status::ready);
+        EXPECT_EQ(closing.get(),
+                  "tick of adapter #4 would wait for the thread that holds its delivery turn (in a callback of tick), "
+                  "which waits in createFederationExecution for the turn of adapter #1, which this thread holds (in "
+                  "tick): a callback that ticks another adapter while that adapter's thread ticks back would wait for "
+                  "ever");
+        // The record of the tick that gave up was delivered by this thread's.
+        EXPECT_EQ(delivered, (std::vector<int>{1, 2, 3, 4}));
+        EXPECT_EQ(queue.size(), 0u);
+    });
 }
 
 // A callback's return into Java after its own nested tick cannot give up its
@@ -334,52 +357,54 @@ TEST(WaitCycles, TheDeliveryTurnAndATurnMakeOneCycle) {
 // that runs a callback meanwhile waits for turn #1, which this thread
 // holds), the other thread's wait gives up instead, and both go on.
 TEST(WaitCycles, AReturnIntoACallbackThatClosesACycleMakesTheOtherWaitGiveUp) {
-    static Queue& queue = *new Queue(5);
-    std::vector<int> delivered;
-    std::mutex deliveredMutex;
-    std::string thrown = "not run";
-    std::future<std::string> other;
-    turnOf(1).lock("tick");
-    {
-        const Queue::Tick tick(queue);
-        tickRti(queue, 1);
-        queue.deliver(tick, [&](const Numbers& batch, std::size_t index) {
-            {
-                std::lock_guard<std::mutex> lock(deliveredMutex);
-                delivered.push_back(batch.records[index]);
-            }
-            auto inside = std::make_shared<std::promise<void>>();
-            std::future<void> isInside = inside->get_future();
-            other = onAnotherThread([&, inside] {
-                const Queue::Tick mine(queue);
-                tickRti(queue, 2);
-                queue.deliver(mine, [&](const Numbers& theirs, std::size_t at) {
-                    {
-                        std::lock_guard<std::mutex> lock(deliveredMutex);
-                        delivered.push_back(theirs.records[at]);
-                    }
-                    inside->set_value();
-                    thrown = tryLock(turnOf(1), "tick");
+    bounded([] {
+        static Queue& queue = *new Queue(5);
+        std::vector<int> delivered;
+        std::mutex deliveredMutex;
+        std::string thrown = "not run";
+        std::future<std::string> other;
+        turnOf(1).lock("tick");
+        {
+            const Queue::Tick tick(queue);
+            tickRti(queue, 1);
+            queue.deliver(tick, [&](const Numbers& batch, std::size_t index) {
+                {
+                    std::lock_guard<std::mutex> lock(deliveredMutex);
+                    delivered.push_back(batch.records[index]);
+                }
+                auto inside = std::make_shared<std::promise<void>>();
+                std::future<void> isInside = inside->get_future();
+                other = onAnotherThread([&, inside] {
+                    const Queue::Tick mine(queue);
+                    tickRti(queue, 2);
+                    queue.deliver(mine, [&](const Numbers& theirs, std::size_t at) {
+                        {
+                            std::lock_guard<std::mutex> lock(deliveredMutex);
+                            delivered.push_back(theirs.records[at]);
+                        }
+                        inside->set_value();
+                        thrown = tryLock(turnOf(1), "tick");
+                    });
+                    return std::string();
                 });
-                return std::string();
+                {
+                    const Queue::Tick nested(queue);  // lets the other thread's record run
+                    queue.deliver(nested, [](const Numbers&, std::size_t) {});
+                    if (isInside.wait_for(kBound) != std::future_status::ready) return;
+                    if (!untilWaiting(1)) return;
+                }  // back into this callback: waits for the other's, which waits for #1
             });
-            {
-                const Queue::Tick nested(queue);  // lets the other thread's record run
-                queue.deliver(nested, [](const Numbers&, std::size_t) {});
-                if (isInside.wait_for(kBound) != std::future_status::ready) return;
-                if (!untilWaiting(1)) return;
-            }  // back into this callback: waits for the other's, which waits for #1
-        });
-    }
-    turnOf(1).unlock();
-    ASSERT_EQ(other.wait_for(kBound), std::future_status::ready);
-    EXPECT_EQ(thrown,
-              "tick of adapter #1 would wait for the thread that holds its turn (in tick), which waits in a "
-              "callback's return from tick for the delivery turn of adapter #5, which this thread holds (in a "
-              "callback of tick): a callback that ticks another adapter while that adapter's thread ticks back "
-              "would wait for ever");
-    EXPECT_EQ(delivered, (std::vector<int>{1, 2}));
-    EXPECT_EQ(waitCycles().waiting(), 0u);
+        }
+        turnOf(1).unlock();
+        ASSERT_EQ(other.wait_for(kBound), std::future_status::ready);
+        EXPECT_EQ(thrown,
+                  "tick of adapter #1 would wait for the thread that holds its turn (in tick), which waits in a "
+                  "callback's return from tick for the delivery turn of adapter #5, which this thread holds (in a "
+                  "callback of tick): a callback that ticks another adapter while that adapter's thread ticks back "
+                  "would wait for ever");
+        EXPECT_EQ(delivered, (std::vector<int>{1, 2}));
+        EXPECT_EQ(waitCycles().waiting(), 0u);
+    });
 }
 
 }  // namespace
