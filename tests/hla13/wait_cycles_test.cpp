@@ -14,10 +14,12 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "bounded.h"
 #include "numbers_queue.h"
 #include "kelvoran/turns.h"
 #include "kelvoran/wait_cycles.h"
@@ -52,10 +54,7 @@ std::future<std::string> onAnotherThread(std::function<std::string()> body) {
 // cycle the registry misses) fails the case by its name, the thread left
 // behind with what it holds, instead of holding the shard until its bound.
 void bounded(std::function<void()> part) {
-    std::future<std::string> done = onAnotherThread([part] {
-        part();
-        return std::string();
-    });
+    const std::future<void> done = kt::onAnotherThread(std::move(part));
     ASSERT_EQ(done.wait_for(kPartBound), std::future_status::ready)
         << "the case's own thread still waits after " << kPartBound.count() << " s";
 }
