@@ -383,7 +383,10 @@ TEST_F(Lifecycle, SecondInitInstanceBindsAFreshRecordOnlyWhenNotConnected) {
     jfieldID field = env->GetFieldID(env->GetObjectClass(kelvoran), "_statePtr", "J");
     const jlong record = env->GetLongField(kelvoran, field);
     const int before = standin1516e::liveAmbassadors();
-    const long globals = counter.count().global;
+    // Global references to the callback object's class only: the VM's own
+    // threads make and let go of theirs at any time.
+    jclass callbacks = env->GetObjectClass(recorder);
+    const long globals = counter.count(callbacks).global;
     connect();
     kt::callVoid(kelvoran, "initInstance", "()V");
     EXPECT_JAVA_EXCEPTION("AlreadyConnected", "The adapter is connected: disconnect it before initInstance");
@@ -391,13 +394,13 @@ TEST_F(Lifecycle, SecondInitInstanceBindsAFreshRecordOnlyWhenNotConnected) {
     kt::callVoid(kelvoran, "disconnect", "()V");
     EXPECT_NO_JAVA_EXCEPTION();
     EXPECT_EQ(standin1516e::liveAmbassadors(), before + 1);
-    EXPECT_EQ(counter.count().global - globals, 1) << "the callback object";
+    EXPECT_EQ(counter.count(callbacks).global - globals, 1) << "the callback object";
 
     kt::callVoid(kelvoran, "initInstance", "()V");
     EXPECT_NO_JAVA_EXCEPTION();
     EXPECT_NE(env->GetLongField(kelvoran, field), record);
     EXPECT_EQ(standin1516e::liveAmbassadors(), before);
-    EXPECT_EQ(counter.count().global, globals);
+    EXPECT_EQ(counter.count(callbacks).global, globals);
     kt::callVoid(kelvoran, "disconnect", "()V");
     EXPECT_JAVA_EXCEPTION("NotConnected", nullptr);
 }
