@@ -5,6 +5,7 @@ import java.util.Arrays;
 import java.util.HashSet;
 import java.util.List;
 import java.util.Set;
+import java.util.concurrent.CountDownLatch;
 
 import krelvo.orvane.api.exceptions.RTIexception;
 
@@ -12,13 +13,14 @@ import krelvo.orvane.api.exceptions.RTIexception;
  * One adapter, two threads: one looks up the class Car and updates the
  * instance the other registered, in a loop, while the other joins the
  * adapter, publishes Car and registers an instance, then resigns deleting it,
- * CYCLES times. The looking-up thread may meet a federate that is not joined,
+ * for SECONDS (at least CYCLES times), from when the first has started. The looking-up thread may meet a federate that is not joined,
  * or an instance that is gone; any other exception (NameNotFound for Car,
  * which the module has) or a crash fails the case. EvolvedCases and DlcCases
  * run it on their library's calls.
  */
 final class ServicesBesideJoins<K> {
     static final int CYCLES = 30;
+    static final double SECONDS = 2.0;
     /** ResignAction CANCEL_THEN_DELETE_THEN_DIVEST, in both 1516 interfaces. */
     static final int DELETE_ACTION = 4;
     /** What the looking-up thread may meet while the adapter is between a resign and a join. */
@@ -54,8 +56,10 @@ final class ServicesBesideJoins<K> {
     /** Runs both threads; throws what went wrong, with the counts of what the looking-up thread did. */
     void run() throws Exception {
         final List<Throwable> thrown = new ArrayList<>();
+        final CountDownLatch started = new CountDownLatch(1);
         Thread looking = new Thread(() -> {
             try {
+                started.countDown();
                 lookUpAndUpdate();
             } catch (Throwable t) {
                 synchronized (thrown) {
@@ -64,9 +68,11 @@ final class ServicesBesideJoins<K> {
             }
         });
         looking.start();
+        started.await();
+        long end = System.nanoTime() + (long) (SECONDS * 1e9);
         try {
             String[] speed = {"Speed"};
-            for (int i = 0; i < CYCLES && looking.isAlive(); i++) {
+            for (int i = 0; (i < CYCLES || System.nanoTime() < end) && looking.isAlive(); i++) {
                 calls.join(adapter, i);
                 byte[] car = cases.objectClass(adapter, "Car");
                 cases.publish(adapter, car, speed);
