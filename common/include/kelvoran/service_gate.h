@@ -96,18 +96,13 @@ public:
         for (const Service* hold = Service::innermost(); hold != nullptr; hold = hold->outer_)
             if (&hold->gate_ == this && hold->counted_) ++mine;
         if (mine == 0) return 0;
-        std::lock_guard<std::mutex> lock(mutex_);
-        services_ -= mine;
-        if (services_ == 0 && lifeCycles_ != 0) changed_.notify_all();
+        release(mine);
         return mine;
     }
     // Takes back the holds that suspendServices let go of, once no
     // life-cycle call holds the gate or waits for it.
     void restoreServices(unsigned mine) noexcept {
-        if (mine == 0) return;
-        std::unique_lock<std::mutex> lock(mutex_);
-        changed_.wait(lock, [&] { return lifeCycles_ == 0; });
-        services_ += mine;
+        if (mine != 0) acquire(mine);
     }
 
     // Holds the gate alone, for a life-cycle call that holds the record's
@@ -120,8 +115,8 @@ public:
             return;
         }
         std::unique_lock<std::mutex> lock(mutex_);
-        ++lifeCycles_;
-        changed_.wait(lock, [&] { return services_ == 0 && lifeCycle_.load() == std::thread::id(); });
+        lifeCycles_.fetch_add(1);
+        changed_.wait(lock, [&] { return services_.load() == 0 && lifeCycle_.load() == std::thread::id(); });
         lifeCycle_.store(me);
         depth_ = 1;
     }
@@ -131,7 +126,7 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         if (--depth_ != 0) return;
         lifeCycle_.store(std::thread::id());
-        --lifeCycles_;
+        lifeCycles_.fetch_sub(1);
         changed_.notify_all();
     }
 
@@ -143,20 +138,31 @@ private:
     }
     bool heldHere() const noexcept { return lifeCycle_.load() == std::this_thread::get_id() || inService(); }
 
-    void enter() {
+    // `count` holds as a service. Without a life-cycle call, no lock: the
+    // count goes up first and lifeCycles_ is read after it, while a
+    // life-cycle call counts itself in lifeCycles_ first and reads services_
+    // after (both sequentially consistent), so at least one of the two sees
+    // the other.
+    void acquire(unsigned count) {
+        services_.fetch_add(count);
+        if (lifeCycles_.load() == 0) return;
+        release(count);
         std::unique_lock<std::mutex> lock(mutex_);
-        changed_.wait(lock, [&] { return lifeCycles_ == 0; });
-        ++services_;
+        changed_.wait(lock, [&] { return lifeCycles_.load() == 0; });
+        services_.fetch_add(count);
     }
-    void leave() noexcept {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (--services_ == 0 && lifeCycles_ != 0) changed_.notify_all();
+    void release(unsigned count) noexcept {
+        if (services_.fetch_sub(count) != count || lifeCycles_.load() == 0) return;
+        std::lock_guard<std::mutex> lock(mutex_);  // the waiter checks services_ under it
+        changed_.notify_all();
     }
+    void enter() { acquire(1); }
+    void leave() noexcept { release(1); }
 
     std::mutex mutex_;
     std::condition_variable changed_;        // services_ reached 0, or a life-cycle call let go
-    unsigned services_ = 0;                  // services inside; with mutex_
-    unsigned lifeCycles_ = 0;                // life-cycle calls holding or waiting; with mutex_
+    std::atomic<unsigned> services_{0};      // services inside
+    std::atomic<unsigned> lifeCycles_{0};    // life-cycle calls holding or waiting; changed with mutex_
     std::atomic<std::thread::id> lifeCycle_{};  // the thread holding it alone; written with mutex_
     unsigned depth_ = 0;                     // that thread's holds; by that thread
 };
