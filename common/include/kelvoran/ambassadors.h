@@ -133,9 +133,10 @@ public:
 
     // One connect, join, resign or initInstance at a time. A native that
     // also takes the record's turn (TakesTurns; HLA 1.3: its lock on RTI
-    // calls) takes the turn first, in every library: so a thread that holds
-    // `connection` never waits for a turn, and a wait for `connection` never
-    // closes a cycle (kelvoran/wait_cycles.h).
+    // calls) takes the turn first, in every library, and the service gate
+    // (TakesTurns) next: so a thread that holds `connection` never waits for
+    // a turn or the gate, and a wait for `connection` never closes a cycle
+    // (kelvoran/wait_cycles.h).
     std::mutex connection;
 
 private:
