@@ -22,7 +22,8 @@ final class DlcCases extends Cases<Kelvoran> {
         cases.put("NestedTicks", this::nestedTicks);
         cases.put("CrossInitInstance", rti -> crossInitInstance(
                 "FederateAlreadyExecutionMember: The adapter's federate is joined: resign it before initInstance"));
-        cases.put("UnimplementedServices", this::unimplementedServices);
+        cases.put("UnimplementedServices",
+                rti -> Unimplemented.run(this, "rti1516::RTIinternalError: ", car -> car));
         return cases;
     }
 
@@ -205,45 +206,6 @@ final class DlcCases extends Cases<Kelvoran> {
             adapter.registerFederationSynchronizationPoint0("p0", null, new byte[] {1});
             Check.nothingThrown(SharedAdapter.tickWhileCallbacksCycle(adapter, callbacks, Shared.CYCLES));
             Check.pointsInOrder(new Check.Seen(callbacks), Shared.CYCLES);
-        }
-    }
-
-    /**
-     * The services OpenRTI leaves out (docs/real-rti.md's list) raise
-     * RTIinternalError with its text; isAttributeOwnedByFederate, which it
-     * has, still answers.
-     */
-    private void unimplementedServices(Rti rti) throws Exception {
-        try (Rti.Teardown teardown = new Rti.Teardown()) {
-            Stream s = new Stream("UnimplementedServices", teardown);
-            byte[] car = s.registered(null);
-            String[] speed = {"Speed"};
-            new Unimplemented("rti1516::RTIinternalError: ")
-                    .expect("requestFederationSave", Unimplemented.SAVE_RESTORE,
-                            () -> s.sender.requestFederationSave("save", null))
-                    .expect("federateSaveBegun", Unimplemented.SAVE_RESTORE, s.sender::federateSaveBegun)
-                    .expect("federateSaveComplete", Unimplemented.SAVE_RESTORE, s.sender::federateSaveComplete)
-                    .expect("federateSaveNotComplete", Unimplemented.SAVE_RESTORE, s.sender::federateSaveNotComplete)
-                    .expect("requestFederationRestore", Unimplemented.SAVE_RESTORE,
-                            () -> s.sender.requestFederationRestore("save"))
-                    .expect("federateRestoreComplete", Unimplemented.SAVE_RESTORE, s.sender::federateRestoreComplete)
-                    .expect("federateRestoreNotComplete", Unimplemented.SAVE_RESTORE,
-                            s.sender::federateRestoreNotComplete)
-                    .expect("localDeleteObjectInstance", Unimplemented.LOCAL_DELETE,
-                            () -> s.receiver.localDeleteObjectInstance(car))
-                    .expect("unconditionalAttributeOwnershipDivestiture", Unimplemented.OWNERSHIP,
-                            () -> s.sender.unconditionalAttributeOwnershipDivestiture0(car, speed))
-                    .expect("attributeOwnershipDivestitureIfWanted", Unimplemented.OWNERSHIP,
-                            () -> s.sender.attributeOwnershipDivestitureIfWanted0(car, speed))
-                    .expect("attributeOwnershipAcquisition", Unimplemented.OWNERSHIP,
-                            () -> s.receiver.attributeOwnershipAcquisition0(car, speed, new byte[0]))
-                    .expect("attributeOwnershipAcquisitionIfAvailable", Unimplemented.OWNERSHIP,
-                            () -> s.receiver.attributeOwnershipAcquisitionIfAvailable0(car, speed))
-                    .expect("queryAttributeOwnership", Unimplemented.OWNERSHIP,
-                            () -> s.receiver.queryAttributeOwnership(car, "Speed"))
-                    .check();
-            Check.that(s.sender.isAttributeOwnedByFederate(car, "Speed")
-                    && !s.receiver.isAttributeOwnedByFederate(car, "Speed"), "isAttributeOwnedByFederate");
         }
     }
 }

@@ -24,7 +24,8 @@ final class EvolvedCases extends Cases<Kelvoran> {
         cases.put("LifeCycleInsideCallback", this::lifeCycleInsideCallback);
         cases.put("CrossInitInstance", rti -> crossInitInstance(
                 "AlreadyConnected: The adapter is connected: disconnect it before initInstance"));
-        cases.put("UnimplementedServices", this::unimplementedServices);
+        cases.put("UnimplementedServices", rti -> Unimplemented.run(this, "rti1516e::RTIinternalError: ",
+                car -> car, Unimplemented.EVOLVED_ONLY));
         return cases;
     }
 
@@ -294,49 +295,6 @@ final class EvolvedCases extends Cases<Kelvoran> {
                     "the resign inside the callback: " + seen.of("resign"));
             Check.that(seen.of("join").get(0).startsWith("join(\"" + Shared.REFUSED_INSIDE),
                     "the join inside the callback: " + seen.of("join"));
-        }
-    }
-
-    /**
-     * The services OpenRTI leaves out (docs/real-rti.md's list) raise
-     * RTIinternalError with its text; isAttributeOwnedByFederate, which it
-     * has, still answers.
-     */
-    private void unimplementedServices(Rti rti) throws Exception {
-        try (Rti.Teardown teardown = new Rti.Teardown()) {
-            Stream s = new Stream("UnimplementedServices", teardown);
-            byte[] car = s.registered(null);
-            String[] speed = {"Speed"};
-            new Unimplemented("rti1516e::RTIinternalError: ")
-                    .expect("requestFederationSave", Unimplemented.SAVE_RESTORE,
-                            () -> s.sender.requestFederationSave("save", null))
-                    .expect("federateSaveBegun", Unimplemented.SAVE_RESTORE, s.sender::federateSaveBegun)
-                    .expect("federateSaveComplete", Unimplemented.SAVE_RESTORE, s.sender::federateSaveComplete)
-                    .expect("federateSaveNotComplete", Unimplemented.SAVE_RESTORE, s.sender::federateSaveNotComplete)
-                    .expect("requestFederationRestore", Unimplemented.SAVE_RESTORE,
-                            () -> s.sender.requestFederationRestore("save"))
-                    .expect("federateRestoreComplete", Unimplemented.SAVE_RESTORE, s.sender::federateRestoreComplete)
-                    .expect("federateRestoreNotComplete", Unimplemented.SAVE_RESTORE,
-                            s.sender::federateRestoreNotComplete)
-                    .expect("localDeleteObjectInstance", Unimplemented.LOCAL_DELETE,
-                            () -> s.receiver.localDeleteObjectInstance(car))
-                    .expect("unconditionalAttributeOwnershipDivestiture", Unimplemented.OWNERSHIP,
-                            () -> s.sender.unconditionalAttributeOwnershipDivestiture0(car, speed))
-                    .expect("attributeOwnershipDivestitureIfWanted", Unimplemented.OWNERSHIP,
-                            () -> s.sender.attributeOwnershipDivestitureIfWanted0(car, speed))
-                    .expect("attributeOwnershipReleaseDenied", Unimplemented.OWNERSHIP,
-                            () -> s.sender.attributeOwnershipReleaseDenied0(car, speed))
-                    .expect("attributeOwnershipAcquisition", Unimplemented.OWNERSHIP,
-                            () -> s.receiver.attributeOwnershipAcquisition0(car, speed, new byte[0]))
-                    .expect("attributeOwnershipAcquisitionIfAvailable", Unimplemented.OWNERSHIP,
-                            () -> s.receiver.attributeOwnershipAcquisitionIfAvailable0(car, speed))
-                    .expect("cancelAttributeOwnershipAcquisition", Unimplemented.OWNERSHIP,
-                            () -> s.receiver.cancelAttributeOwnershipAcquisition0(car, speed))
-                    .expect("queryAttributeOwnership", Unimplemented.OWNERSHIP,
-                            () -> s.receiver.queryAttributeOwnership(car, "Speed"))
-                    .check();
-            Check.that(s.sender.isAttributeOwnedByFederate(car, "Speed")
-                    && !s.receiver.isAttributeOwnedByFederate(car, "Speed"), "isAttributeOwnedByFederate");
         }
     }
 }

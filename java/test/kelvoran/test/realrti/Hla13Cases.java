@@ -23,7 +23,7 @@ final class Hla13Cases extends Cases<Kelvoran> {
         cases.put("NameBeyondTheLocale", this::nameBeyondTheLocale);
         cases.put("LabelBeyondTheLocale", this::labelBeyondTheLocale);
         cases.put("LabelBeyondTheLocale" + Runner.ALONE, this::labelBeyondTheLocaleAlone);
-        cases.put("UnimplementedServices", this::unimplementedServices);
+        cases.put("UnimplementedServices", rti -> Unimplemented.run(this, "", Hla13Shared::handle));
         cases.put("ClassNames", this::classNames);
         return cases;
     }
@@ -246,45 +246,6 @@ final class Hla13Cases extends Cases<Kelvoran> {
             Stream s = new Stream("LabelBeyondTheLocale", teardown);
             registerPoint(s.sender, Shared.LABEL + Shared.WIDE);
             s.pump("the announcements", () -> s.received.count("announceSynchronizationPoint") == 1);
-        }
-    }
-
-    /**
-     * The services OpenRTI leaves out (docs/real-rti.md's list) raise
-     * RTIinternalError with its text; isAttributeOwnedByFederate, which it
-     * has, still answers.
-     */
-    private void unimplementedServices(Rti rti) throws Exception {
-        try (Rti.Teardown teardown = new Rti.Teardown()) {
-            Stream s = new Stream("UnimplementedServices", teardown);
-            int car = Hla13Shared.handle(s.registered(null));
-            String[] speed = {"Speed"};
-            new Unimplemented("")
-                    .expect("requestFederationSave", Unimplemented.SAVE_RESTORE,
-                            () -> s.sender.requestFederationSave("save", null))
-                    .expect("federateSaveBegun", Unimplemented.SAVE_RESTORE, s.sender::federateSaveBegun)
-                    .expect("federateSaveComplete", Unimplemented.SAVE_RESTORE, s.sender::federateSaveComplete)
-                    .expect("federateSaveNotComplete", Unimplemented.SAVE_RESTORE, s.sender::federateSaveNotComplete)
-                    .expect("requestFederationRestore", Unimplemented.SAVE_RESTORE,
-                            () -> s.sender.requestFederationRestore("save"))
-                    .expect("federateRestoreComplete", Unimplemented.SAVE_RESTORE, s.sender::federateRestoreComplete)
-                    .expect("federateRestoreNotComplete", Unimplemented.SAVE_RESTORE,
-                            s.sender::federateRestoreNotComplete)
-                    .expect("localDeleteObjectInstance", Unimplemented.LOCAL_DELETE,
-                            () -> s.receiver.localDeleteObjectInstance(car))
-                    .expect("unconditionalAttributeOwnershipDivestiture", Unimplemented.OWNERSHIP,
-                            () -> s.sender.unconditionalAttributeOwnershipDivestiture0(car, speed))
-                    .expect("attributeOwnershipDivestitureIfWanted", Unimplemented.OWNERSHIP,
-                            () -> s.sender.attributeOwnershipDivestitureIfWanted0(car, speed))
-                    .expect("attributeOwnershipAcquisition", Unimplemented.OWNERSHIP,
-                            () -> s.receiver.attributeOwnershipAcquisition0(car, speed, new byte[0]))
-                    .expect("attributeOwnershipAcquisitionIfAvailable", Unimplemented.OWNERSHIP,
-                            () -> s.receiver.attributeOwnershipAcquisitionIfAvailable0(car, speed))
-                    .expect("queryAttributeOwnership", Unimplemented.OWNERSHIP,
-                            () -> s.receiver.queryAttributeOwnership(car, "Speed"))
-                    .check();
-            Check.that(s.sender.isAttributeOwnedByFederate(car, "Speed")
-                    && !s.receiver.isAttributeOwnedByFederate(car, "Speed"), "isAttributeOwnedByFederate");
         }
     }
 
