@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what the build needs (C++ compiler, CMake, a JDK, GoogleTest) when
+# Installs what the build needs (g++, make, CMake, a JDK, GoogleTest) when
 # it is missing; with the argument "windows" also what the Windows
 # cross-build needs. Debian/Ubuntu packages; runs apt-get only if something lacks,
 # as root or through sudo. Without either (or without apt-get) it names the

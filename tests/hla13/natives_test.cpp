@@ -618,8 +618,8 @@ TEST_F(Natives, OwnershipAnswerAndNamesReachJava) {
         return kt::render(static_cast<jstring>(kt::callObject(federate, native, "(I)Ljava/lang/String;", handle)));
     };
     EXPECT_EQ(name(sender, "getObjectInstanceName", herbie), "Herbie");
-    EXPECT_EQ(name(sender, "getObjectClassName", car), "HLAobjectRoot.Car");
-    EXPECT_EQ(name(sender, "getInteractionClassName", message), "HLAinteractionRoot.Message");
+    EXPECT_EQ(name(sender, "getObjectClassName", car), "ObjectRoot.Car");
+    EXPECT_EQ(name(sender, "getInteractionClassName", message), "InteractionRoot.Message");
     EXPECT_NO_JAVA_EXCEPTION();
 }
 
@@ -646,11 +646,11 @@ TEST_F(Natives, TextThatIsNotModifiedUtf8ReachesJavaOneCharacterPerByte) {
         };
         const std::string objectClass = std::string("HLAobjectRoot.") + text.bytes + suffix;
         const jint cls = static_cast<jint>(standin13::defineObjectClass(objectClass, {}));
-        EXPECT_EQ(name(sender, "getObjectClassName", cls), std::string("HLAobjectRoot.") + text.java + suffix);
+        EXPECT_EQ(name(sender, "getObjectClassName", cls), std::string("ObjectRoot.") + text.java + suffix);
         const std::string interactionClass = std::string("HLAinteractionRoot.") + text.bytes + suffix;
         const jint interaction = static_cast<jint>(standin13::defineInteractionClass(interactionClass, {}));
         EXPECT_EQ(name(sender, "getInteractionClassName", interaction),
-                  std::string("HLAinteractionRoot.") + text.java + suffix);
+                  std::string("InteractionRoot.") + text.java + suffix);
         const jint instance = static_cast<jint>(
             standin13::knownInstance(static_cast<RTI::ObjectClassHandle>(car), text.bytes + suffix, 0));
         EXPECT_EQ(name(sender, "getObjectInstanceName", instance), text.java + suffix);

@@ -398,9 +398,9 @@ TEST_F(StrictRti, ManyReflectionsAndInteractionsLeaveNoText) {
 TEST_F(StrictRti, NameNativesFreeTheRtisTexts) {
     const long before = standin13::liveTexts();
     jobject name = kt::callObject(kelvoran, "getObjectClassName", "(I)Ljava/lang/String;", static_cast<jint>(kCar));
-    EXPECT_EQ(kt::render(static_cast<jstring>(name)), "HLAobjectRoot.Car");
+    EXPECT_EQ(kt::render(static_cast<jstring>(name)), "ObjectRoot.Car");
     name = kt::callObject(kelvoran, "getInteractionClassName", "(I)Ljava/lang/String;", static_cast<jint>(kMessage));
-    EXPECT_EQ(kt::render(static_cast<jstring>(name)), "HLAinteractionRoot.Message");
+    EXPECT_EQ(kt::render(static_cast<jstring>(name)), "InteractionRoot.Message");
     name = kt::callObject(kelvoran, "getObjectInstanceName", "(I)Ljava/lang/String;", static_cast<jint>(instance));
     EXPECT_EQ(kt::render(static_cast<jstring>(name)), "Tank 1");
     EXPECT_NO_JAVA_EXCEPTION();

@@ -9,6 +9,13 @@
 #      prefix, its build folder by WORK_DIR/build, its "$(nproc)" jobs by
 #      KELVORAN_JOBS when set); checks what configure names, and that the
 #      libraries find OpenRTI's only through the library path;
+#   1b. each interface's section: its block (marked evolved, dlc, hla13) with
+#      OpenRTI's folders in place of /opt/rti's, in the build of step 1 (the
+#      same settings, so nothing compiles again) with the three libraries
+#      taken out of it first, so that a block that builds less than
+#      everything fails at its install; installed into WORK_DIR/prefix-rti,
+#      where it must leave all three libraries and the jar, its own library
+#      on OpenRTI's;
 #   2. in the process: step 6's block with the doc's OpenRTI values in
 #      place of its settings lines;
 #   3. the doc's refusals: the errors its HLA Evolved section names for a MIM
@@ -186,6 +193,37 @@ mkdir -p "$work/checkout/examples/java/kelvoran"
 rm -rf "$work/checkout/examples/java/kelvoran/first" "$work/checkout/classes"
 cp -R "$source_dir/examples/java/kelvoran/first" "$work/checkout/examples/java/kelvoran/"
 step_done
+
+# 1b. Each interface's section, reusing the build of step 1.
+for section in "evolved:HLA Evolved:libKelvoranEvolved.so:librti1516e" "dlc:IEEE 1516 DLC:libKelvoranDLC.so:librti1516" \
+    "hla13:HLA 1.3:libKelvoran.so:libRTI-NG"; do
+    IFS=: read -r name interface library rti_library <<<"$section"
+    step "the $interface section's block, in that build, installed into $work/prefix-rti"
+    text=$(block "$name")
+    # The folder names of OpenRTI's headers, then its prefix for /opt/rti.
+    text=${text//\/opt\/rti\/include\/hla1516e/\/opt\/rti\/include\/rti1516e}
+    text=${text//\/opt\/rti\/include\/hla13/\/opt\/rti\/include\/RTI13}
+    text=$(replaced "$text" "/opt/rti/" "$openrti/")
+    text=$(replaced "$text" "build-rti" "$work/build")
+    text=$(replaced "$text" '"$(nproc)"' "$jobs")
+    text=$(replaced "$text" '"$HOME/kelvoran-rti"' "$work/prefix-rti")
+    rm -f "$work/build/evolved/libKelvoranEvolved.so" "$work/build/dlc/libKelvoranDLC.so" \
+        "$work/build/hla13/libKelvoran.so"
+    rm -rf "$work/prefix-rti"
+    log=$work/build-$name.log
+    status=0
+    (cd "$source_dir" && bash -euo pipefail -c "$text") >"$log" 2>&1 || status=$?
+    [ "$status" -eq 0 ] || { tail -n 40 "$log" >&2; fail "the $interface section's block (exit status $status, log: $log)"; }
+    grep -q "Kelvoran: $interface RTI: headers $openrti/include/" "$log" ||
+        fail "the $interface section's configure does not name OpenRTI's headers (log: $log)"
+    for installed in lib/libKelvoranEvolved.so lib/libKelvoranDLC.so lib/libKelvoran.so share/java/kelvoran-java.jar; do
+        [ -f "$work/prefix-rti/$installed" ] || fail "the $interface section's block does not install $installed"
+    done
+    resolved=$(LD_LIBRARY_PATH=$openrti/lib ldd "$work/prefix-rti/lib/$library")
+    grep -q "$openrti/lib/$rti_library.so" <<<"$resolved" ||
+        fail "the $interface section's $library is not built against OpenRTI's $rti_library: $resolved"
+    step_done
+done
 
 # The doc's OpenRTI values, evaluated in this shell.
 values=$(block "in the process" | set_value OPENRTI "$openrti" | set_value KELVORAN "$prefix")

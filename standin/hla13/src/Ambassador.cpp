@@ -15,6 +15,38 @@ namespace
 {
 const char* const BareName = "bare";
 
+// An HLA 1.3 FED file's roots are ObjectRoot and InteractionRoot; the model
+// names them as the IEEE 1516 interfaces do. A name given under the HLA 1.3
+// root is looked up under the model's (a name under the model's, or without
+// the root, is looked up as it is); a class name comes back under the HLA 1.3
+// root, "ObjectRoot.Car".
+struct Root
+{
+    const wchar_t* hla13;
+    const wchar_t* model;
+};
+const Root ObjectRoot{L"ObjectRoot", L"HLAobjectRoot"};
+const Root InteractionRoot{L"InteractionRoot", L"HLAinteractionRoot"};
+
+// `name` with the root `from` (the whole name or its first part) replaced by `to`.
+std::wstring rerooted(std::wstring name, const wchar_t* from, const wchar_t* to)
+{
+    const std::wstring root(from);
+    if (name.compare(0, root.size(), root) == 0 && (name.size() == root.size() || name[root.size()] == L'.'))
+        name.replace(0, root.size(), to);
+    return name;
+}
+
+std::wstring modelName(const char* name, const Root& root)
+{
+    return rerooted(textOf(name), root.hla13, root.model);
+}
+
+std::string hla13Name(const std::wstring& name, const Root& root)
+{
+    return narrow(rerooted(name, root.model, root.hla13));
+}
+
 RTI::EventRetractionHandle retraction(Id serial, const ServiceCall& call)
 {
     RTI::EventRetractionHandle handle;
@@ -489,7 +521,8 @@ RTI::ObjectClassHandle RTI::RTIambassador::getObjectClassHandle(const char* theN
     if (bare())
         return handleOf(model::bareHandleValue(textOf(theName)));
     ServiceCall call(*privateRefs, "getObjectClassHandle", Needs::Membership, rendered(theName));
-    return handleOf(answered("getObjectClassHandle", model::getObjectClassHandle(call, textOf(theName))));
+    return handleOf(
+        answered("getObjectClassHandle", model::getObjectClassHandle(call, modelName(theName, ObjectRoot))));
 }
 
 char* RTI::RTIambassador::getObjectClassName(ObjectClassHandle theHandle)
@@ -497,7 +530,7 @@ char* RTI::RTIambassador::getObjectClassName(ObjectClassHandle theHandle)
     if (bare())
         return handedOutText(BareName);
     ServiceCall call(*privateRefs, "getObjectClassName", Needs::Membership, rendered(theHandle));
-    return handedOutText(narrow(model::getObjectClassName(call, idOf(theHandle))));
+    return handedOutText(hla13Name(model::getObjectClassName(call, idOf(theHandle)), ObjectRoot));
 }
 
 RTI::AttributeHandle RTI::RTIambassador::getAttributeHandle(const char* theName, ObjectClassHandle whichClass)
@@ -522,7 +555,8 @@ RTI::InteractionClassHandle RTI::RTIambassador::getInteractionClassHandle(const 
     if (bare())
         return handleOf(model::bareHandleValue(textOf(theName)));
     ServiceCall call(*privateRefs, "getInteractionClassHandle", Needs::Membership, rendered(theName));
-    return handleOf(answered("getInteractionClassHandle", model::getInteractionClassHandle(call, textOf(theName))));
+    return handleOf(answered("getInteractionClassHandle",
+                             model::getInteractionClassHandle(call, modelName(theName, InteractionRoot))));
 }
 
 char* RTI::RTIambassador::getInteractionClassName(InteractionClassHandle theHandle)
@@ -530,7 +564,7 @@ char* RTI::RTIambassador::getInteractionClassName(InteractionClassHandle theHand
     if (bare())
         return handedOutText(BareName);
     ServiceCall call(*privateRefs, "getInteractionClassName", Needs::Membership, rendered(theHandle));
-    return handedOutText(narrow(model::getInteractionClassName(call, idOf(theHandle))));
+    return handedOutText(hla13Name(model::getInteractionClassName(call, idOf(theHandle)), InteractionRoot));
 }
 
 RTI::ParameterHandle RTI::RTIambassador::getParameterHandle(const char* theName, InteractionClassHandle whichClass)

@@ -300,9 +300,9 @@ TEST_F(Hla13Standin, LookupsAnswerHandlesAndNewNames) {
     again.reset();
     EXPECT_EQ(standin13::liveTexts(), liveAtStart + 1);
     std::unique_ptr<char[]> className(alpha->getObjectClassName(Car));
-    EXPECT_STREQ(className.get(), "HLAobjectRoot.Car");
+    EXPECT_STREQ(className.get(), "ObjectRoot.Car");
     std::unique_ptr<char[]> interactionName(alpha->getInteractionClassName(Message));
-    EXPECT_STREQ(interactionName.get(), "HLAinteractionRoot.Message");
+    EXPECT_STREQ(interactionName.get(), "InteractionRoot.Message");
     std::unique_ptr<char[]> parameterName(alpha->getParameterName(Text, Message));
     EXPECT_STREQ(parameterName.get(), "Text");
     EXPECT_EQ(standin13::calls("getAttributeHandle").front().args, (Args{"Speed", "2"}));
@@ -336,6 +336,47 @@ TEST_F(Hla13Standin, LookupsAnswerHandlesAndNewNames) {
 // While an RTI ambassador runs a federate-ambassador callback, every service
 // of that ambassador is concurrent access, logged first; another
 // ambassador's services are not; after the callback the services work again.
+// Class names are an HLA 1.3 FED file's, rooted at ObjectRoot and
+// InteractionRoot: the names the stand-in answers, and the names it looks up,
+// which leave out the root or give the model's own (as OpenRTI takes them).
+TEST_F(Hla13Standin, ClassNamesAreRootedAsInAFedFile) {
+    joinBoth();
+    const struct {
+        const char* name;
+        RTI::ObjectClassHandle objectClass;  // 0: NameNotFound
+    } objectClasses[] = {
+        {"ObjectRoot.Car", Car}, {"Car", Car}, {"HLAobjectRoot.Car", Car}, {"ObjectRoot", 1},
+        {"ObjectRootCar", 0},    {"InteractionRoot.Car", 0},
+    };
+    for (const auto& row : objectClasses) {
+        SCOPED_TRACE(row.name);
+        if (row.objectClass == 0) {
+            EXPECT_THROW(alpha->getObjectClassHandle(row.name), RTI::NameNotFound);
+        } else {
+            EXPECT_EQ(alpha->getObjectClassHandle(row.name), row.objectClass);
+        }
+    }
+    EXPECT_EQ(alpha->getInteractionClassHandle("InteractionRoot.Message"), Message);
+    EXPECT_EQ(alpha->getInteractionClassHandle("HLAinteractionRoot.Message"), Message);
+    EXPECT_THROW(alpha->getInteractionClassHandle("ObjectRoot.Message"), RTI::NameNotFound);
+    const struct {
+        std::unique_ptr<char[]> name;
+        const char* expected;
+    } names[] = {
+        {std::unique_ptr<char[]>(alpha->getObjectClassName(1)), "ObjectRoot"},
+        {std::unique_ptr<char[]>(alpha->getObjectClassName(Car)), "ObjectRoot.Car"},
+        {std::unique_ptr<char[]>(alpha->getInteractionClassName(1)), "InteractionRoot"},
+        {std::unique_ptr<char[]>(alpha->getInteractionClassName(Message)), "InteractionRoot.Message"},
+    };
+    for (const auto& row : names)
+        EXPECT_STREQ(row.name.get(), row.expected);
+    // A class the model defines under its root reads under the FED file's.
+    const RTI::ObjectClassHandle tank = standin13::defineObjectClass("HLAobjectRoot.Car.Tank", {});
+    std::unique_ptr<char[]> tankName(alpha->getObjectClassName(tank));
+    EXPECT_STREQ(tankName.get(), "ObjectRoot.Car.Tank");
+    EXPECT_EQ(alpha->getObjectClassHandle(tankName.get()), tank);
+}
+
 TEST_F(Hla13Standin, ServicesFromInsideACallbackAreConcurrentAccess) {
     joinBoth();
     RTI::ObjectHandle known = standin13::knownInstance(Car, "Known", 0);

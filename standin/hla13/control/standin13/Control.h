@@ -30,7 +30,10 @@
 // HLAprivilegeToDeleteObject = attribute 1), HLAobjectRoot.Car (class 2:
 // Name = 2, Speed = 3, Position = 4), HLAinteractionRoot (interaction class
 // 1) and HLAinteractionRoot.Message (class 2: Text = parameter 1, Sender =
-// parameter 2); class names may leave out the root ("Car"). Federates,
+// parameter 2); class names may leave out the root ("Car"). Through the RTI
+// ambassador the roots are an HLA 1.3 FED file's: getObjectClassName answers
+// "ObjectRoot.Car" and "InteractionRoot.Message", and the lookups take those
+// names, the ones without the root and the model's own. Federates,
 // instances and retractions are numbered from 1 after reset (instances
 // from another number after nextInstanceHandle).
 // - Handles are the model's numbers as RTI::ULong; every value is a handle

@@ -23,6 +23,8 @@ final class DlcCases extends Cases<Kelvoran> {
         cases.put("ServicesBesideJoins", this::servicesBesideJoins);
         cases.put("CrossInitInstance", rti -> crossInitInstance(
                 "FederateAlreadyExecutionMember: The adapter's federate is joined: resign it before initInstance"));
+        cases.put("UnimplementedServices",
+                rti -> Unimplemented.run(this, "rti1516::RTIinternalError: ", car -> car));
         return cases;
     }
 

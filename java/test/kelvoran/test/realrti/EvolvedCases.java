@@ -25,6 +25,8 @@ final class EvolvedCases extends Cases<Kelvoran> {
         cases.put("ServicesBesideJoins", this::servicesBesideJoins);
         cases.put("CrossInitInstance", rti -> crossInitInstance(
                 "AlreadyConnected: The adapter is connected: disconnect it before initInstance"));
+        cases.put("UnimplementedServices", rti -> Unimplemented.run(this, "rti1516e::RTIinternalError: ",
+                car -> car, Unimplemented.EVOLVED_ONLY));
         return cases;
     }
 

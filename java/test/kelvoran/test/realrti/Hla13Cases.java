@@ -23,6 +23,8 @@ final class Hla13Cases extends Cases<Kelvoran> {
         cases.put("NameBeyondTheLocale", this::nameBeyondTheLocale);
         cases.put("LabelBeyondTheLocale", this::labelBeyondTheLocale);
         cases.put("LabelBeyondTheLocale" + Runner.ALONE, this::labelBeyondTheLocaleAlone);
+        cases.put("UnimplementedServices", rti -> Unimplemented.run(this, "", Hla13Shared::handle));
+        cases.put("ClassNames", this::classNames);
         return cases;
     }
 
@@ -244,6 +246,25 @@ final class Hla13Cases extends Cases<Kelvoran> {
             Stream s = new Stream("LabelBeyondTheLocale", teardown);
             registerPoint(s.sender, Shared.LABEL + Shared.WIDE);
             s.pump("the announcements", () -> s.received.count("announceSynchronizationPoint") == 1);
+        }
+    }
+
+    /**
+     * OpenRTI takes a class by the FED file's full name and by its own name,
+     * and answers its own name alone (docs/real-rti.md; the stand-in answers
+     * the full name).
+     */
+    private void classNames(Rti rti) throws Exception {
+        try (Rti.Teardown teardown = new Rti.Teardown()) {
+            Recorder callbacks = recording();
+            Kelvoran adapter = adapter(callbacks, teardown);
+            join(adapter, callbacks, "naming", create(adapter, "ClassNames", teardown), teardown);
+            int car = adapter.getObjectClassHandle("ObjectRoot.Car");
+            int message = adapter.getInteractionClassHandle("InteractionRoot.Message");
+            Check.that(adapter.getObjectClassHandle("Car") == car
+                    && adapter.getInteractionClassHandle("Message") == message, "the names without the root");
+            String names = adapter.getObjectClassName(car) + ", " + adapter.getInteractionClassName(message);
+            Check.that(names.equals("Car, Message"), "the class names: " + names);
         }
     }
 }

@@ -7,8 +7,10 @@ package krelvo.orvane.impl.hla1516eCpp;
  * Java_krelvo_orvane_impl_hla1516eCpp_Kelvoran_ followed by the method name.
  * Handles, logical times and intervals cross as byte arrays in the RTI's own
  * encoding; attributes and parameters cross by name; enumerations as int.
- * Failures surface as the unchecked exceptions of krelvo.orvane.api.exceptions,
- * after which a method returns null, false or nothing.
+ * A failure surfaces as one of the unchecked exceptions of
+ * krelvo.orvane.api.exceptions, thrown by the method: it returns no value
+ * then. A time-management switch to the state already held, and
+ * modifyLookahead while not regulating, return false and throw nothing.
  *
  * Loading the library is the caller's job (System.load with an absolute path);
  * then call initInstance once, connect, the service methods and tick.

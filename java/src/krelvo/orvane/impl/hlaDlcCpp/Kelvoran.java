@@ -7,9 +7,9 @@ package krelvo.orvane.impl.hlaDlcCpp;
  * Java_krelvo_orvane_impl_hlaDlcCpp_Kelvoran_ followed by the method name.
  * Federate, class and object instance handles and logical times cross as byte
  * arrays in the RTI's own encoding; attributes and parameters cross by name;
- * enumerations as int. Failures surface as the unchecked exceptions of
- * krelvo.orvane.api.exceptions, after which a method returns null, false or
- * nothing.
+ * enumerations as int. A failure surfaces as one of the unchecked exceptions
+ * of krelvo.orvane.api.exceptions, thrown by the method: it returns no value
+ * then.
  *
  * Loading the library is the caller's job (System.load with an absolute path);
  * then call initInstance once, connect, joinFederationExecution (which takes

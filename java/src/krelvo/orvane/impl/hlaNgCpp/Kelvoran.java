@@ -8,9 +8,9 @@ package krelvo.orvane.impl.hlaNgCpp;
  * Federate, class and object instance handles cross as int (the RTI's
  * unsigned value with the same bits, so a large handle is negative in Java;
  * -1 stands for none); logical times as byte arrays in the RTI's own encoding;
- * attributes and parameters by name. Failures surface as the unchecked
- * exceptions of krelvo.orvane.api.exceptions, after which a method returns
- * -1, null, false or nothing.
+ * attributes and parameters by name. A failure surfaces as one of the
+ * unchecked exceptions of krelvo.orvane.api.exceptions, thrown by the
+ * method: it returns no value then.
  *
  * Loading the library is the caller's job (System.load with an absolute path);
  * then call initInstance once, connect, joinFederationExecution (which takes
