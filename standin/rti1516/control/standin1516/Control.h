@@ -41,9 +41,12 @@
 // - This interface has no connection services: create, destroy, join,
 //   decodes and evokeMultipleCallbacks need nothing, every other service a
 //   joined ambassador (FederateNotExecutionMember). The federate ambassador
-//   given to a successful join receives the callbacks from then on, also
-//   after a resign; evokeMultipleCallbacks before any join throws
-//   FederateNotExecutionMember. Federates are named "federate-<handle>".
+//   given to a successful join receives the callbacks while the federate is
+//   joined; evokeMultipleCallbacks before the join and after the resign
+//   throws FederateNotExecutionMember (in bare mode, where nothing joins, it
+//   delivers to the last join's federate ambassador), and the resign drops
+//   the callbacks still queued for the federate. Federates are named
+//   "federate-<handle>".
 // - Federation executions take the time implementation "" or
 //   "HLAfloat64Time" (else CouldNotCreateLogicalTimeFactory).
 // - Refusals that this interface has no exception for (a resign action
@@ -136,8 +139,8 @@ void unencodableResults(std::string const& service, int times = 1);
 
 // Queues a callback for an RTI ambassador (-1: the most recently created
 // one). Its next evokeMultipleCallbacks calls it, in queue order, with the
-// federate ambassador of its last join, on the evoking thread. Throws
-// std::out_of_range when there is no such ambassador.
+// federate ambassador of its join, on the evoking thread; its resign drops
+// it. Throws std::out_of_range when there is no such ambassador.
 void queueCallback(std::function<void(rti1516::FederateAmbassador&)> callback, int ambassador = -1);
 
 // How many callbacks are queued for an RTI ambassador (-1: the most recent).
@@ -146,7 +149,7 @@ int pendingCallbacks(int ambassador = -1);
 // What a test left behind, for it to fail on, in words (empty when there is
 // nothing): the callbacks it queued with queueCallback that are still queued
 // or were dropped by a reset since startAfresh() (a callback dropped with its
-// ambassador is no leftover),
+// ambassador or its federate's resign is no leftover),
 // and the calls that entered an RTI ambassador on a second thread while
 // another thread was inside a call it cannot take them beside: two
 // evokeMultipleCallbacks at once, or connect, disconnect, create, destroy,
