@@ -1,20 +1,18 @@
 package kelvoran.test.dlc;
 
+import kelvoran.test.FederateCyclesDriver;
 import krelvo.orvane.impl.hlaDlcCpp.Kelvoran;
 
-/**
- * A long run of two DLC federates on the stand-in, as kelvoran.test.FederateCycles
- * makes it for HLA Evolved: the sender joins with a new callback object in
- * each cycle.
- */
-public final class FederateCycles {
+/** The federate cycles (FederateCyclesDriver) of two DLC federates: each join with a new callback object. */
+public final class FederateCycles extends FederateCyclesDriver {
     private static final int CANCEL_THEN_DELETE_THEN_DIVEST = 4;
     private final Kelvoran sender = new Kelvoran();
     private final Kelvoran receiver = new Kelvoran();
     private final EmptyCallbacks received = new EmptyCallbacks();
-    private final byte[] car;
     private final String[] speed = {"Speed"};
     private final Object[] value = {new byte[1024]};
+    private final byte[] car;
+    private byte[] instance;
 
     public FederateCycles() {
         sender.initInstance();
@@ -27,20 +25,30 @@ public final class FederateCycles {
         receiver.subscribeObjectClassAttributes0(car, speed, false);
     }
 
-    /** Runs `cycles` cycles of `updates` updates each; returns the reflections received so far. */
-    public long run(int cycles, int updates) {
-        for (int c = 0; c < cycles; c++) {
-            sender.joinFederationExecution("Sender", "Cycles", new EmptyCallbacks());
-            sender.publishObjectClass0(car, speed);
-            byte[] instance = sender.registerObjectInstance(car, null);
-            for (int u = 0; u < updates; u++) {
-                sender.updateAttributeValues0(instance, speed, value, new byte[0], null);
-            }
-            receiver.tick(0.0, 0.0);
-            sender.tick(0.0, 0.0);
-            sender.resignFederationExecution(CANCEL_THEN_DELETE_THEN_DIVEST);
-            receiver.tick(0.0, 0.0);
-        }
+    @Override
+    protected void joinAndRegister() {
+        sender.joinFederationExecution("Sender", "Cycles", new EmptyCallbacks());
+        sender.publishObjectClass0(car, speed);
+        instance = sender.registerObjectInstance(car, null);
+    }
+
+    @Override
+    protected void update() {
+        sender.updateAttributeValues0(instance, speed, value, new byte[0], null);
+    }
+
+    @Override
+    protected void resign() {
+        sender.resignFederationExecution(CANCEL_THEN_DELETE_THEN_DIVEST);
+    }
+
+    @Override
+    protected void tick(boolean ofReceiver) {
+        (ofReceiver ? receiver : sender).tick(0.0, 0.0);
+    }
+
+    @Override
+    protected long reflections() {
         return received.reflections;
     }
 }
