@@ -45,8 +45,8 @@ void queueCallback(Event event, int ambassador);
 int pendingCallbacks(int ambassador);
 // What a test left behind since the last forgetDropped(), in words: the
 // callbacks it queued through queueCallback and that were neither delivered
-// nor dropped with their ambassador, whether still queued or dropped by a
-// reset, and the calls that entered an ambassador on a second thread in a
+// nor dropped with their ambassador's queue (its destruction, a disconnect,
+// a DLC resign), whether still queued or dropped by a reset, and the calls that entered an ambassador on a second thread in a
 // combination it cannot take (Client::Threads); empty when there are none.
 // A reset keeps whatever this reports before it (anything added here
 // survives resets too).
