@@ -15,9 +15,6 @@
 
 namespace kt {
 
-namespace {
-
-// The pending Java exception of `env` as its toString, cleared; empty when none.
 std::string takeThrown(JNIEnv* env) {
     jthrowable thrown = env->ExceptionOccurred();
     if (thrown == nullptr) return "";
@@ -26,16 +23,15 @@ std::string takeThrown(JNIEnv* env) {
     auto text = static_cast<jstring>(
         env->CallObjectMethod(thrown, env->GetMethodID(cls, "toString", "()Ljava/lang/String;")));
     std::string result = "(no text)";
-    if (text != nullptr) {
+    if (env->ExceptionCheck()) {
+        env->ExceptionClear();
+    } else if (text != nullptr) {
         const char* chars = env->GetStringUTFChars(text, nullptr);
         result = chars;
         env->ReleaseStringUTFChars(text, chars);
     }
-    env->ExceptionClear();
     return result;
 }
-
-}  // namespace
 
 Beside callBeside(WhileInside whileInside, const std::string& service, const std::function<void()>& inside,
                   const std::function<void(JNIEnv*)>& other, std::chrono::milliseconds ample,

@@ -35,6 +35,10 @@ Beside callBeside(WhileInside whileInside, const std::string& service, const std
                   std::chrono::milliseconds ample = std::chrono::milliseconds(500),
                   const std::function<void()>& meanwhile = {});
 
+// The pending Java exception of `env` (any thread's) as its toString,
+// cleared; empty when none is pending.
+std::string takeThrown(JNIEnv* env);
+
 // A call of a native of `adapter` on the thread of `env` (another thread's:
 // not the test's environment), leaving any Java exception pending.
 void callVoidOn(JNIEnv* env, jobject adapter, const char* method, const char* signature, ...);

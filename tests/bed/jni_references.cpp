@@ -61,25 +61,31 @@ long JniReferenceCounter::globalsToStrings(JNIEnv* env, const std::set<std::stri
     env->DeleteLocalRef(string);
     std::vector<jlong> tags;
     for (const auto& referee : referees.references) tags.push_back(referee.first);
-    jint found = 0;
-    jobject* objects = nullptr;
-    jlong* objectTags = nullptr;
     if (tags.empty()) return 0;
-    if (jvmti_->GetObjectsWithTags(static_cast<jint>(tags.size()), tags.data(), &found, &objects, &objectTags) !=
-        JVMTI_ERROR_NONE)
-        return -1;
-    long held = 0;
-    for (jint i = 0; i < found; ++i) {
-        const auto text = static_cast<jstring>(objects[i]);
-        const char* chars = env->GetStringUTFChars(text, nullptr);
-        if (chars != nullptr) {
-            if (texts.count(chars) != 0) held += referees.references[objectTags[i]];
-            env->ReleaseStringUTFChars(text, chars);
+    // GetObjectsWithTags hands back every string as a local reference at
+    // once, as many as the process holds strings by global references: a
+    // frame of that capacity holds them, and its pop frees them.
+    long held = -1;
+    if (env->PushLocalFrame(static_cast<jint>(tags.size()) + 8) == 0) {
+        jint found = 0;
+        jobject* objects = nullptr;
+        jlong* objectTags = nullptr;
+        if (jvmti_->GetObjectsWithTags(static_cast<jint>(tags.size()), tags.data(), &found, &objects,
+                                       &objectTags) == JVMTI_ERROR_NONE) {
+            held = 0;
+            for (jint i = 0; i < found; ++i) {
+                const auto text = static_cast<jstring>(objects[i]);
+                const char* chars = env->GetStringUTFChars(text, nullptr);
+                if (chars != nullptr) {
+                    if (texts.count(chars) != 0) held += referees.references[objectTags[i]];
+                    env->ReleaseStringUTFChars(text, chars);
+                }
+                jvmti_->SetTag(objects[i], 0);
+            }
+            jvmti_->Deallocate(reinterpret_cast<unsigned char*>(objects));
+            jvmti_->Deallocate(reinterpret_cast<unsigned char*>(objectTags));
         }
-        jvmti_->SetTag(objects[i], 0);
-        env->DeleteLocalRef(objects[i]);
+        env->PopLocalFrame(nullptr);
     }
-    jvmti_->Deallocate(reinterpret_cast<unsigned char*>(objects));
-    jvmti_->Deallocate(reinterpret_cast<unsigned char*>(objectTags));
     return held;
 }

@@ -80,24 +80,22 @@ protected:
     }
 };
 
-// A resigned federate's callbacks may still be queued at its RTI ambassador,
-// for the federate ambassador of its join: a later join that the RTI refuses
-// leaves that one alive and in the record, and the callback reaches the
-// first callback object; the refused join's object receives nothing.
-TEST_F(FederateLife, ACallbackQueuedBeforeARefusedJoinReachesTheResignedFederate) {
+// A resigned federate has no callbacks: its resign drops those still queued,
+// and a tick after it raises FederateNotExecutionMember, as before the join,
+// also after a refused join; the next join's callback object gets only what
+// comes after that join, and the resigned one's nothing.
+TEST_F(FederateLife, ATickAfterTheResignRaisesAndTheResignedFederateGetsNothing) {
     jobject first = recorder();
     jobject second = recorder();
     joinOrFail(first);
     standin1516::queueCallback([](rti1516::FederateAmbassador& f) { f.federationSaved(); });
     resign();
     EXPECT_NO_JAVA_EXCEPTION();
-    refusedJoin(second);
+    tick();
+    EXPECT_JAVA_EXCEPTION("FederateNotExecutionMember", "the federate has not joined a federation execution");
     refusedJoin(second);
     tick();
-    EXPECT_NO_JAVA_EXCEPTION();
-    EXPECT_EQ(kt::drain(first), std::vector<std::string>{"federationSaved()"});
-    EXPECT_TRUE(kt::drain(second).empty());
-    // A join that succeeds takes over.
+    EXPECT_JAVA_EXCEPTION("FederateNotExecutionMember", "the federate has not joined a federation execution");
     joinOrFail(second);
     standin1516::queueCallback([](rti1516::FederateAmbassador& f) { f.federationRestored(); });
     tick();
@@ -133,26 +131,23 @@ TEST_F(FederateLife, JoinResignCyclesKeepTheGlobalReferencesFlat) {
     EXPECT_EQ(heldCallbacks(counter) - before, 1);
 }
 
-// A Java callback may call connect on its own adapter after its federate
-// resigned: the ambassadors it replaces are inside tick, so they live until
-// tick has returned (later callbacks of that tick still reach the resigned
-// federate's object), and go as it returns.
+// A Java callback may resign its federate and connect on its own adapter:
+// the ambassadors connect replaces are inside tick, so they live until tick
+// has returned (the RTI still calls the resigned federate's object in that
+// callback), and go as it returns.
 TEST_F(FederateLife, ConnectFromInsideACallbackKeepsThePairUntilTickReturns) {
     jobject first = recorder();
     joinOrFail(first);
-    resign();
-    EXPECT_NO_JAVA_EXCEPTION();
     const int liveAmbassadors = standin1516::liveAmbassadors();
-    // A global reference: the nested call runs inside tick's own frame.
+    // A global reference: the nested calls run inside tick's own frame.
     jobject adapter = kt::env()->NewGlobalRef(kelvoran);
     int liveInside = -1;
-    standin1516::queueCallback([adapter](rti1516::FederateAmbassador&) {
+    standin1516::queueCallback([adapter, &liveInside](rti1516::FederateAmbassador& f) {
+        kt::callVoid(adapter, "resignFederationExecution", "(I)V", jint{rti1516::NO_ACTION});
         kt::callVoid(adapter, "connect", "()V");
-    });
-    standin1516::queueCallback([&](rti1516::FederateAmbassador& f) {
         liveInside = standin1516::liveAmbassadors();
         f.federationSaved();
-    }, 0);
+    });
     tick();
     EXPECT_NO_JAVA_EXCEPTION();
     EXPECT_EQ(kt::drain(first), std::vector<std::string>{"federationSaved()"});

@@ -4,13 +4,18 @@
 // strand a joined federate; the callback objects' global references do not
 // pile up over join/resign cycles.
 
+#include <chrono>
 #include <cstdint>
+#include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <standin13/Control.h>
 
 #include "FederateAmbassador.h"
+#include "beside.h"
+#include "bounded.h"
 #include "fixture.h"
 #include "federate_life.h"
 #include "jni_references.h"
@@ -362,6 +367,85 @@ TEST_F(FederateLife, InitInstanceNeverStrandsAJoinedFederate) {
     EXPECT_EQ(standin13::liveAmbassadors(), liveAmbassadors - 1);
     tick();
     EXPECT_JAVA_EXCEPTION("RTIinternalError", "The adapter has no RTI ambassador: connect has not been called");
+}
+
+// A join and a resign of one adapter on two threads: each takes the lock on
+// RTI calls before the record's `connection`, so neither holds `connection`
+// while it waits for the lock. Both come while a third call is inside the
+// RTI (the stand-in's hook) and wait for the lock, in the row's order; the
+// first then takes `connection` too. One that took `connection` before its
+// turn would hold it while the other, served first, holds the lock and
+// waits for `connection`: a deadlock no wait registry sees (`connection` is
+// a plain mutex), which fails the row after ten seconds, the two threads
+// left behind.
+TEST_F(FederateLife, AJoinAndAResignOnTwoThreadsTakeTheLockOnRtiCallsFirst) {
+    struct Row {
+        const char* order;
+        bool joined;     // the federate is joined before the two calls
+        bool joinFirst;  // the join waits for the lock first
+        const char* joinThrows;
+        const char* resignThrows;
+    };
+    const Row rows[] = {
+        {"a resign waits, then a join", false, false, "", "FederateNotExecutionMember"},
+        {"a join waits, then a resign", true, true, "FederateAlreadyExecutionMember", ""},
+    };
+    Turns& rtiCalls = reinterpret_cast<ObjectState*>(
+                          static_cast<std::intptr_t>(kt::env()->GetLongField(kelvoran, statePtrField())))
+                          ->rtiCalls;
+    JavaVM* const javaVm = vm();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.order);
+        if (row.joined) joinOrFail(recorder());
+        // Held by the calls' threads, which a failed row leaves behind.
+        const jobject adapter = kt::env()->NewGlobalRef(kelvoran);
+        const jobject callbacks = kt::env()->NewGlobalRef(recorder());
+        auto call = [javaVm, adapter, callbacks](bool join) {
+            auto thrown = std::make_shared<std::string>();
+            std::future<void> done = kt::onAnotherThread([javaVm, adapter, callbacks, join, thrown] {
+                JNIEnv* env = nullptr;
+                javaVm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr);
+                jclass cls = env->GetObjectClass(adapter);
+                if (join) {
+                    env->CallIntMethod(adapter, env->GetMethodID(cls, "joinFederationExecution", kJoin),
+                                       env->NewStringUTF("tester"), env->NewStringUTF("Test"), callbacks);
+                } else {
+                    env->CallVoidMethod(adapter, env->GetMethodID(cls, "resignFederationExecution", "(I)V"),
+                                        jint{RTI::NO_ACTION});
+                }
+                *thrown = kt::takeThrown(env);
+                javaVm->DetachCurrentThread();
+            });
+            return std::make_pair(std::move(done), thrown);
+        };
+        auto ready = [](const std::future<void>& done) {
+            return done.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        };
+        std::pair<std::future<void>, std::shared_ptr<std::string>> first, second;
+        standin13::whileInside("getObjectClassHandle", [&] {
+            first = call(row.joinFirst);
+            EXPECT_TRUE(kt::until([&] { return rtiCalls.waiting() == 1 || ready(first.first); }));
+            second = call(!row.joinFirst);
+            EXPECT_TRUE(kt::until([&] { return rtiCalls.waiting() == 2 || ready(second.first); }));
+        });
+        steps().copyingNative();
+        kt::takeException();  // the lookup's own answer does not matter here
+        if (!kt::readyInTime(first.first) || !kt::readyInTime(second.first)) {
+            ADD_FAILURE() << "the join and the resign wait for each other: one of them holds the record's "
+                             "connection lock while it waits for the lock on RTI calls";
+            return;
+        }
+        kt::env()->DeleteGlobalRef(adapter);
+        kt::env()->DeleteGlobalRef(callbacks);
+        const std::string& joinThrew = *(row.joinFirst ? first : second).second;
+        const std::string& resignThrew = *(row.joinFirst ? second : first).second;
+        EXPECT_NE(joinThrew.find(row.joinThrows), std::string::npos) << joinThrew;
+        EXPECT_EQ(joinThrew.empty(), *row.joinThrows == '\0') << joinThrew;
+        EXPECT_NE(resignThrew.find(row.resignThrows), std::string::npos) << resignThrew;
+        EXPECT_EQ(resignThrew.empty(), *row.resignThrows == '\0') << resignThrew;
+        if (!row.joinFirst) resign();  // the join came last
+        EXPECT_NO_JAVA_EXCEPTION();
+    }
 }
 
 }  // namespace

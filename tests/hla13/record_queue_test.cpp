@@ -161,4 +161,82 @@ TEST(RecordQueue, AResumingCallbackIsWokenWhenTheRunningOneReturns) {
     }
 }
 
+// A's callback ticks (B's record runs meanwhile) and resumes: from then on
+// it holds the turn again, so B's next tick, which gets a record while A's
+// callback still runs, waits for it to return. A resumed callback that does
+// not count as running would let B's record run beside it.
+TEST(RecordQueue, AResumedCallbackHoldsTheTurnUntilItReturns) {
+    static Queue& queue = *new Queue;  // reachable: a failed round leaves a thread in it
+    auto tickOnB = [](const std::shared_ptr<Round>& r, int number) {
+        return onAnotherThread([r, number] {
+            const Queue::Tick other(queue);
+            tickRtiLocked(queue, number);
+            queue.deliver(other, [r](const Numbers& got, std::size_t i) {
+                r->note("B" + std::to_string(got.records[i]) + " runs");
+            });
+        });
+    };
+    for (int round = 0; round < kRounds; ++round) {
+        const auto r = std::make_shared<Round>();
+        auto second = std::make_shared<std::future<void>>();
+        std::future<void> a = onAnotherThread([r, second, tickOnB] {
+            const Queue::Tick tick(queue);
+            tickRtiLocked(queue, 1);
+            queue.deliver(tick, [r, second, tickOnB](const Numbers&, std::size_t) {
+                r->note("A runs");
+                r->b = tickOnB(r, 2);
+                ASSERT_TRUE(untilWaiting(queue, 1)) << "B never waited for its turn";
+                {
+                    const Queue::Tick nested(queue);  // lets B's record run
+                    queue.deliver(nested, [](const Numbers&, std::size_t) {});
+                    EXPECT_TRUE(inTime(r->b)) << "B was not woken when A's callback began to wait";
+                }
+                r->note("A resumes");
+                *second = tickOnB(r, 3);
+                EXPECT_TRUE(kt::until([&] { return queue.waiting() == 1 || second->wait_for(std::chrono::seconds(0)) ==
+                                                                               std::future_status::ready; }));
+                r->note("A returns");
+            });
+        });
+        ASSERT_TRUE(inTime(a, kRound)) << "round " << round << ": A's tick did not return";
+        ASSERT_TRUE(inTime(*second)) << "round " << round << ": B's second tick did not return";
+        ASSERT_EQ(r->events, (std::vector<std::string>{"A runs", "B2 runs", "A resumes", "A returns", "B3 runs"}))
+            << "round " << round;
+    }
+}
+
+// One settling's records stay whole while any of them runs: A's first
+// record ticks, its nested tick delivers the second, and once that returns
+// the first still finds both in its batch (a segment given back as storage
+// when a later record returns would be empty, or another settling's).
+TEST(RecordQueue, ARecordsBatchStaysWholeWhileItRunsAfterALaterOneReturned) {
+    static Queue& queue = *new Queue;  // reachable: a failed round leaves a thread in it
+    for (int round = 0; round < kRounds; ++round) {
+        const auto r = std::make_shared<Round>();
+        std::future<void> a = onAnotherThread([r] {
+            const Queue::Tick tick(queue);
+            queue.record([](Numbers& batch) { batch.records.push_back(1); });
+            queue.record([](Numbers& batch) { batch.records.push_back(2); });
+            queue.settle([](Numbers&) {}, [](Numbers&) {});
+            queue.deliver(tick, [r](const Numbers& batch, std::size_t index) {
+                r->note("A" + std::to_string(batch.records[index]));
+                if (batch.records[index] != 1) return;
+                {
+                    const Queue::Tick nested(queue);  // delivers the second record
+                    queue.deliver(nested, [r](const Numbers& got, std::size_t at) {
+                        r->note("A" + std::to_string(got.records[at]) + " nested");
+                    });
+                }
+                tickRti(queue, 3);  // a later settling, which may take spare storage
+                r->note("batch of " + std::to_string(batch.size()) + ", first " +
+                        (batch.empty() ? std::string("gone") : std::to_string(batch.records[index])));
+            });
+        });
+        ASSERT_TRUE(inTime(a, kRound)) << "round " << round << ": A's tick did not return";
+        ASSERT_EQ(r->events, (std::vector<std::string>{"A1", "A2 nested", "batch of 2, first 1", "A3"}))
+            << "round " << round;
+        ASSERT_EQ(queue.size(), 0u);
+    }
+}
+
 }  // namespace

@@ -406,4 +406,80 @@ TEST(WaitCycles, AReturnIntoACallbackThatClosesACycleMakesTheOtherWaitGiveUp) {
     });
 }
 
+// A turn let go is free: the registry forgets its holder, so the next thread
+// that asks takes it at once, however it was let go. A turn left with its
+// last holder would make that thread wait for ever (a wait the registry
+// rechecks, but no cycle): each row fails as soon as the thread waits. The
+// thread that let the turn go is still running then, so the next one cannot
+// have its id.
+namespace letgo {
+
+Turns& turn = *new Turns("turn", 9);
+Queue& returning = *new Queue(10);  // reachable for ever: a failed row leaves threads in them
+Queue& ticking = *new Queue(11);
+
+// A tick of `queue` with one record of its own, whose callback runs `inside`.
+void tickWith(Queue& queue, int number, const std::function<void()>& inside) {
+    const Queue::Tick tick(queue);
+    tickRti(queue, number);
+    queue.deliver(tick, [&](const Numbers&, std::size_t) { inside(); });
+}
+
+// The next thread's tick, which must not wait for the delivery turn.
+void nextTick(Queue& queue) {
+    try {
+        tickWith(queue, 2, [] {});
+    } catch (const WaitCycle& e) {
+        ADD_FAILURE() << "the next tick was refused: " << e.what();
+    }
+}
+
+}  // namespace letgo
+
+TEST(WaitCycles, ATurnLetGoIsTakenAtOnceByTheNextThread) {
+    using Next = std::function<void()>;
+    struct Row {
+        const char* letGo;
+        void (*first)(const Next& next);  // takes the turn, lets it go, and calls next() while it runs
+        void (*take)();                   // the next thread's
+        std::size_t (*waiting)();         // the threads that wait for the turn
+    };
+    const Row rows[] = {
+        {"a turn, by its holder's unlock",
+         [](const Next& next) {
+             letgo::turn.lock("tick");
+             letgo::turn.unlock();
+             next();
+         },
+         [] { EXPECT_EQ(tryLock(letgo::turn, "tick"), ""); }, [] { return letgo::turn.waiting(); }},
+        {"the delivery turn, by a callback that returns",
+         [](const Next& next) {
+             letgo::tickWith(letgo::returning, 1, [] {});
+             next();
+         },
+         [] { letgo::nextTick(letgo::returning); }, [] { return letgo::returning.waiting(); }},
+        {"the delivery turn, by a callback that ticks",
+         [](const Next& next) {
+             letgo::tickWith(letgo::ticking, 1, [&] {
+                 const Queue::Tick nested(letgo::ticking);
+                 next();
+                 letgo::ticking.deliver(nested, [](const Numbers&, std::size_t) {});
+             });
+         },
+         [] { letgo::nextTick(letgo::ticking); }, [] { return letgo::ticking.waiting(); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.letGo);
+        std::future<void> first = kt::onAnotherThread([row] {
+            row.first([row] {
+                std::future<void> next = kt::onAnotherThread(row.take);
+                auto returned = [&] { return next.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
+                kt::until([&] { return returned() || row.waiting() != 0; });
+                EXPECT_TRUE(returned()) << row.letGo << ": the next thread waits for the turn that was let go";
+            });
+        });
+        EXPECT_TRUE(kt::readyInTime(first)) << "the thread that let the turn go never returned";
+    }
+}
+
 }  // namespace

@@ -7,10 +7,15 @@
 //                in the same process, and passes alone
 //   other-cases  every case passes, and the process runs every case
 //                whatever its filter asks
+//   hang         Stub.B, Stub.C, Stub.D and Stub.E never end; the bed's
+//                bound on a case (case_bound.h) ends their process
 #include <cstdlib>
+#include <future>
 #include <string>
 
 #include <gtest/gtest.h>
+
+#include "case_bound.h"
 
 namespace {
 
@@ -27,6 +32,7 @@ void runCase(const char* name) {
     if (m == "fail" && self == "E") ADD_FAILURE() << "Stub.E fails in mode fail";
     if (m == "crash" && self == "B") std::abort();
     if (m == "crash-after" && self == "F" && anotherCaseRan) std::abort();
+    if (m == "hang" && self != "A" && self != "F") std::promise<void>().get_future().wait();
     anotherCaseRan = true;
 }
 
@@ -42,5 +48,6 @@ TEST(Stub, F) { runCase("F"); }
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (mode() == "other-cases") GTEST_FLAG_SET(filter, "*");
+    ::testing::UnitTest::GetInstance()->listeners().Append(new kt::CaseBound);
     return RUN_ALL_TESTS();
 }

@@ -90,3 +90,9 @@ std::unique_ptr<SoakPair> makeSoakPair(JNIEnv* env) {
     loadAdapterLibrary(env, KELVORAN_SOAK_LIBRARY);
     return std::make_unique<DlcPair>(env);
 }
+
+void prepareFederateCycles(JNIEnv* env, FederateCycles& cycles) {
+    loadAdapterLibrary(env, KELVORAN_SOAK_LIBRARY);
+    cycles = FederateCycles{"DLC (libKelvoranDLC): federates joining, updating and resigning",
+                            "kelvoran/test/dlc/FederateCycles"};
+}

@@ -89,3 +89,9 @@ std::unique_ptr<SoakPair> makeSoakPair(JNIEnv* env) {
 
 // connect makes the federate ambassador here: no join/resign cycles.
 bool prepareJoinCycles(JNIEnv*, JoinCycles&) { return false; }
+
+void prepareFederateCycles(JNIEnv* env, FederateCycles& cycles) {
+    loadAdapterLibrary(env, KELVORAN_SOAK_LIBRARY);
+    cycles = FederateCycles{"HLA Evolved (libKelvoranEvolved): federates joining, updating and resigning",
+                            "kelvoran/test/FederateCycles"};
+}

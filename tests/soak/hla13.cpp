@@ -104,3 +104,9 @@ std::unique_ptr<SoakPair> makeSoakPair(JNIEnv* env) {
     loadAdapterLibrary(env, KELVORAN_SOAK_LIBRARY);
     return std::make_unique<Hla13Pair>(env);
 }
+
+void prepareFederateCycles(JNIEnv* env, FederateCycles& cycles) {
+    loadAdapterLibrary(env, KELVORAN_SOAK_LIBRARY);
+    cycles = FederateCycles{"HLA 1.3 (libKelvoran): federates joining, updating and resigning",
+                            "kelvoran/test/hla13/FederateCycles"};
+}

@@ -13,11 +13,13 @@
 //
 // usage: kelvoran_<library>_soak [total operations, default 1000000]
 //                                [--no-memory-check] [--figures FILE]
-//                                [--join-cycles | --connect-cycles]
+//                                [--join-cycles | --connect-cycles | --federate-cycles]
 // (--join-cycles: instead of updates, as many join/resign cycles of one
 // adapter, for the libraries whose join makes the federate ambassador, see
 // JoinCycles in soak.h; the references are counted between the cycles;
-// --connect-cycles: the same with a connect between each resign and join)
+// --connect-cycles: the same with a connect between each resign and join;
+// --federate-cycles: as many cycles of two federates on the stand-in's
+// model, never reset nor in bare mode, see FederateCycles in soak.h)
 // (the memory check means nothing under AddressSanitizer, whose quarantine of
 // freed memory grows the resident set by design; --figures also writes the
 // figures to FILE, for scripts/test.sh to show)
@@ -153,6 +155,42 @@ bool runJoinCycles(const JniReferenceCounter& counter, long total, bool checkMem
     return verdict(true, checkMemory, warmKiB, warmReferences, references);
 }
 
+// `total` federate cycles (FederateCycles in soak.h) of 200 updates each, in
+// ten batches; memory and references are measured after each batch.
+bool runFederateCycles(const JniReferenceCounter& counter, long total, bool checkMemory) {
+    FederateCycles setup{};
+    prepareFederateCycles(env, setup);
+    jobject cycles = soakNew(env, setup.javaClass);
+    const jmethodID run = env->GetMethodID(env->GetObjectClass(cycles), "run", "(II)J");
+    soakRequire(run != nullptr, "FederateCycles.run");
+
+    const int updates = 200;
+    const long batches = 10;
+    const int batch = static_cast<int>(std::max(1L, total / batches));
+    long warmKiB = 0;
+    long long received = 0;
+    JniReferenceCount warmReferences, references;
+    report("%s\n", setup.title);
+    report("%10s %12s %12s %10s %10s\n", "cycles", "resident KiB", "reflections", "JNI global", "JNI local");
+    for (long b = 1; b <= batches; ++b) {
+        received = env->CallLongMethod(cycles, run, batch, updates);
+        soakRequire(true, "FederateCycles.run");
+        references = counter.count();
+        const long kib = residentKiB();
+        report("%10ld %12ld %12lld %10ld %10ld\n", b * batch, kib, received, references.global, references.local);
+        if (b == 2) {  // after warm-up
+            warmKiB = kib;
+            warmReferences = references;
+        }
+    }
+    bool ok = true;
+    if (received != batches * batch * updates) {
+        report("FAILED: %lld reflections received, %ld sent\n", received, batches * batch * updates);
+        ok = false;
+    }
+    return verdict(ok, checkMemory, warmKiB, warmReferences, references);
+}
+
 }  // namespace
 
 void soakRequire(bool ok, const char* what) {
@@ -210,6 +248,7 @@ int main(int argc, char** argv) {
     bool checkMemory = true;
     bool joinCycles = false;
     bool connecting = false;
+    bool federateCycles = false;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "--no-memory-check") {
@@ -219,6 +258,8 @@ int main(int argc, char** argv) {
         } else if (argument == "--connect-cycles") {
             joinCycles = true;
             connecting = true;
+        } else if (argument == "--federate-cycles") {
+            federateCycles = true;
         } else if (argument == "--figures" && i + 1 < argc) {
             figures = std::fopen(argv[++i], "w");
         } else {
@@ -241,8 +282,9 @@ int main(int argc, char** argv) {
     soakRequire(counter.ready(), "JVMTI");
     // Room for the references this program holds for the whole run.
     soakRequire(env->PushLocalFrame(64) == 0, "PushLocalFrame");
-    if (joinCycles) {
-        const bool passed = runJoinCycles(counter, total, checkMemory, connecting);
+    if (joinCycles || federateCycles) {
+        const bool passed = federateCycles ? runFederateCycles(counter, total, checkMemory)
+                                           : runJoinCycles(counter, total, checkMemory, connecting);
         if (figures != nullptr) std::fclose(figures);
         return passed ? 0 : 1;
     }

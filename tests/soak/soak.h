@@ -48,6 +48,23 @@ struct JoinCycles {
 // ambassador. Each library's soak program defines it.
 bool prepareJoinCycles(JNIEnv* env, JoinCycles& cycles);
 
+// The federate cycles of a library: two federates on its stand-in's model
+// as a Java federate runs them, a receiver joined once and a sender that
+// joins, registers, updates with 1 KB values and resigns, cycle after cycle
+// (the library's Java FederateCycles, on kelvoran.test.FederateCyclesDriver).
+// The program never resets the stand-in nor puts it in bare mode, as a
+// federate that never includes a control header: the stand-in must hold
+// flat memory so.
+struct FederateCycles {
+    const char* title;      // the library's name in the figures
+    const char* javaClass;  // its constructor joins the receiver; run(int cycles, int updates)
+};
+
+// Loads the library into the started VM and fills `cycles`, touching the
+// stand-in's control functions not at all. Each library's soak program
+// defines it.
+void prepareFederateCycles(JNIEnv* env, FederateCycles& cycles);
+
 // Exits the process with a message when `ok` is false or a Java exception is pending.
 void soakRequire(bool ok, const char* what);
 

@@ -36,7 +36,8 @@
 //   its thread runs on the queue, its records become anyone's, and the next
 //   tick of any thread delivers them, in order. A callback's return into
 //   Java after a nested tick cannot give up its wait: when that closes a
-//   cycle, another wait on it gives up.
+//   cycle, another wait on it gives up (there always is one:
+//   kelvoran/wait_cycles.h says why).
 //
 // `Batch` holds records in order and the data they refer to:
 //   bool empty() const;  std::size_t size() const;

@@ -20,6 +20,24 @@
 // throw when it closes a cycle: the first wait on the cycle that can be
 // given up throws instead, woken for it.
 //
+// A cycle of waits none of which can be given up would wait for ever; the
+// libraries cannot make one. Only a callback's return after its nested tick
+// of a queue Q waits so (every wait for a Turns can give up), for the
+// delivery turn of Q, which its thread T let go last at some moment r(T):
+// when the nested tick began, or when a callback of Q that the nested tick
+// delivered returned. On such a cycle T also holds, since some moment h(T),
+// the delivery turn another thread waits for, that of a queue P: through a
+// callback of P still running outside the nested tick (everything inside it
+// has returned). T took P's turn when that callback started, before the
+// nested tick, or when a nested tick of P inside it returned; if that was
+// inside the nested tick of Q, it was inside a callback of Q that this tick
+// delivered (a tick runs Java only in its own queue's callbacks), which let
+// Q go after it. So h(T) < r(T). And a delivery turn has one holder at a
+// time: the thread U that holds Q took it after T let it go, r(T) <= h(U).
+// Around the cycle T, U, ..., T that gives r(T) < r(U) < ... < r(T), which
+// cannot be. (WaitCycles' row "two waits that cannot give up" builds such a
+// loop by hand, on bare Waitables, to show that it holds no one else.)
+//
 // Waits on plain mutexes are not registered. Each is held only for a few
 // instructions, never while waiting for anything else, save one: a
 // record's `connection` (kelvoran/ambassadors.h), held across the RTI's

@@ -28,13 +28,13 @@ std::string leftNow()
     const int queued = scriptedQueued.load();
     if (queued != 0)
         text = std::to_string(queued) + " scripted callback(s) still queued";
-    const std::vector<std::string> found = violations();
-    if (!found.empty())
+    const Violations found = violations();
+    if (found.count != 0)
     {
         if (!text.empty())
             text += "; ";
-        text += std::to_string(found.size()) + " call(s) on two threads that the RTI cannot take, the first: " +
-                found.front();
+        text += std::to_string(found.count) + " call(s) on two threads that the RTI cannot take, the first: " +
+                found.first;
     }
     return text;
 }
@@ -60,6 +60,7 @@ void reset()
     State& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
     s.log.clear();
+    s.keepLog = true;
     s.scripts.clear();
     s.unencodable.clear();
     s.evokeAnswers.clear();

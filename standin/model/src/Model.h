@@ -118,8 +118,15 @@ inline std::wstring federateText(Id federate) { return handleText(Kind::Federate
 // while a call is inside, and how long each evoke stays inside after its
 // callbacks (setEvokeStay), and whether an evoke may run inside a callback
 // of its own ambassador (acceptNestedEvokes).
+// Of the violations only their number and the first one's text are kept, so
+// that a program that keeps making them holds flat memory.
+struct Violations
+{
+    std::size_t count = 0;
+    std::string first;
+};
 void recordViolation(std::string text);
-std::vector<std::string> violations();
+Violations violations();
 void clearThreadChecks();
 // Runs, once, the hook set for `service`, if any.
 void runInsideHook(char const* service);

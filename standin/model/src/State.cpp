@@ -84,7 +84,8 @@ Id bareHandleValue(std::wstring const& name)
 
 void record(State& s, int ambassador, std::string const& service, std::vector<std::wstring> args)
 {
-    s.log.push_back(LoggedCall{ambassador, service, std::move(args)});
+    if (s.keepLog)
+        s.log.push_back(LoggedCall{ambassador, service, std::move(args)});
 
     auto found = s.scripts.find(service);
     if (found == s.scripts.end() || found->second.empty())

@@ -20,7 +20,7 @@ namespace model STANDIN_HIDDEN
 namespace
 {
 std::mutex checksMutex;  // guards what follows
-std::vector<std::string> recorded;
+Violations recorded;
 std::map<std::string, std::function<void()>> hooks;
 std::atomic<bool> anyHook{false};
 std::atomic<double> stay{0.0};
@@ -95,10 +95,11 @@ ServiceCall::Entry::~Entry()
 void recordViolation(std::string text)
 {
     std::lock_guard<std::mutex> lock(checksMutex);
-    recorded.push_back(std::move(text));
+    if (recorded.count++ == 0)
+        recorded.first = std::move(text);
 }
 
-std::vector<std::string> violations()
+Violations violations()
 {
     std::lock_guard<std::mutex> lock(checksMutex);
     return recorded;
@@ -107,7 +108,7 @@ std::vector<std::string> violations()
 void clearThreadChecks()
 {
     std::lock_guard<std::mutex> lock(checksMutex);
-    recorded.clear();
+    recorded = Violations();
     hooks.clear();
     anyHook = false;
     stay = 0.0;

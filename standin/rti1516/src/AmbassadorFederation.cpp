@@ -68,6 +68,9 @@ void Ambassador::resignFederationExecution(ResignAction resignAction)
         return;
     ServiceCall call(*this, "resignFederationExecution", Needs::Membership, rendered(resignAction));
     model::resignFederationExecution(call, resignActionOf(resignAction));
+    // The resigned federate's callbacks go with it: no evoke delivers them
+    // now, and none may reach the federate ambassador of a later join.
+    call.record->queue.clear();
 }
 
 // Invalid handles in the set name no joined federate: the registration fails.

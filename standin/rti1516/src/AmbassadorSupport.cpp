@@ -26,14 +26,16 @@ Handle decode(Ambassador const& ambassador, char const* service, VariableLengthD
 }
 }
 
-// Callbacks go to the federate ambassador of the last successful join, also
-// after a resign; before any join there is none to deliver to.
+// Callbacks go to the federate ambassador of the join while the federate is
+// joined: before the join and after the resign there is no federate to
+// deliver to (bare mode has no federates: there the last join's federate
+// ambassador takes them).
 bool Ambassador::evokeMultipleCallbacks(double approximateMinimumTimeInSeconds,
                                         double approximateMaximumTimeInSeconds)
 {
     ServiceCall call(*this, "evokeMultipleCallbacks", Needs::Nothing,
                      rendered(approximateMinimumTimeInSeconds, approximateMaximumTimeInSeconds));
-    if (!call.record->listener)
+    if (!call.record->listener || !(bare() || call.record->joined()))
         throw FederateNotExecutionMember(L"the federate has not joined a federation execution");
     return model::evokeCallbacks(call);
 }

@@ -94,12 +94,18 @@ TEST_F(DlcStandin, RefusedJoinKeepsTheFederateAmbassadorOfTheEarlierJoin) {
     EXPECT_THROW(alpha->joinFederationExecution(L"type", L"Fed", other), FederateAlreadyExecutionMember);
     EXPECT_EQ(standin1516::federateAmbassador(0), &alphaCallbacks);
 
-    // After a resign the callbacks still reach it; a new join brings another.
+    // The resign drops what was still queued for the federate, and an evoke
+    // is refused until a new join brings another federate ambassador, which
+    // gets only what comes after its join.
+    standin1516::queueCallback([](FederateAmbassador& fa) { fa.federationSaved(); }, 0);
     alpha->resignFederationExecution(NO_ACTION);
-    standin1516::queueCallback([](FederateAmbassador& fa) { fa.federationRestored(); }, 0);
-    EXPECT_EQ(evoke(*alpha, alphaCallbacks), Lines{L"federationRestored()"});
+    EXPECT_EQ(standin1516::pendingCallbacks(0), 0);
+    EXPECT_THROW(alpha->evokeMultipleCallbacks(0.0, 0.0), FederateNotExecutionMember);
     alpha->joinFederationExecution(L"type", L"Fed", other);
     EXPECT_EQ(standin1516::federateAmbassador(0), &other);
+    standin1516::queueCallback([](FederateAmbassador& fa) { fa.federationRestored(); }, 0);
+    EXPECT_EQ(evoke(*alpha, other), Lines{L"federationRestored()"});
+    EXPECT_TRUE(alphaCallbacks.take().empty());
 }
 
 TEST_F(DlcStandin, UpdatesInteractionsAndDeletionsReachTheSubscriber) {

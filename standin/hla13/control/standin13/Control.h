@@ -10,7 +10,10 @@
 // other interface generations in the same process keep states of their
 // own). The functions may be called from any thread.
 //
-// Call log. Every service of every ambassador is logged before it runs (and
+// Call log. It is kept from the first reset() on; before it nothing is
+// logged, so a federate, which never resets the stand-in, holds flat memory
+// however long it runs. Every service of every ambassador is logged before
+// it runs (and
 // before a scripted exception), lookups and tick included, and so is the
 // constructor, as "RTIambassador" with ambassador -1 and no arguments.
 // Overloads share their service name ("tick" has no arguments, or the
@@ -207,8 +210,9 @@ struct Call
     std::vector<std::string> args;  // the arguments rendered as text, in parameter order
 };
 
-// Clears the call log, every script (exceptions, tick and handle answers),
-// every callback queue and the whole federation model, puts the FOM
+// Clears the call log and keeps it from here on, clears every script
+// (exceptions, tick and handle answers), every callback queue and the whole
+// federation model, puts the FOM
 // dictionary back to the built-in one and leaves bare mode. Ambassador
 // numbers start again at 0. The live counters, the factory hook and the
 // texts kept for lookups stay.

@@ -15,7 +15,8 @@ namespace standin
 {
 namespace model STANDIN_HIDDEN
 {
-// Clears the log, the scripts, the callback queues, the federations, the
+// Clears the log and keeps it from here on (before the first reset nothing
+// is logged), clears the scripts, the callback queues, the federations, the
 // violations, hooks and stay of whileInside and setEvokeStay, the nested
 // evokes of acceptNestedEvokes, puts the FOM
 // dictionary back to the built-in one and leaves bare mode.
@@ -26,6 +27,7 @@ void reset();
 // Forgets what resets dropped: with a reset, the start of a test case.
 void forgetDropped();
 
+// The calls logged since the last reset; none before the first.
 std::vector<LoggedCall> calls();
 std::vector<LoggedCall> calls(std::string const& service);
 int ambassadorCount();
@@ -43,8 +45,8 @@ void queueCallback(Event event, int ambassador);
 int pendingCallbacks(int ambassador);
 // What a test left behind since the last forgetDropped(), in words: the
 // callbacks it queued through queueCallback and that were neither delivered
-// nor dropped with their ambassador, whether still queued or dropped by a
-// reset, and the calls that entered an ambassador on a second thread in a
+// nor dropped with their ambassador's queue (its destruction, a disconnect,
+// a DLC resign), whether still queued or dropped by a reset, and the calls that entered an ambassador on a second thread in a
 // combination it cannot take (Client::Threads); empty when there are none.
 // A reset keeps whatever this reports before it (anything added here
 // survives resets too).

@@ -283,6 +283,10 @@ struct State
 {
     std::mutex mutex;
 
+    // The call log, kept from the first reset() on (a test starts with one):
+    // a program that never resets the stand-in, as a federate never does,
+    // keeps none and so holds flat memory however long it runs.
+    bool keepLog = false;
     std::vector<LoggedCall> log;
     std::map<std::string, std::deque<Script>> scripts;
     std::map<std::string, int> unencodable;
@@ -325,8 +329,8 @@ extern std::atomic<bool> releaseChecks;
 // A 31-bit hash of a name: the handles that bare mode answers to lookups.
 Id bareHandleValue(std::wstring const& name);
 
-// With the mutex held: appends the call to the log, then does what the next
-// script of that service says, if any.
+// With the mutex held: appends the call to the log (when it is kept), then
+// does what the next script of that service says, if any.
 void record(State& s, int ambassador, std::string const& service, std::vector<std::wstring> args);
 
 // The same for callers that do not hold the mutex (time factories,

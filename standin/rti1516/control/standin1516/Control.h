@@ -9,7 +9,10 @@
 // in the same process keep states of their own). The functions may be
 // called from any thread.
 //
-// Call log. Every service of every ambassador is logged before it runs (and
+// Call log. It is kept from the first reset() on; before it nothing is
+// logged, so a federate, which never resets the stand-in, holds flat memory
+// however long it runs. Every service of every ambassador is logged before
+// it runs (and
 // before a scripted exception), lookups, decodes and evokeMultipleCallbacks
 // included, and so are createRTIambassador (ambassador -1, its arguments as
 // a list), LogicalTimeFactoryFactory::makeLogicalTimeFactory (ambassador -1,
@@ -38,9 +41,12 @@
 // - This interface has no connection services: create, destroy, join,
 //   decodes and evokeMultipleCallbacks need nothing, every other service a
 //   joined ambassador (FederateNotExecutionMember). The federate ambassador
-//   given to a successful join receives the callbacks from then on, also
-//   after a resign; evokeMultipleCallbacks before any join throws
-//   FederateNotExecutionMember. Federates are named "federate-<handle>".
+//   given to a successful join receives the callbacks while the federate is
+//   joined; evokeMultipleCallbacks before the join and after the resign
+//   throws FederateNotExecutionMember (in bare mode, where nothing joins, it
+//   delivers to the last join's federate ambassador), and the resign drops
+//   the callbacks still queued for the federate. Federates are named
+//   "federate-<handle>".
 // - Federation executions take the time implementation "" or
 //   "HLAfloat64Time" (else CouldNotCreateLogicalTimeFactory).
 // - Refusals that this interface has no exception for (a resign action
@@ -79,8 +85,8 @@ struct Call
     std::vector<std::wstring> args;  // the arguments rendered as text, in parameter order
 };
 
-// Clears the call log, every script, every callback queue and the whole
-// federation model, puts the FOM dictionary back to the built-in one and
+// Clears the call log and keeps it from here on, clears every script, every
+// callback queue and the whole federation model, puts the FOM dictionary back to the built-in one and
 // leaves bare mode. Ambassador numbers start again at 0. The live counters
 // of factories, times and intervals are kept.
 // What a test left behind (see leftovers()) survives it.
@@ -133,8 +139,8 @@ void unencodableResults(std::string const& service, int times = 1);
 
 // Queues a callback for an RTI ambassador (-1: the most recently created
 // one). Its next evokeMultipleCallbacks calls it, in queue order, with the
-// federate ambassador of its last join, on the evoking thread. Throws
-// std::out_of_range when there is no such ambassador.
+// federate ambassador of its join, on the evoking thread; its resign drops
+// it. Throws std::out_of_range when there is no such ambassador.
 void queueCallback(std::function<void(rti1516::FederateAmbassador&)> callback, int ambassador = -1);
 
 // How many callbacks are queued for an RTI ambassador (-1: the most recent).
@@ -143,7 +149,7 @@ int pendingCallbacks(int ambassador = -1);
 // What a test left behind, for it to fail on, in words (empty when there is
 // nothing): the callbacks it queued with queueCallback that are still queued
 // or were dropped by a reset since startAfresh() (a callback dropped with its
-// ambassador is no leftover),
+// ambassador or its federate's resign is no leftover),
 // and the calls that entered an RTI ambassador on a second thread while
 // another thread was inside a call it cannot take them beside: two
 // evokeMultipleCallbacks at once, or connect, disconnect, create, destroy,

@@ -8,7 +8,10 @@
 // interface generations in the same process keep states of their own). The
 // functions may be called from any thread.
 //
-// Call log. Every service of every ambassador is logged before it runs (and
+// Call log. It is kept from the first reset() on; before it nothing is
+// logged, so a federate, which never resets the stand-in, holds flat memory
+// however long it runs. Every service of every ambassador is logged before
+// it runs (and
 // before a scripted exception), lookups, decodes, getTimeFactory,
 // evokeMultipleCallbacks, connect and disconnect included, and so are the
 // time factory's operations and createRTIambassador (ambassador -1).
@@ -100,8 +103,8 @@ struct Call
     std::vector<std::wstring> args;  // the arguments rendered as text, in parameter order
 };
 
-// Clears the call log, every script, every callback queue and the whole
-// federation model, puts the FOM dictionary back to the built-in one and
+// Clears the call log and keeps it from here on, clears every script, every
+// callback queue and the whole federation model, puts the FOM dictionary back to the built-in one and
 // leaves bare mode. Ambassador numbers start again at 0. The live counters
 // of factories, times and intervals are kept.
 // What a test left behind (see leftovers()) survives it.
