@@ -25,11 +25,11 @@
     extern "C" JNIEXPORT ResultType JNICALL Java_krelvo_orvane_impl_hlaDlcCpp_Kelvoran_##name
 
 
-// The frame of the four natives that return a handle: body(rti) returns the
-// handle the RTI gave, which goes to Java encoded (see encodeResult). A
-// native that fails before the RTI gave it a handle returns null with its
-// Java exception pending and writes nothing: it is not in a callback and has
-// no handle to encode.
+// The frame of the services that return a handle (join, a life-cycle call,
+// has its own: federation.cpp): body(rti) returns the handle the RTI gave,
+// which goes to Java encoded (see encodeResult). A native that fails before
+// the RTI gave it a handle returns null with its Java exception pending and
+// writes nothing: it is not in a callback and has no handle to encode.
 template <class Clauses, class Handle, class Body>
 jbyteArray handleNative(JNIEnv* env, jobject self, Body&& body) noexcept {
     return serviceNative<Clauses>(env, self, jbyteArray{}, [&](rti1516::RTIambassador& rti) {

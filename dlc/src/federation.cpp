@@ -42,24 +42,22 @@ rti1516::ResignAction toResignAction(jint action) {
 // method has no argument for it.
 KELVORAN_NATIVE(void, createFederationExecution)(JNIEnv* env, jobject self, jstring federationName,
                                                  jstring fddPath) {
-    recordNative<CreateClauses>(env, self, [&](ObjectState& state, rti1516::RTIambassador& rti) {
+    lifeCycleNative<CreateClauses>(env, self, "createFederationExecution", [&](ObjectState&, rti1516::RTIambassador& rti) {
         requireNonNull(env, federationName, "federationName");
         requireNonNull(env, fddPath, "fddPath");
         JavaStringWrapper name(env, federationName);
         if (!name.valid) return;
         JavaStringWrapper fdd(env, fddPath);
         if (!fdd.valid) return;
-        const auto turn = takeTurn(state, "createFederationExecution");
         rti.createFederationExecution(name.c_str(), fdd.c_str(), std::wstring());
     });
 }
 
 KELVORAN_NATIVE(void, destroyFederationExecution)(JNIEnv* env, jobject self, jstring federationName) {
-    recordNative<DestroyClauses>(env, self, [&](ObjectState& state, rti1516::RTIambassador& rti) {
+    lifeCycleNative<DestroyClauses>(env, self, "destroyFederationExecution", [&](ObjectState&, rti1516::RTIambassador& rti) {
         requireNonNull(env, federationName, "federationName");
         JavaStringWrapper name(env, federationName);
         if (!name.valid) return;
-        const auto turn = takeTurn(state, "destroyFederationExecution");
         rti.destroyFederationExecution(name.c_str());
     });
 }
@@ -71,25 +69,24 @@ KELVORAN_NATIVE(void, destroyFederationExecution)(JNIEnv* env, jobject self, jst
 // NoSuchMethodError pending; nothing is made and the RTI is not called.
 KELVORAN_NATIVE(jbyteArray, joinFederationExecution)(JNIEnv* env, jobject self, jstring federateType,
                                                      jstring federationName, jobject callbacks) {
-    return handleNative<JoinFederationClauses, rti1516::FederateHandle>(
-        env, self, [&](rti1516::RTIambassador&) {
-            requireNonNull(env, federateType, "federateType");
-            requireNonNull(env, federationName, "federationName");
-            requireNonNull(env, callbacks, "callbacks");
-            JavaStringWrapper type(env, federateType);
-            if (!type.valid) throw JavaExceptionPending{};
-            JavaStringWrapper federation(env, federationName);
-            if (!federation.valid) throw JavaExceptionPending{};
-            if (!MyFederateAmbassador::canBind(env, callbacks)) throw JavaExceptionPending{};
-            ObjectState& state = requireObjectState<ObjectState>(env, self);
-            const auto turn = takeTurn(state, "joinFederationExecution");
-            return joinWith(
-                state,
-                [&](rti1516::RTIambassador& rti) { return new MyFederateAmbassador(env, callbacks, &rti); },
-                [&](rti1516::RTIambassador& rti, MyFederateAmbassador& federate) {
-                    return rti.joinFederationExecution(type.c_str(), federation.c_str(), federate);
-                });
-        });
+    return guard<JoinFederationClauses>(jbyteArray{}, [&]() -> jbyteArray {
+        ObjectState& state = requireObjectState<ObjectState>(env, self);
+        requireAmbassadors(state);
+        requireNonNull(env, federateType, "federateType");
+        requireNonNull(env, federationName, "federationName");
+        requireNonNull(env, callbacks, "callbacks");
+        JavaStringWrapper type(env, federateType);
+        if (!type.valid) throw JavaExceptionPending{};
+        JavaStringWrapper federation(env, federationName);
+        if (!federation.valid) throw JavaExceptionPending{};
+        if (!MyFederateAmbassador::canBind(env, callbacks)) throw JavaExceptionPending{};
+        const LifeCycleTurn turn(state, "joinFederationExecution");
+        return encodeResult(joinWith(
+            state, [&](rti1516::RTIambassador& rti) { return new MyFederateAmbassador(env, callbacks, &rti); },
+            [&](rti1516::RTIambassador& rti, MyFederateAmbassador& federate) {
+                return rti.joinFederationExecution(type.c_str(), federation.c_str(), federate);
+            }));
+    });
 }
 
 // The Java int reaches the RTI as the resign action unchanged: the RTI
@@ -99,7 +96,7 @@ KELVORAN_NATIVE(void, resignFederationExecution)(JNIEnv* env, jobject self, jint
         ObjectState& state = requireObjectState<ObjectState>(env, self);
         requireAmbassadors(state);
         const rti1516::ResignAction action = toResignAction(resignAction);
-        const auto turn = takeTurn(state, "resignFederationExecution");
+        const LifeCycleTurn turn(state, "resignFederationExecution");
         resignWith<rti1516::FederateNotExecutionMember>(
             state, [&](rti1516::RTIambassador& rti) { rti.resignFederationExecution(action); });
     });

@@ -26,7 +26,7 @@ KELVORAN_NATIVE(void, connect)(JNIEnv* env, jobject self) {
     guard<ConnectClauses>([&] {
         if (!requireStandinRti()) return;
         ObjectState& state = requireObjectState<ObjectState>(env, self);
-        const auto turn = takeTurn(state, "connect");
+        const LifeCycleTurn turn(state, "connect");
         connectRtiAmbassador(state, [] {
             rti1516::RTIambassadorFactory factory;
             std::vector<std::wstring> arguments;

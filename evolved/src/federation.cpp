@@ -54,7 +54,7 @@ rti1516e::ResignAction toResignAction(jint action) {
 KELVORAN_NATIVE(void, createFederationExecution)(JNIEnv* env, jobject self, jstring federationName,
                                                  jobjectArray fomModules, jstring mimModule,
                                                  jstring logicalTimeImplementationName) {
-    recordNative<CreateClauses>(env, self, [&](ObjectState& state, rti1516e::RTIambassador& rti) {
+    lifeCycleNative<CreateClauses>(env, self, "createFederationExecution", [&](ObjectState&, rti1516e::RTIambassador& rti) {
         requireNonNull(env, federationName, "federationName");
         requireNonNull(env, fomModules, "fomModules");
         requireNonNull(env, mimModule, "mimModule");
@@ -66,17 +66,15 @@ KELVORAN_NATIVE(void, createFederationExecution)(JNIEnv* env, jobject self, jstr
         if (!mim.valid) return;
         JavaStringWrapper timeImplementation(env, logicalTimeImplementationName);
         if (!timeImplementation.valid) return;
-        const auto turn = takeTurn(state, "createFederationExecution");
         rti.createFederationExecutionWithMIM(name.c_str(), modules, mim.c_str(), timeImplementation.c_str());
     });
 }
 
 KELVORAN_NATIVE(void, destroyFederationExecution)(JNIEnv* env, jobject self, jstring federationName) {
-    recordNative<DestroyClauses>(env, self, [&](ObjectState& state, rti1516e::RTIambassador& rti) {
+    lifeCycleNative<DestroyClauses>(env, self, "destroyFederationExecution", [&](ObjectState&, rti1516e::RTIambassador& rti) {
         requireNonNull(env, federationName, "federationName");
         JavaStringWrapper name(env, federationName);
         if (!name.valid) return;
-        const auto turn = takeTurn(state, "destroyFederationExecution");
         rti.destroyFederationExecution(name.c_str());
     });
 }
@@ -88,8 +86,8 @@ KELVORAN_NATIVE(void, destroyFederationExecution)(JNIEnv* env, jobject self, jst
 KELVORAN_NATIVE(jbyteArray, joinFederationExecution)(JNIEnv* env, jobject self, jstring federateName,
                                                      jstring federateType, jstring federationName,
                                                      jobjectArray additionalFomModules) {
-    return recordNative<JoinFederationClauses>(env, self, jbyteArray{}, [&](ObjectState& state,
-                                                                            rti1516e::RTIambassador& rti) {
+    return lifeCycleNative<JoinFederationClauses>(
+        env, self, "joinFederationExecution", jbyteArray{}, [&](ObjectState&, rti1516e::RTIambassador& rti) {
         requireNonNull(env, federateName, "federateName");
         requireNonNull(env, federateType, "federateType");
         requireNonNull(env, federationName, "federationName");
@@ -103,7 +101,6 @@ KELVORAN_NATIVE(jbyteArray, joinFederationExecution)(JNIEnv* env, jobject self, 
         const std::vector<std::wstring> modules = toWStringVector(env, additionalFomModules, "additionalFomModules");
         // The federate has joined once the service returns: a handle that
         // cannot be encoded is reported, not hidden behind a null.
-        const auto turn = takeTurn(state, "joinFederationExecution");
         return encodeResult(rti.joinFederationExecution(name.c_str(), type.c_str(), federation.c_str(), modules));
     });
 }
@@ -112,9 +109,8 @@ KELVORAN_NATIVE(jbyteArray, joinFederationExecution)(JNIEnv* env, jobject self, 
 // own: the RTI rejects a number that names no action (see toResignAction for
 // the ints that the type cannot hold).
 KELVORAN_NATIVE(void, resignFederationExecution)(JNIEnv* env, jobject self, jint resignAction) {
-    recordNative<ResignClauses>(env, self, [&](ObjectState& state, rti1516e::RTIambassador& rti) {
+    lifeCycleNative<ResignClauses>(env, self, "resignFederationExecution", [&](ObjectState&, rti1516e::RTIambassador& rti) {
         const rti1516e::ResignAction action = toResignAction(resignAction);
-        const auto turn = takeTurn(state, "resignFederationExecution");
         rti.resignFederationExecution(action);
     });
 }

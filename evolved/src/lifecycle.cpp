@@ -48,7 +48,7 @@ KELVORAN_NATIVE(void, connect)(JNIEnv* env, jobject self, jobject callbacks, job
         JavaStringWrapper designator(env, localSettingsDesignator);
         if (!designator.valid) return;
 
-        const auto turn = takeTurn(state, "connect");
+        const LifeCycleTurn turn(state, "connect");
         std::unique_lock<std::mutex> lock(state.connection);
         if (state.current() && state.current()->engaged()) {
             throwJavaException("AlreadyConnected", "The adapter is connected already: disconnect it first");
@@ -70,7 +70,7 @@ KELVORAN_NATIVE(void, connect)(JNIEnv* env, jobject self, jobject callbacks, job
 KELVORAN_NATIVE(void, disconnect)(JNIEnv* env, jobject self) {
     guard<DisconnectClauses>([&] {
         ObjectState& state = requireObjectState<ObjectState>(env, self);
-        const auto turn = takeTurn(state, "disconnect");
+        const LifeCycleTurn turn(state, "disconnect");
         std::unique_lock<std::mutex> lock(state.connection);
         const ObjectState::Held held = requireAmbassadors(state);
         held->rti().disconnect();

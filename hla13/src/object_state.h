@@ -37,6 +37,18 @@ struct ObjectState : AmbassadorRecord<RTI::RTIambassador, MyFederateAmbassador> 
 
     RecordedCallbacks recorded;
     Turns rtiCalls;
+
+    // What a service native holds around its RTI call (withRtiCalls): `rtiCalls`.
+    class ServiceHold {
+    public:
+        explicit ServiceHold(ObjectState& state) : lock_(state.rtiCalls, std::defer_lock) {
+            state.rtiCalls.lock("a service");
+            lock_ = std::unique_lock<Turns>(state.rtiCalls, std::adopt_lock);
+        }
+
+    private:
+        std::unique_lock<Turns> lock_;
+    };
 };
 
 // initInstance on an object already bound to `state`: as in every library

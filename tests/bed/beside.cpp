@@ -104,6 +104,15 @@ NativeCall resigning(jint action) {
             }};
 }
 
+NativeCall refusalCleared(NativeCall call) {
+    const std::function<void(JNIEnv*, jobject)> make = call.make;
+    call.make = [make](JNIEnv* env, jobject adapter) {
+        make(env, adapter);
+        env->ExceptionClear();
+    };
+    return call;
+}
+
 NativeCall refusedDestroyOf(const char* federation) {
     return {"destroyFederationExecution", [federation](JNIEnv* env, jobject adapter) {
                 callVoidOn(env, adapter, "destroyFederationExecution", "(Ljava/lang/String;)V",

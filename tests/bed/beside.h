@@ -61,6 +61,10 @@ NativeCall objectClassHandleOf(const char* name);
 // `federation`: its resign with `action`; the destroy of `federation`, which
 // the RTI refuses; initInstance, which the library refuses.
 NativeCall resigning(jint action);
+// `call` with the Java exception it may raise cleared: for a call whose
+// refusal is expected (a lookup of a federate not joined), where what matters
+// is when it reaches the RTI.
+NativeCall refusalCleared(NativeCall call);
 NativeCall refusedDestroyOf(const char* federation);
 NativeCall refusedInitInstance();
 

@@ -28,6 +28,7 @@
 #include <utility>
 
 #include "kelvoran/java_exceptions.h"
+#include "kelvoran/service_gate.h"
 #include "kelvoran/turns.h"
 
 // Deletes an RTI ambassador; the interface may let its destructor throw,
@@ -132,9 +133,10 @@ public:
 
     // One connect, join, resign or initInstance at a time. A native that
     // also takes the record's turn (TakesTurns; HLA 1.3: its lock on RTI
-    // calls) takes the turn first, in every library: so a thread that holds
-    // `connection` never waits for a turn, and a wait for `connection` never
-    // closes a cycle (kelvoran/wait_cycles.h).
+    // calls) takes the turn first, in every library, and the service gate
+    // (TakesTurns) next: so a thread that holds `connection` never waits for
+    // a turn or the gate, and a wait for `connection` never closes a cycle
+    // (kelvoran/wait_cycles.h).
     std::mutex connection;
 
 private:
@@ -150,8 +152,55 @@ private:
 // ticking thread while the RTI delivers its callbacks.
 // Each record's turn is named "the turn of adapter #<n>" in the messages of
 // the wait registry (kelvoran/wait_cycles.h), and takeTurn names the call.
+// Such a record's services and life-cycle calls (connect, disconnect,
+// create, destroy, join, resign) also take turns with each other, through
+// its `services` gate (kelvoran/service_gate.h, where its lock rules are):
+// a service holds it shared (ServiceHold, taken by withRtiCalls), a
+// life-cycle call alone, after the turn (LifeCycleTurn).
 struct TakesTurns {
     Turns turn{"turn", nextAdapterNumber()};
+    ServiceGate services;
+
+    // What a service native holds around its RTI call.
+    class ServiceHold : public ServiceGate::Service {
+    public:
+        explicit ServiceHold(TakesTurns& record) : ServiceGate::Service(record.services) {}
+    };
+};
+
+// What a life-cycle native of a record that takes turns holds around its RTI
+// call: the record's turn, then its service gate alone. A thread inside a
+// service of the record lets go of that hold first, and takes it again
+// after (ServiceGate::suspendServices).
+class LifeCycleTurn {
+public:
+    LifeCycleTurn(TakesTurns& record, const char* call)
+        : record_(record), suspended_(record.services.suspendServices()) {
+        try {
+            record.turn.lock(call);
+        } catch (...) {
+            record.services.restoreServices(suspended_);
+            throw;
+        }
+        try {
+            record.services.lockLifeCycle();
+        } catch (...) {
+            record.turn.unlock();
+            record.services.restoreServices(suspended_);
+            throw;
+        }
+    }
+    ~LifeCycleTurn() {
+        record_.services.unlockLifeCycle();
+        record_.turn.unlock();
+        record_.services.restoreServices(suspended_);
+    }
+    LifeCycleTurn(const LifeCycleTurn&) = delete;
+    LifeCycleTurn& operator=(const LifeCycleTurn&) = delete;
+
+private:
+    TakesTurns& record_;
+    const unsigned suspended_;
 };
 
 // What takeTurn gives for a record without a turn: nothing to hold.

@@ -1,8 +1,10 @@
 // The frame of a service native: the guard of its clause list around the
-// record's RTI ambassador. A native whose RTI call must not run beside
-// another thread's evoke takes the record's turn around that call
-// (takeTurn, kelvoran/ambassadors.h); the HLA 1.3 record serialises every
-// call instead (lockRtiCalls).
+// record's RTI ambassador, and the record's ServiceHold around the call: the
+// DLC and HLA Evolved records' service gate, shared (kelvoran/service_gate.h:
+// services run beside each other and beside a tick, never beside another
+// thread's life-cycle call); the HLA 1.3 record's lock on RTI calls, which
+// serialises every call. A life-cycle native of a DLC or HLA Evolved record
+// takes the record's turn and its gate alone instead (lifeCycleNative).
 //
 // The record type comes from the clause list's generation: each library
 // names its record once, beside the record,
@@ -40,26 +42,44 @@ struct ClauseGeneration<clause::List<Generation, Clauses...>> {
 template <class Clauses>
 using RecordOfClauses = typename LibraryRecord<typename ClauseGeneration<Clauses>::type>::type;
 
-// What a service native holds while it calls its RTI ambassador:
-// lockRtiCalls(record), found through the record's type; nothing for a
-// library whose RTI ambassador takes concurrent calls.
-struct NoRtiCallLock {};
-template <class Record>
-NoRtiCallLock lockRtiCalls(Record&) {
-    return NoRtiCallLock{};
-}
-
 // Fetches the state record and holds its ambassadors, takes its
-// lockRtiCalls, then runs body(record, rti) and returns its result, holding
-// both throughout.
+// ServiceHold (Record::ServiceHold, made from the record), then runs
+// body(record, rti) and returns its result, holding both throughout.
 template <class Record, class Body>
 auto withRtiCalls(JNIEnv* env, jobject self, Body&& body)
     -> decltype(body(std::declval<Record&>(), std::declval<typename Record::Rti&>())) {
     Record& state = requireObjectState<Record>(env, self);
     const typename Record::Held held = requireAmbassadors(state);
-    const auto serialised = lockRtiCalls(state);
+    const typename Record::ServiceHold serialised(state);
     (void)serialised;
     return body(state, held->rti());
+}
+
+// The frame of a life-cycle native (create, destroy, join, resign) of a
+// record that takes turns: inside the guard of `Clauses`, fetches the
+// record, takes its LifeCycleTurn for `call` (kelvoran/ambassadors.h), then
+// holds its ambassadors and returns body(record, rti); on any failure a Java
+// exception is pending and `failure` is returned.
+template <class Clauses, class Result, class Body>
+Result lifeCycleNative(JNIEnv* env, jobject self, const char* call, Result failure, Body&& body) noexcept {
+    using Record = RecordOfClauses<Clauses>;
+    return guard<Clauses>(failure, [&]() -> Result {
+        Record& state = requireObjectState<Record>(env, self);
+        const LifeCycleTurn turn(state, call);
+        const typename Record::Held held = requireAmbassadors(state);
+        return body(state, held->rti());
+    });
+}
+
+template <class Clauses, class Body>
+void lifeCycleNative(JNIEnv* env, jobject self, const char* call, Body&& body) noexcept {
+    using Record = RecordOfClauses<Clauses>;
+    guard<Clauses>([&] {
+        Record& state = requireObjectState<Record>(env, self);
+        const LifeCycleTurn turn(state, call);
+        const typename Record::Held held = requireAmbassadors(state);
+        body(state, held->rti());
+    });
 }
 
 // withRtiCalls inside the guard of `Clauses`: on any failure a Java exception

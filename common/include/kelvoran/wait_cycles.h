@@ -45,7 +45,10 @@
 // no cycle: a native that also takes the record's turn (HLA 1.3: its lock
 // on RTI calls) takes that turn first, so a thread that holds `connection`
 // waits for no turn, and a chain through it ends at a thread that waits
-// for the RTI alone. Each library has its own registry (the shared layer is
+// for the RTI alone. Nor are waits for the service gate of a DLC or HLA
+// Evolved record, between its services and its life-cycle calls
+// (kelvoran/service_gate.h, which says why none closes a cycle). Each
+// library has its own registry (the shared layer is
 // compiled into each), so a cycle through the adapters of two libraries is
 // not seen.
 #pragma once

@@ -36,7 +36,8 @@ bool evokes(char const* service)
     return named(service, "evokeMultipleCallbacks") || named(service, "tick");
 }
 
-// Connection and federation life: what a 1516 RTI cannot run beside an evoke.
+// Connection and federation life: what a 1516 RTI cannot run beside any
+// other call of the ambassador (an evoke, a service, another life-cycle call).
 bool lifeCycle(char const* service)
 {
     for (char const* name : {"connect", "disconnect", "createFederationExecution", "createFederationExecutionWithMIM",
@@ -51,9 +52,9 @@ bool together(Client::Threads threads, char const* inside, char const* entering)
 {
     if (threads == Client::Threads::One)
         return false;
-    if (evokes(inside))
-        return !evokes(entering) && !lifeCycle(entering);
-    return !(evokes(entering) && lifeCycle(inside));
+    if (lifeCycle(inside) || lifeCycle(entering))
+        return false;
+    return !(evokes(inside) && evokes(entering));
 }
 }
 

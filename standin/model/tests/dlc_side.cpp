@@ -61,8 +61,8 @@ int deliveredToOwnFederateAmbassador()
 
 bool enterBeside(char const* inside, char const* entering)
 {
-    return beside::enterBeside(standin1516::whileInside, inside, beside::callOf(rti, inside),
-                                 beside::callOf(rti, entering));
+    return beside::enterBeside(standin1516::whileInside, inside, beside::callOf(rti, inside, rti1516::NO_ACTION),
+                                 beside::callOf(rti, entering, rti1516::NO_ACTION));
 }
 
 std::string leftovers() { return standin1516::leftovers(); }

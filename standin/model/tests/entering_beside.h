@@ -61,14 +61,23 @@ inline std::string recorded(std::string const& entering, std::string const& insi
 }
 
 // A 1516 ambassador's call of `service` for enterBeside: evokeMultipleCallbacks,
-// createFederationExecution (of "Other") or getObjectClassHandle (of "Car").
-template <class Rti>
-std::function<void()> callOf(std::unique_ptr<Rti> const& rti, std::string const& service)
+// createFederationExecution (of "Other"), resignFederationExecution (with
+// `noAction`, the generation's NO_ACTION), getObjectClassName (of the
+// handle of "Car") or getObjectClassHandle (of "Car").
+template <class Rti, class ResignAction>
+std::function<void()> callOf(std::unique_ptr<Rti> const& rti, std::string const& service, ResignAction noAction)
 {
     if (service == "evokeMultipleCallbacks")
         return [&rti] { rti->evokeMultipleCallbacks(0.0, 0.0); };
     if (service == "createFederationExecution")
         return [&rti] { rti->createFederationExecution(L"Other", L"fed.xml"); };
+    if (service == "resignFederationExecution")
+        return [&rti, noAction] { rti->resignFederationExecution(noAction); };
+    if (service == "getObjectClassName")
+    {
+        const auto car = rti->getObjectClassHandle(L"Car");
+        return [&rti, car] { rti->getObjectClassName(car); };
+    }
     return [&rti] { rti->getObjectClassHandle(L"Car"); };
 }
 }

@@ -1,7 +1,8 @@
 // The record that the 1516 stand-ins keep of calls their RTI ambassador
 // cannot take from two threads at once (leftovers()): a life-cycle call
-// beside another thread's evoke, two evokes at once, an evoke beside a
-// life-cycle call; services beside an evoke are no such calls. Each row
+// beside another thread's evoke or service, two evokes at once, an evoke or
+// a service beside a life-cycle call; services beside an evoke are no such
+// calls. Each row
 // drives the calls straight at the stand-in of each generation, the second
 // entering while the first is inside (entering_beside.h).
 #include "entering_beside.h"
@@ -42,6 +43,10 @@ const Row kRows[] = {
     {"AnEvokeBesideALifeCycleCall", "createFederationExecution", "evokeMultipleCallbacks", true},
     {"AServiceBesideAnEvoke", "evokeMultipleCallbacks", "getObjectClassHandle", false},
     {"AnEvokeBesideAService", "getObjectClassHandle", "evokeMultipleCallbacks", false},
+    {"AServiceBesideALifeCycleCall", "resignFederationExecution", "getObjectClassHandle", true},
+    {"ALifeCycleCallBesideAService", "getObjectClassHandle", "resignFederationExecution", true},
+    {"TwoLifeCycleCalls", "createFederationExecution", "resignFederationExecution", true},
+    {"TwoServices", "getObjectClassHandle", "getObjectClassName", false},
 };
 
 void PrintTo(Side const& side, std::ostream* out)

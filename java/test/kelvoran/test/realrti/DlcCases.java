@@ -20,11 +20,37 @@ final class DlcCases extends Cases<Kelvoran> {
         Map<String, Runner.Case> cases = super.table();
         cases.put("CallbacksCycleTicking", this::callbacksCycleTicking);
         cases.put("NestedTicks", this::nestedTicks);
+        cases.put("ServicesBesideJoins", this::servicesBesideJoins);
         cases.put("CrossInitInstance", rti -> crossInitInstance(
                 "FederateAlreadyExecutionMember: The adapter's federate is joined: resign it before initInstance"));
         cases.put("UnimplementedServices",
                 rti -> Unimplemented.run(this, "rti1516::RTIinternalError: ", car -> car));
         return cases;
+    }
+
+    /** ServicesBesideJoins on an adapter of this library. */
+    private void servicesBesideJoins(Rti rti) throws Exception {
+        try (Rti.Teardown teardown = new Rti.Teardown()) {
+            Recorder callbacks = recording();
+            Kelvoran adapter = adapter(callbacks, teardown);
+            String federation = create(adapter, "ServicesBesideJoins", teardown);
+            new ServicesBesideJoins<>(this, new ServicesBesideJoins.Calls<Kelvoran>() {
+                @Override
+                public void join(Kelvoran adapter, int cycle) {
+                    adapter.joinFederationExecution("realrti", federation, callbacks);
+                }
+
+                @Override
+                public void resign(Kelvoran adapter, int resignAction) {
+                    adapter.resignFederationExecution(resignAction);
+                }
+
+                @Override
+                public void update(Kelvoran adapter, byte[] instance, String[] names, byte[][] values) {
+                    adapter.updateAttributeValues0(instance, names, values, new byte[0], null);
+                }
+            }, adapter).run();
+        }
     }
 
     @Override

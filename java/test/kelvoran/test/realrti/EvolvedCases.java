@@ -22,11 +22,37 @@ final class EvolvedCases extends Cases<Kelvoran> {
         Map<String, Runner.Case> cases = super.table();
         cases.put("CallbacksRegisterTicking", this::callbacksRegisterTicking);
         cases.put("LifeCycleInsideCallback", this::lifeCycleInsideCallback);
+        cases.put("ServicesBesideJoins", this::servicesBesideJoins);
         cases.put("CrossInitInstance", rti -> crossInitInstance(
                 "AlreadyConnected: The adapter is connected: disconnect it before initInstance"));
         cases.put("UnimplementedServices", rti -> Unimplemented.run(this, "rti1516e::RTIinternalError: ",
                 car -> car, Unimplemented.EVOLVED_ONLY));
         return cases;
+    }
+
+    /** ServicesBesideJoins on an adapter of this library. */
+    private void servicesBesideJoins(Rti rti) throws Exception {
+        try (Rti.Teardown teardown = new Rti.Teardown()) {
+            Recorder callbacks = recording();
+            Kelvoran adapter = adapter(callbacks, teardown);
+            String federation = create(adapter, "ServicesBesideJoins", teardown);
+            new ServicesBesideJoins<>(this, new ServicesBesideJoins.Calls<Kelvoran>() {
+                @Override
+                public void join(Kelvoran adapter, int cycle) {
+                    adapter.joinFederationExecution("gate " + cycle, "realrti", federation, new String[0]);
+                }
+
+                @Override
+                public void resign(Kelvoran adapter, int resignAction) {
+                    adapter.resignFederationExecution(resignAction);
+                }
+
+                @Override
+                public void update(Kelvoran adapter, byte[] instance, String[] names, byte[][] values) {
+                    adapter.updateAttributeValues0(instance, names, values, new byte[0], null);
+                }
+            }, adapter).run();
+        }
     }
 
     @Override
