@@ -38,13 +38,11 @@ struct ObjectState : AmbassadorRecord<RTI::RTIambassador, MyFederateAmbassador> 
     RecordedCallbacks recorded;
     Turns rtiCalls;
 
-    // What a service native holds around its RTI call (withRtiCalls): `rtiCalls`.
+    // What a service native holds around its RTI call (withRtiCalls): `rtiCalls`,
+    // taken by lockRtiCalls.
     class ServiceHold {
     public:
-        explicit ServiceHold(ObjectState& state) : lock_(state.rtiCalls, std::defer_lock) {
-            state.rtiCalls.lock("a service");
-            lock_ = std::unique_lock<Turns>(state.rtiCalls, std::adopt_lock);
-        }
+        explicit ServiceHold(ObjectState& state);
 
     private:
         std::unique_lock<Turns> lock_;
@@ -60,11 +58,14 @@ inline bool releaseRecord(ObjectState& state) {
     return true;
 }
 
-// What serviceNative holds around a native's RTI call.
+// The record's lock on RTI calls, taken for `call`: what every native holds
+// around its RTI call (a service through its ServiceHold).
 inline std::unique_lock<Turns> lockRtiCalls(ObjectState& state, const char* call = "a service") {
     state.rtiCalls.lock(call);
     return std::unique_lock<Turns>(state.rtiCalls, std::adopt_lock);
 }
+
+inline ObjectState::ServiceHold::ServiceHold(ObjectState& state) : lock_(lockRtiCalls(state)) {}
 
 // The record that serviceNative<Clauses> gives this library's natives.
 template <>
